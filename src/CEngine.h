@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+class ActorManager;
+class DisplayObject;
+class Main;
+class TracedAnalytics;
+struct HostServices;
+
+// The root object: created once by the host, it prepares the layers, the mobile services and the
+// application, then runs one game frame per call of enterFrame().
+class CEngine {
+public:
+    explicit CEngine(HostServices& host);
+    ~CEngine();
+    CEngine(const CEngine&) = delete;
+    CEngine& operator=(const CEngine&) = delete;
+
+    void enterFrame();
+    void pointerDown(double x, double y);
+    void pointerUp(double x, double y);
+    void pointerMove(double x, double y);
+    void deactivate();
+    void activate();
+
+    Main* main() const { return main_.get(); }
+
+    // Every picture, sound and font the game names.
+    static const std::vector<std::string>& assetSymbols();
+
+private:
+    void setUpMobileServices();
+
+    HostServices& host_;
+    std::unique_ptr<TracedAnalytics> analytics_;
+    std::unique_ptr<ActorManager> actorManager_;
+    std::unique_ptr<DisplayObject> background_;
+    std::unique_ptr<DisplayObject> objects_;
+    std::unique_ptr<DisplayObject> gui_;
+    std::unique_ptr<Main> main_;
+};

@@ -1,0 +1,31 @@
+#include "Actor.h"
+
+#include "ActorManager.h"
+#include "Bmp.h"
+#include "BmpAnimationManager.h"
+#include "Defs.h"
+
+Actor::Actor() { Defs::actorManager->add(this); }
+
+Actor::~Actor() = default;
+
+void Actor::show(bool on) {
+    if (visible == on || !spr) return;
+    if (on) {
+        Defs::bmpAniManager->addToDrawArr(spr);
+        if (!spr->parent() && parentFrame) parentFrame->addChild(spr);
+    } else {
+        Defs::bmpAniManager->hide(spr);
+        if (spr->parent()) spr->parent()->removeChild(spr);
+    }
+    visible = on;
+}
+
+void Actor::setPosition(double px, double py) {
+    if (spr) spr->setPosition(px, py);
+}
+
+std::pair<double, double> Actor::getPosition() const {
+    if (!spr) return {0.0, 0.0};
+    return {spr->x, spr->y};
+}

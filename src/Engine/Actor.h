@@ -1,0 +1,26 @@
+#pragma once
+#include <memory>
+#include <utility>
+
+class Bmp;
+class DisplayObject;
+
+// A game object with one sprite on a layer, registered at creation and updated every frame in creation
+// order. The subclass creates the sprite and chooses the layer.
+class Actor {
+public:
+    Actor();
+    virtual ~Actor();
+    Actor(const Actor&) = delete;
+    Actor& operator=(const Actor&) = delete;
+
+    virtual void update() {}
+    virtual void show(bool on);
+    virtual void setPosition(double px, double py);
+    std::pair<double, double> getPosition() const;
+
+    int id = -1;
+    Bmp* spr = nullptr;  // the sprite shown; owned by the subclass
+    DisplayObject* parentFrame = nullptr;
+    bool visible = false;
+};

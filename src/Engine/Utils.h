@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+#include <string>
+
+class Bitmap;
+class Color4V;
+class DisplayObject;
+struct VectorPicture;
+
+// The engine's toolbox: tinting, rasterising, the platform test, coin texts and the game's random draws.
+class Utils {
+public:
+    // Replaces the object's colour transform by plain multipliers; nothing for an absent object.
+    static void setColor(DisplayObject* object, double red, double green, double blue, double alpha = 1);
+    static void setColor4V(DisplayObject* object, const Color4V& color);
+
+    // A bitmap of the picture's bounds rounded up, placed at the bounds' top-left corner so that it covers
+    // what the picture covered relative to its registration point.
+    static std::unique_ptr<Bitmap> rasterize(const VectorPicture& picture, bool transparent = true);
+
+    static bool isMobile();
+    static std::string getPriceString(int amount);
+    static std::string pasteDot(const std::string& text, const std::string& separator = ".");
+
+    static double random();                // uniform in [0, 1)
+    static int randomRound(double n);      // nearest whole number to random() * n, halves up: 0 and n half as likely
+    static int randomFloor(double n);      // whole part of random() * n: n equally likely values
+};

@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+class DisplayObject;
+class Image;
+struct ColorTransform;
+
+// Where the 360 x 640 logical screen lies in an output of some size: scaled to fit, aspect kept, centred.
+struct Letterbox {
+    double scale = 1.0;
+    double offsetX = 0.0;
+    double offsetY = 0.0;
+    static Letterbox fit(int outputWidth, int outputHeight, int logicalWidth = 360, int logicalHeight = 640);
+    double toLogicalX(double px) const { return (px - offsetX) / scale; }
+    double toLogicalY(double py) const { return (py - offsetY) / scale; }
+};
+
+// Draws a display tree with one textured quad per picture, composing transforms, opacity and colour
+// multipliers on the way down. Textures are made from pictures on first use and dropped when unused.
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* target);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void render(DisplayObject& root, int outputWidth, int outputHeight, int logicalWidth = 360, int logicalHeight = 640);
+    int quadsDrawn() const { return quads_; }
+
+private:
+    struct Affine {
+        double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+        Affine then(const Affine& child) const;
+        void apply(double x, double y, float& ox, float& oy) const;
+    };
+    struct Tint {
+        double r = 1, g = 1, b = 1, a = 1;
+    };
+    struct CachedTexture {
+        SDL_Texture* texture = nullptr;
+        uint64_t version = 0;
+        uint64_t lastUsed = 0;
+        int scaleMode = -1;
+    };
+
+    void draw(DisplayObject& node, const Affine& parent, const Tint& parentTint);
+    SDL_Texture* texture(const Image& image, bool smoothing);
+    void evictUnused();
+
+    SDL_Renderer* target_;
+    std::unordered_map<uint64_t, CachedTexture> textures_;
+    uint64_t frame_ = 0;
+    int quads_ = 0;
+};

@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Host/AssetLibrary.h"
+#include "Host/Audio.h"
+#include "Host/DisplayObject.h"
+#include "Host/EventLog.h"
+#include "Host/HostServices.h"
+#include "Host/KeyValueStore.h"
+#include "Host/RandomSource.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+class Renderer;
+class SoftwareCanvas;
+
+// What the window host tells the game: pointer events in logical units, focus changes, and when to run a
+// frame.
+class WindowListener {
+public:
+    enum class Pointer { Down, Up, Move };
+    virtual ~WindowListener() = default;
+    virtual void pointer(Pointer kind, double x, double y) = 0;
+    virtual void focus(bool gained) = 0;
+    virtual void frame() = 0;
+    virtual bool finished() = 0;  // leave the loop
+};
+
+// The desktop host: a resizable window showing the logical screen letterboxed, mouse and first-finger
+// input, real sound (silent when there is no audio device), a 60 Hz clock, F11 for full screen.
+class WindowHost {
+public:
+    // Throws std::runtime_error when there is no display.
+    WindowHost(const std::string& assetRoot, const std::string& storeFolder, uint64_t seed);
+    ~WindowHost();
+
+    HostServices& services() { return services_; }
+    void run(WindowListener& listener);  // until the window closes or the listener is finished
+    bool screenshot(const std::string& path, std::string& error);
+
+private:
+    void handleEvents(WindowListener& listener, bool& quit);
+    void toLogical(double wx, double wy, double& lx, double& ly) const;
+
+    DisplayObject stage_;
+    AssetLibrary assets_;
+    std::unique_ptr<Audio> audio_;
+    KeyValueStore store_;
+    RandomSource random_;
+    EventLog events_;
+    HostServices services_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<SoftwareCanvas> canvas_;
+    bool vsync_ = false;
+    int64_t finger_ = -1;  // the finger that acts as the pointer
+};

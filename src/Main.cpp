@@ -1,0 +1,60 @@
+#include "Main.h"
+
+#include "BmpAnimationManager.h"
+#include "Defs.h"
+#include "DefsGame.h"
+#include "Hero.h"
+#include "GUIInterface.h"
+#include "Host/AssetLibrary.h"
+#include "Host/Font.h"
+#include "Host/HostServices.h"
+#include "ScreenGame.h"
+#include "SoundEngine.h"
+
+Main::Main() {
+    Defs::main = this;
+    soundEngine_ = std::make_unique<SoundEngine>();
+    Defs::soundEngine = soundEngine_.get();
+    gui_ = std::make_unique<GUIInterface>();
+    Defs::gui = gui_.get();
+    bmpAniManager_ = std::make_unique<BmpAnimationManager>();
+    Defs::bmpAniManager = bmpAniManager_.get();
+}
+
+Main::~Main() {
+    // The game's objects refer to the GUI and the sprite list, so they go first.
+    screenGame_.reset();
+    gui_.reset();
+    bmpAniManager_.reset();
+    soundEngine_.reset();
+    Defs::screenGame = nullptr;
+    Defs::gui = nullptr;
+    Defs::bmpAniManager = nullptr;
+    Defs::soundEngine = nullptr;
+    Defs::main = nullptr;
+}
+
+void Main::init() {
+    fntGame_ = std::make_unique<Font>(Defs::host->assets->fontPath("fnt_gameFont"));
+    formatSize1 = TextFormat{fntGame_.get(), 31, TextAlign::Left};
+    formatSize2 = TextFormat{fntGame_.get(), 46, TextAlign::Left};
+    formatButton = &formatSize1;
+
+    screenGame_ = std::make_unique<ScreenGame>();
+    Defs::screenGame = screenGame_.get();
+    screenGame_->init();
+    showScreenGame();
+}
+
+void Main::showScreenGame() {
+    Defs::gui->show(Defs::GS_MENU);
+    Defs::screenGame->show(true);
+    DefsGame::hero->play();
+}
+
+void Main::update() {
+    Defs::soundEngine->fadeMusic();
+    Defs::bmpAniManager->update();
+    if (Defs::gameState & Defs::GS_MENU) Defs::screenGame->update();
+    Defs::gui->update();
+}

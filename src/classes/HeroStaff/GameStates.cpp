@@ -1,0 +1,11 @@
+#include "GameStates.h"
+
+#include "HeroStateDone.h"
+#include "HeroStateMenu.h"
+#include "HeroStateSleep.h"
+
+void GameStates::create(std::array<std::unique_ptr<HeroState>, 23>& table) {
+    table[0] = std::make_unique<HeroStateMenu>();
+    table[3] = std::make_unique<HeroStateDone>();
+    table[4] = std::make_unique<HeroStateSleep>();
+}

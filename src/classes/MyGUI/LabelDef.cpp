@@ -1,0 +1,5 @@
+#include "LabelDef.h"
+
+#include "Main.h"
+
+LabelDef::LabelDef() : format(Defs::main ? Defs::main->formatButton : nullptr) {}
