@@ -35,7 +35,9 @@ Main::~Main() {
 }
 
 void Main::init() {
-    fntGame_ = std::make_unique<Font>(Defs::host->assets->fontPath("fnt_gameFont"));
+    // Our dotted face is wider than the one the screens were laid out for: at 0.84 of the point size its
+    // lines fit where the layout expects them.
+    fntGame_ = std::make_unique<Font>(Defs::host->assets->fontPath("fnt_gameFont"), 0.84);
     formatSize1 = TextFormat{fntGame_.get(), 31, TextAlign::Left};
     formatSize2 = TextFormat{fntGame_.get(), 46, TextAlign::Left};
     formatButton = &formatSize1;

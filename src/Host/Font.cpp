@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -11,7 +13,7 @@ void ensureTtf() {
 }
 }  // namespace
 
-Font::Font(std::string path) : path_(std::move(path)) {
+Font::Font(std::string path, double pointScale) : path_(std::move(path)), pointScale_(pointScale) {
     ensureTtf();
     face(12);  // fails early when the file is missing or unreadable
 }
@@ -23,7 +25,7 @@ Font::~Font() {
 TTF_Font* Font::face(int size) {
     auto it = faces_.find(size);
     if (it != faces_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(path_.c_str(), size);
+    TTF_Font* f = TTF_OpenFont(path_.c_str(), std::max(1, int(std::lround(size * pointScale_))));
     if (!f) throw std::runtime_error("cannot open font \"" + path_ + "\": " + TTF_GetError());
     faces_[size] = f;
     return f;

@@ -10,7 +10,9 @@ struct _TTF_Font;
 // One TrueType face, opened at each point size on first use.
 class Font {
 public:
-    explicit Font(std::string path);  // throws std::runtime_error naming the file when it cannot be opened
+    // `pointScale` maps the game's point sizes to this face's pixel sizes. Throws std::runtime_error naming
+    // the file when it cannot be opened.
+    explicit Font(std::string path, double pointScale = 1.0);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -25,5 +27,6 @@ public:
 private:
     _TTF_Font* face(int size);
     std::string path_;
+    double pointScale_;
     std::map<int, _TTF_Font*> faces_;
 };

@@ -1,0 +1,110 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Fakes.h"
+#include "Host/AssetLibrary.h"
+#include "Host/DisplayObject.h"
+#include "Host/EventLog.h"
+#include "Host/HostServices.h"
+#include "Host/KeyValueStore.h"
+#include "Host/RandomSource.h"
+
+class CEngine;
+class Color4V;
+class GameSession;
+class Hero;
+class HeroState;
+class HeroStateManager;
+class Label;
+class RoomField;
+class SoftwareCanvas;
+
+// Boots the real game on a headless host with a temporary store, a fixed seed (or scripted random values)
+// and recording fakes for audio, ads and analytics, and drives it frame by frame through real pointer
+// events.
+class GameHarness {
+public:
+    struct Options {
+        uint64_t seed = 1;
+        std::vector<double> randoms;  // returned first by the random source
+        bool mobile = false;          // a phone platform text, with the fake ad and analytics clients
+        std::string storeDir;         // empty: a new temporary folder
+    };
+
+    GameHarness();
+    explicit GameHarness(Options options);
+    ~GameHarness();
+
+    // Frames
+    void step(int frames = 1);
+    // Steps until `done` holds (checked after each frame); returns the frames run, or -1 after `limit`.
+    int stepUntil(const std::function<bool()>& done, int limit = 100000);
+
+    // Pointer events, delivered before the next frame
+    void press(double x, double y);
+    void release(double x, double y);
+    void move(double x, double y);
+    void tap(double x, double y);        // press and release before one frame, then that frame
+    void tapCell(int column, int row);   // at the cell's centre
+    void deactivate();
+    void activate();
+
+    // The game
+    HeroStateManager& manager() const;
+    HeroState* activeState() const;
+    std::string activeName() const;
+    template <typename T>
+    T* active() const { return dynamic_cast<T*>(activeState()); }
+    Hero& hero() const;
+    RoomField& cell(int x, int y) const;
+    const Color4V& color(int x, int y) const;
+    std::vector<Label*> visibleLabels() const;
+    Label* label(const std::string& plainText) const;  // a visible label showing exactly that text
+
+    // Starts a state the way the sequencer does, then (for a mini-game) waits for "Tap to play" and taps.
+    void activateState(int index);
+    void startMiniGame(int index);
+
+    // What happened
+    const std::vector<std::string>& frameEvents() const;       // of the last frame
+    const std::vector<std::string>& allEvents() const { return allEvents_; }  // since the harness started
+    bool sawEvent(const std::string& event) const;
+    std::string trace() const;  // the last frame's trace line
+    int frame() const;
+
+    // The platform
+    RecordingAudio& audio() { return audio_; }
+    FakeAdClient& ads() { return ads_; }
+    FakeAnalytics& analytics() { return analytics_; }
+    KeyValueStore& store() { return *store_; }
+    const std::string& storeDir() const { return options_.storeDir; }
+    std::string stored(const std::string& key) const;  // "" when absent
+    RandomSource& random() { return random_; }
+    uint32_t pixel(int x, int y);  // of a fresh screenshot of what the game shows now
+    SoftwareCanvas& canvas();
+
+    // A new process on the same store: the game starts over from what was kept.
+    void restart();
+
+private:
+    void boot();
+
+    Options options_;
+    bool ownsStore_ = false;
+    DisplayObject stage_;
+    std::unique_ptr<AssetLibrary> assets_;
+    RecordingAudio audio_;
+    std::unique_ptr<KeyValueStore> store_;
+    RandomSource random_;
+    EventLog events_;
+    FakeAdClient ads_;
+    FakeAnalytics analytics_;
+    HostServices services_;
+    std::unique_ptr<GameSession> session_;
+    std::unique_ptr<SoftwareCanvas> canvas_;
+    std::vector<std::string> allEvents_;
+};
