@@ -115,6 +115,7 @@ std::optional<std::string> KeyValueStore::get(const std::string& key) const {
 void KeyValueStore::set(const std::string& key, const std::string& value) {
     if (!validKey(key) || !validValue(value)) return;
     values_[key] = value;
+    ++writes_;
     if (persistent_ && !write()) {
         persistent_ = false;
         std::cerr << "zubo: cannot write the settings file \"" << path_ << "\" (" << std::strerror(errno)

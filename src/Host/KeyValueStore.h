@@ -19,6 +19,7 @@ public:
 
     const std::string& path() const { return path_; }
     bool isPersistent() const { return persistent_; }
+    int writeCount() const { return writes_; }  // set() calls that changed the store
     const std::map<std::string, std::string>& values() const { return values_; }
 
     // The file's text for `values`, and the reverse; parse fails (returns false) on anything malformed.
@@ -33,4 +34,5 @@ private:
     std::string path_;
     std::map<std::string, std::string> values_;
     bool persistent_ = true;
+    int writes_ = 0;
 };

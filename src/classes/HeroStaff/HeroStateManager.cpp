@@ -8,8 +8,21 @@
 
 HeroStateManager::HeroStateManager() {
     GameStates::create(arr_);
+    buildPool();
+}
+
+void HeroStateManager::buildPool() {
+    pool_.clear();
     for (int i = START_GAME_INDEX; i < STATES_COUNT; ++i)
         if (arr_[size_t(i)]) pool_.push_back(i);
+}
+
+std::unique_ptr<HeroState> HeroStateManager::replaceState(int index, std::unique_ptr<HeroState> state) {
+    if (index < 0 || index >= STATES_COUNT) return state;
+    if (active_ == arr_[size_t(index)].get()) active_ = state.get();
+    std::swap(arr_[size_t(index)], state);
+    buildPool();
+    return state;
 }
 
 HeroStateManager::~HeroStateManager() = default;

@@ -28,6 +28,8 @@ public:
     void update();
 
     HeroState* state(int index) const;
+    // Puts another state at an index (the tests bring their own); returns the one it replaces.
+    std::unique_ptr<HeroState> replaceState(int index, std::unique_ptr<HeroState> state);
     HeroState* activeState() const { return active_; }
     // The state indices of the mini-games that the pool holds.
     const std::vector<int>& pool() const { return pool_; }
@@ -41,6 +43,7 @@ public:
 
 private:
     void planRun();
+    void buildPool();
     int drawGame(int place);
 
     std::array<std::unique_ptr<HeroState>, STATES_COUNT> arr_;

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "Run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+const std::string zubo = ZUBO_BINARY;
+
+int countLines(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
+
+struct Folder {
+    std::string path = tempFolder();
+    ~Folder() { fs::remove_all(path); }
+};
+}  // namespace
+
+TEST(CommandLine, HeadlessRunWritesOneTraceLinePerFrameAndAScreenshot) {
+    Folder d;
+    const auto r = run(zubo + " --headless --frames 120 --seed 1 --store " + d.path + " --trace " + d.path +
+                       "/t.jsonl --screenshot 60:" + d.path + "/s.png");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string trace = readFile(d.path + "/t.jsonl");
+    EXPECT_EQ(countLines(trace), 120);
+    EXPECT_EQ(trace.rfind("{\"frame\":1,", 0), 0u);
+    EXPECT_NE(trace.find("{\"frame\":120,"), std::string::npos);
+    EXPECT_NE(trace.find("\"state\":\"HeroStateMenu\""), std::string::npos);
+    const std::string png = readFile(d.path + "/s.png");
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    auto be32 = [&](size_t at) {
+        return (uint32_t(uint8_t(png[at])) << 24) | (uint32_t(uint8_t(png[at + 1])) << 16) |
+               (uint32_t(uint8_t(png[at + 2])) << 8) | uint8_t(png[at + 3]);
+    };
+    EXPECT_EQ(be32(16), 360u);
+    EXPECT_EQ(be32(20), 640u);
+}
+
+TEST(CommandLine, TheSameSeedAndInputGiveTheSameTrace) {
+    Folder d;
+    std::ofstream(d.path + "/in.txt") << "# a tap on the play arrow, then Sleep disturbed\n"
+                                         "40 down 180 320\n41 up 180 320\n"
+                                         "120 down 20 20\n121 up 20 20\n200 deactivate\n230 activate\n"
+                                         "300 down 50 600 # and another\n";
+    std::string traces[2];
+    for (int i = 0; i < 2; ++i) {
+        const std::string store = d.path + "/s" + std::to_string(i);
+        const auto r = run(zubo + " --headless --frames 400 --seed 7 --store " + store + " --input " + d.path +
+                           "/in.txt --trace " + d.path + "/t" + std::to_string(i));
+        ASSERT_EQ(r.status, 0) << r.err;
+        traces[i] = readFile(d.path + "/t" + std::to_string(i));
+    }
+    EXPECT_FALSE(traces[0].empty());
+    EXPECT_EQ(traces[0], traces[1]);
+}
+
+TEST(CommandLine, BadInputGivesOneLineAndStatusTwo) {
+    Folder d;
+    std::ofstream(d.path + "/bad.txt") << "1 down 10 10\n2 dwn 3 4\n";
+    std::ofstream(d.path + "/order.txt") << "5 down 10 10\n2 up 3 4\n";
+    struct Case {
+        std::string args, mention;
+    };
+    const Case cases[] = {
+        {"--bogus", "--bogus"},
+        {"--headless", "--frames"},
+        {"--headless --frames 0", "--frames"},
+        {"--headless --frames ten", "ten"},
+        {"--headless --frames 5 --seed -3", "--seed"},
+        {"--headless --frames 5 --screenshot 9:x.png", "after the last frame"},
+        {"--headless --frames 5 --screenshot nine.png", "FRAME:FILE"},
+        {"--headless --frames 5 --input " + d.path + "/bad.txt", "bad.txt:2"},
+        {"--headless --frames 5 --input " + d.path + "/order.txt", "order.txt:2"},
+        {"--headless --frames 5 --input " + d.path + "/none.txt", "none.txt"},
+        {"--headless --frames 5 --trace /nonexistent/dir/t.jsonl", "/nonexistent/dir/t.jsonl"},
+        {"--headless --frames 5 --screenshot 2:/nonexistent/s.png", "/nonexistent/s.png"},
+        {"--headless --frames 5 --record r.txt", "--record"},
+        {"--trace", "needs a value"},
+    };
+    for (const Case& c : cases) {
+        const auto r = run(zubo + " --store " + d.path + "/store " + c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_EQ(countLines(r.err), 1) << c.args << ": " << r.err;
+        EXPECT_NE(r.err.find(c.mention), std::string::npos) << c.args << ": " << r.err;
+    }
+    const auto quoted = run(zubo + " --headless --frames 5 --input " + d.path + "/bad.txt");
+    EXPECT_NE(quoted.err.find("\"2 dwn 3 4\""), std::string::npos) << quoted.err;
+    EXPECT_FALSE(fs::exists(d.path + "/store"));  // nothing ran
+}
+
+TEST(CommandLine, AMissingPictureIsNamedBeforeAnyFrame) {
+    Folder d;
+    fs::copy(ZUBO_ASSET_DIR, d.path + "/assets", fs::copy_options::recursive);
+    fs::remove(d.path + "/assets/gfx/gfx_pixelGlow.svg");
+    const auto r = run("ZUBO_ASSETS=" + d.path + "/assets " + zubo + " --headless --frames 5 --store " + d.path +
+                       "/store --trace " + d.path + "/t.jsonl");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "zubo: missing asset symbol \"gfx_pixelGlow\" (looked in " + d.path + "/assets/gfx/gfx_pixelGlow.svg)\n");
+    EXPECT_EQ(readFile(d.path + "/t.jsonl"), "");
+}
+
+TEST(CommandLine, HelpAndVersion) {
+    EXPECT_EQ(run(zubo + " --help >/dev/null").status, 0);
+    Folder d;
+    EXPECT_EQ(run(zubo + " --version > " + d.path + "/v").status, 0);
+    EXPECT_EQ(readFile(d.path + "/v"), "zubo v0.0.1\n");
+}

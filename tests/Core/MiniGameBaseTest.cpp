@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "Config.h"
+#include "DefsGame.h"
+#include "GameHarness.h"
+#include "Hero.h"
+#include "HeroStateManager.h"
+#include "LocalProgressBar.h"
+#include "Panel.h"
+#include "RoomField.h"
+#include "TestMiniGame.h"
+
+namespace {
+constexpr int kSlot = 4;
+
+// The harness with the test mini-game in the first mini-game slot.
+struct BaseGame : GameHarness {
+    explicit BaseGame(bool mobile = false) : GameHarness(options(mobile)) {
+        auto own = std::make_unique<TestMiniGame>();
+        game = own.get();
+        manager().replaceState(kSlot, std::move(own));
+        step();
+    }
+    static Options options(bool mobile) {
+        Options o;
+        o.mobile = mobile;
+        return o;
+    }
+    TestMiniGame* game;
+};
+}  // namespace
+
+TEST(MiniGameBase, ATapInTheFirstHalfSecondIsIgnoredAndTheStartingTapIsNotSeen) {
+    BaseGame g;
+    g.activateState(kSlot);
+    g.step(10);
+    g.tap(100, 100);
+    g.step(10);
+    EXPECT_FALSE(g.game->isPlay);
+    g.step(10);  // 31 frames since activation: "Tap to play" is up
+    g.tap(100, 100);
+    EXPECT_TRUE(g.game->isPlay);
+    EXPECT_EQ(g.game->startFrames, 1);
+    EXPECT_EQ(g.game->tapsSeen, 0);
+    g.tap(100, 100);
+    EXPECT_EQ(g.game->tapsSeen, 1);
+}
+
+TEST(MiniGameBase, AWinEndsOnceTurnsGreenAndMovesOnHalfASecondLater) {
+    BaseGame g(true);
+    g.startMiniGame(kSlot);
+    const int level = DefsGame::gameProgressLevel;
+    g.game->finishWith = true;
+    g.game->finishNow = true;
+    g.step();
+    EXPECT_EQ(g.game->doneCalls, 1);
+    EXPECT_NEAR(g.color(4, 9).green, 0.967, 1e-9);  // all green at once, then the frame's first fade step
+    EXPECT_EQ(DefsGame::gameProgressLevel, level + 1);
+    EXPECT_EQ(DefsGame::gameProgressPoints, 10);
+    EXPECT_EQ(g.hero().emotion(), Hero::FACE_HAPPY);
+    EXPECT_EQ(g.analytics().events.back(), "Mini Game Done - HeroStateTestGame | " + std::to_string(level));
+    EXPECT_TRUE(g.sawEvent("sound sfx_yes"));
+    const int frames = g.stepUntil([&] { return g.activeName() == "HeroStateDone"; }, 100);
+    EXPECT_EQ(frames, 31);
+    EXPECT_EQ(g.game->doneCalls, 1);
+    EXPECT_TRUE(g.active<HeroState>()->isQuestSolved);
+}
+
+TEST(MiniGameBase, ALossTurnsRedAndKeepsTheLevel) {
+    BaseGame g(true);
+    g.startMiniGame(kSlot);
+    g.game->finishWith = false;
+    g.game->finishNow = true;
+    g.step();
+    EXPECT_NEAR(g.color(0, 15).red, 0.967, 1e-9);
+    EXPECT_NEAR(g.color(0, 15).green, 0, 0.04);
+    EXPECT_EQ(DefsGame::gameProgressLevel, 1);
+    EXPECT_EQ(g.hero().emotion(), Hero::FACE_SAD);
+    EXPECT_EQ(g.analytics().events.back(), "Mini Game Fail - HeroStateTestGame | 1");
+    g.stepUntil([&] { return g.activeName() == "HeroStateDone"; }, 100);
+    EXPECT_FALSE(g.active<HeroState>()->isQuestSolved);
+}
+
+TEST(MiniGameBase, HintsShowUntilTwoWinsAndTheCountIsStored) {
+    BaseGame g;
+    for (int win = 1; win <= 3; ++win) {
+        g.activateState(kSlot);
+        EXPECT_EQ(g.game->panelHint != nullptr, win <= 2) << win;
+        g.step(31);
+        g.tap(10, 10);
+        g.game->finishWith = true;
+        g.game->finishNow = true;
+        g.stepUntil([&] { return g.activeName() == "HeroStateDone"; }, 100);
+        g.game->finishNow = false;
+        EXPECT_EQ(g.game->panelHint, nullptr);  // faded and removed once play began
+        EXPECT_EQ(g.stored("hint_HeroStateTestGame"), std::to_string(std::min(win, 2)));
+    }
+}
+
+TEST(MiniGameBase, TheBarIsDrawnOnlyWhilePlaying) {
+    BaseGame g;
+    g.activateState(kSlot);
+    DefsGame::localProgressBar->setProgressBarSize(1);
+    g.step(20);
+    EXPECT_EQ(g.cell(0, 0).targetColor.green, 0);  // waiting for the tap: row 0 keeps black
+    g.step(11);
+    g.tap(10, 10);
+    g.step(2);
+    EXPECT_GT(g.cell(0, 0).targetColor.green, 0.7);
+}

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "DefsGame.h"
+#include "GameHarness.h"
+#include "HeroStateManager.h"
+#include "Room.h"
+#include "RoomField.h"
+
+namespace {
+// A quiet grid: the menu's own painting is stopped so that only the test touches the cells.
+struct QuietGrid : GameHarness {
+    QuietGrid() {
+        step();
+        manager().isPlay = false;
+        room().setCellFadeSpeedAll(0.033);
+        room().setCellTargetColorAll(0, 0, 0);
+        room().setColorAll(0, 0, 0);
+        room().hideGlow();
+        step(40);
+    }
+    Room& room() { return *DefsGame::room; }
+};
+}  // namespace
+
+TEST(Room, AFadeFromZeroToOneTakesExactlyThirtyOneFrames) {
+    QuietGrid game;
+    game.room().setCellTargetColor(2, 5, 1, 0.5, 0);
+    game.step(30);
+    EXPECT_LT(game.color(2, 5).red, 1);
+    EXPECT_EQ(game.color(2, 5).green, 0.5);  // channels finish on their own
+    game.step();
+    EXPECT_EQ(game.color(2, 5).red, 1);
+    EXPECT_EQ(game.color(2, 5).blue, 0);
+}
+
+TEST(Room, ACellWithFadingOffKeepsItsColour) {
+    QuietGrid game;
+    game.room().setCellAutoCorrect(3, 3, false);
+    game.room().setColor(3, 3, 0.4, 0.4, 0.4);
+    game.step(50);
+    EXPECT_EQ(game.color(3, 3).red, 0.4);
+    game.room().setCellAutoCorrect(3, 3, true);
+    game.step();
+    EXPECT_NEAR(game.color(3, 3).red, 0.367, 1e-9);
+}
+
+TEST(Room, ColoursAreClampedAndOutsideCellsIgnored) {
+    QuietGrid game;
+    Room& room = game.room();
+    room.setColor(0, 0, 2, -1, 0.5);
+    EXPECT_EQ(game.color(0, 0).red, 1);
+    EXPECT_EQ(game.color(0, 0).green, 0);
+    room.addColor(0, 0, 0, 0, 0.7);
+    EXPECT_EQ(game.color(0, 0).blue, 1);
+    for (auto [x, y] : {std::pair{9, 0}, {0, 16}, {-1, 3}, {4, -1}}) {
+        room.setColor(x, y, 1, 1, 1);
+        room.addColor(x, y, 1, 1, 1);
+        room.setCellTargetColor(x, y, 1, 1, 1);
+        room.setCellAutoCorrect(x, y, false);
+        room.setCellFadeSpeed(x, y, 1);
+        room.addCellGlow(x, y);
+        room.hideCellGlow(x, y);
+        room.setCellGlowAlpha(x, y, 1);
+        EXPECT_EQ(room.getColor(x, y), nullptr);
+    }
+}
+
+TEST(Room, CellIndicesOfPositions) {
+    const std::pair<double, int> cases[] = {{0, 0}, {39.9, 0}, {40, 1}, {359.9, 8}, {-0.1, -1}, {639.9, 15}, {640, 16}};
+    for (auto [position, index] : cases) {
+        EXPECT_EQ(Room::getCellIDX(position), index) << position;
+        EXPECT_EQ(Room::getCellIDY(position), index) << position;
+    }
+}
+
+TEST(Room, ASparkleFlashesAndFadesOutCompletely) {
+    QuietGrid game;
+    RoomField& cell = game.cell(4, 4);
+    game.room().addCellGlow(4, 4);  // a steady glow first
+    game.step(10);
+    game.room().sparkleGlow(4, 4);
+    EXPECT_EQ(cell.glowAlpha(), 1);
+    const int frames = game.stepUntil([&] { return !cell.isGlowOnScreen(); }, 100);
+    EXPECT_EQ(frames, 31);
+    EXPECT_FALSE(cell.isGlowHide);
+}
+
+TEST(Room, SteadyGlowsPulseAndObeyTheFadingOutFlag) {
+    QuietGrid game;
+    RoomField& cell = game.cell(1, 1);
+    game.room().addCellGlow(1, 1);
+    game.step(120);
+    EXPECT_NEAR(cell.glowAlpha(), 0.6, 1e-9);  // first peak
+    game.step(1);
+    EXPECT_NEAR(cell.glowAlpha(), 0.6, 1e-9);  // the turn
+    game.step(1);
+    EXPECT_NEAR(cell.glowAlpha(), 0.595, 1e-9);
+
+    // A steady glow asked for while the last one still fades out goes with it.
+    game.room().hideCellGlow(1, 1);
+    game.step(2);
+    game.room().addCellGlow(1, 1);
+    game.step(1);
+    EXPECT_FALSE(cell.isGlowOnScreen());
+
+    // Once it has gone completely, a new steady glow pulses normally, even with hideGlow in between.
+    game.room().hideGlow();
+    game.room().addCellGlow(1, 1);
+    game.step(30);
+    EXPECT_TRUE(cell.isGlowOnScreen());
+    EXPECT_NEAR(cell.glowAlpha(), 0.15, 1e-9);
+}
+
+TEST(DefsGame, ProgressLevels) {
+    const std::pair<int, int> cases[] = {{0, 1}, {19, 1}, {20, 2}, {49, 2}, {50, 3}, {90, 4}, {140, 5},
+                                         {200, 6}, {270, 7}, {350, 8}, {440, 9}};
+    for (auto [points, level] : cases) {
+        DefsGame::gameProgressPoints = points;
+        EXPECT_EQ(DefsGame::calcGameProgressLevel(), level) << points;
+    }
+    DefsGame::gameProgressPoints = 0;
+}

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "DefsGame.h"
+#include "GameHarness.h"
+#include "HeroStateManager.h"
+#include "LocalProgressBar.h"
+#include "Room.h"
+
+namespace {
+struct Bar : GameHarness {
+    Bar() {
+        step();
+        manager().isPlay = false;
+        DefsGame::room->setColorAll(0, 0, 0);
+    }
+    LocalProgressBar& bar() { return *DefsGame::localProgressBar; }
+    // Which columns of row 0 blinked to the given colour.
+    std::string blinked(double r, double g, double b) {
+        std::string s;
+        for (int c = 0; c < 9; ++c) {
+            const Color4V& k = color(c, 0);
+            s += (k.red == r && k.green == g && k.blue == b) ? '#' : '.';
+        }
+        return s;
+    }
+};
+}  // namespace
+
+TEST(TimeBar, SizesAreClampedWithoutBlinks) {
+    Bar game;
+    game.bar().setProgressBarSize(1.2);
+    EXPECT_EQ(game.bar().getProgressBarSize(), 1);
+    game.bar().setProgressBarSize(-1);
+    EXPECT_EQ(game.bar().getProgressBarSize(), 0);
+    EXPECT_EQ(game.blinked(1, 1, 1), ".........");
+}
+
+TEST(TimeBar, ChangesBlinkTheColumnsTheyCross) {
+    struct Case {
+        double from, change;
+        double r, g, b;
+        const char* columns;
+    };
+    const Case cases[] = {
+        {0, 0.5, 1, 1, 1, "#####...."},
+        {1, -0.34, 1, 0, 0, ".....####"},
+        {0.9, 0.5, 1, 1, 1, "........."},  // to the top: shown full at once, so no white
+        {0.3, -0.5, 1, 0, 0, "###......"},
+    };
+    Bar game;
+    for (const Case& c : cases) {
+        DefsGame::room->setColorAll(0, 0, 0);
+        game.bar().setProgressBarSize(c.from);
+        game.bar().addProgressBarSize(c.change);
+        EXPECT_EQ(game.blinked(c.r, c.g, c.b), c.columns) << c.from << " " << c.change;
+    }
+    EXPECT_EQ(game.bar().prevValue, 0.3);
+}
+
+TEST(TimeBar, TheShownValueFollowsAndTheCellsTakeItsGreen) {
+    Bar game;
+    LocalProgressBar& bar = game.bar();
+    bar.isUse = true;
+    bar.setProgressBarSize(0);
+    bar.value = 0.1;
+    bar.update();
+    EXPECT_NEAR(bar.prevValue, 0.033, 1e-12);
+    bar.update();
+    bar.update();
+    bar.update();
+    EXPECT_EQ(bar.prevValue, 0.1);  // never passes the value
+    bar.drawBarSize();
+    const Color4V& target = game.cell(0, 0).targetColor;
+    EXPECT_NEAR(target.green, 0.9 * bar.pulse.value, 1e-9);  // the last filled column shows its fraction
+    EXPECT_EQ(game.cell(1, 0).targetColor.green, 0.05);        // the checkerboard after it
+}

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "Actor.h"
+#include "CInputMouse.h"
+#include "GameHarness.h"
+
+namespace {
+// An actor that notes what the pointer looks like while a frame runs.
+class PointerProbe : public Actor {
+public:
+    void update() override {
+        seen = {CInputMouse::left, CInputMouse::leftDown, CInputMouse::leftUp, CInputMouse::x, CInputMouse::y};
+        if (clearMidFrame) {
+            CInputMouse::clear();
+            afterClear = {CInputMouse::left, CInputMouse::leftDown, CInputMouse::leftUp, CInputMouse::x, CInputMouse::y};
+        }
+    }
+    struct State {
+        bool left = false, down = false, up = false;
+        double x = 0, y = 0;
+    };
+    State seen, afterClear;
+    bool clearMidFrame = false;
+};
+}  // namespace
+
+TEST(PointerInput, PressAndReleaseBetweenTwoFramesShowBothEdges) {
+    GameHarness game;
+    PointerProbe probe;
+    game.press(10, 20);
+    game.release(30, 40);
+    game.step();
+    EXPECT_TRUE(probe.seen.down);
+    EXPECT_TRUE(probe.seen.up);
+    EXPECT_FALSE(probe.seen.left);
+    EXPECT_EQ(probe.seen.x, 30);
+    EXPECT_EQ(probe.seen.y, 40);
+    game.step();
+    EXPECT_FALSE(probe.seen.down);
+    EXPECT_FALSE(probe.seen.up);
+}
+
+TEST(PointerInput, HeldPressRaisesItsEdgeOnceAndMovesOnlyMove) {
+    GameHarness game;
+    PointerProbe probe;
+    game.press(100, 100);
+    game.step();
+    EXPECT_TRUE(probe.seen.down && probe.seen.left);
+    game.press(100, 100);  // a second press while held is no new edge
+    game.move(150, 200);
+    game.step();
+    EXPECT_FALSE(probe.seen.down);
+    EXPECT_FALSE(probe.seen.up);
+    EXPECT_TRUE(probe.seen.left);
+    EXPECT_EQ(probe.seen.x, 150);
+    EXPECT_EQ(probe.seen.y, 200);
+}
+
+TEST(PointerInput, ReleaseWithoutPressRaisesOnlyTheReleaseEdge) {
+    GameHarness game;
+    PointerProbe probe;
+    game.release(5, 5);
+    game.step();
+    EXPECT_TRUE(probe.seen.up);
+    EXPECT_FALSE(probe.seen.down);
+    EXPECT_FALSE(probe.seen.left);
+}
+
+TEST(PointerInput, ClearInTheMiddleOfAFrameSwallowsTheEdgesOnly) {
+    GameHarness game;
+    PointerProbe probe;
+    probe.clearMidFrame = true;
+    game.press(60, 70);
+    game.step();
+    EXPECT_TRUE(probe.seen.down);
+    EXPECT_FALSE(probe.afterClear.down);
+    EXPECT_FALSE(probe.afterClear.up);
+    EXPECT_TRUE(probe.afterClear.left);
+    EXPECT_EQ(probe.afterClear.x, 60);
+}

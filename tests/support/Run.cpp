@@ -1,0 +1,30 @@
+#include "Run.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+RunResult run(const std::string& command) {
+    const std::string errFile = tempFolder() + "/stderr";
+    const int raw = std::system((command + " 2>" + errFile).c_str());
+    RunResult r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(errFile)};
+    std::filesystem::remove_all(std::filesystem::path(errFile).parent_path());
+    return r;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string tempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zubo-run-XXXXXX").string();
+    return mkdtemp(pattern.data());
+}

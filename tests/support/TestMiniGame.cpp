@@ -1,0 +1,27 @@
+#include "TestMiniGame.h"
+
+#include "CInputMouse.h"
+#include "Defs.h"
+#include "ScreenGame.h"
+
+void TestMiniGame::activate() {
+    HeroState::activate();
+    Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{180, 150});
+    addHint("gfx_HintTouch", 180, 460);
+}
+
+void TestMiniGame::update() {
+    const bool wasPlaying = isPlay;
+    HeroState::update();
+    if (!isPlay) return;
+    if (!wasPlaying) ++startFrames;
+    if (state != DefsGame::GAME_START) return;
+    ++framesPlayed;
+    if (CInputMouse::leftDown) ++tapsSeen;
+    if (finishNow) done(finishWith);
+}
+
+void TestMiniGame::done(bool won) {
+    ++doneCalls;
+    HeroState::done(won);
+}
