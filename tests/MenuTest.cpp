@@ -1,15 +1,94 @@
 #include <gtest/gtest.h>
 
+#include "Config.h"
+#include "DefsGame.h"
 #include "GameHarness.h"
 #include "Hero.h"
 #include "HeroStateManager.h"
+#include "HeroStateMenu.h"
+#include "Label.h"
 #include "RoomField.h"
 
+namespace {
+struct Menu : GameHarness {
+    Menu() : GameHarness(mobile()) { step(); }
+    static Options mobile() {
+        Options o;
+        o.mobile = true;
+        return o;
+    }
+    HeroStateMenu* menu() { return active<HeroStateMenu>(); }
+};
+}  // namespace
+
 TEST(Menu, FirstFrameShowsTheMenuWithTheGrid) {
-    GameHarness game;
-    game.step();
+    Menu game;
     EXPECT_EQ(game.activeName(), "HeroStateMenu");
     EXPECT_TRUE(game.hero().visible);
+    EXPECT_EQ(game.hero().currentX, 1);
+    EXPECT_EQ(game.hero().currentY, 12);
     EXPECT_TRUE(game.cell(0, 0).visible);
     EXPECT_TRUE(game.cell(8, 15).visible);
+}
+
+TEST(Menu, TapAreas) {
+    struct Case {
+        int x, y;
+        int next;  // 0: nothing happens
+    };
+    const Case cases[] = {{3, 6, 1}, {6, 10, 1}, {3, 8, 1}, {7, 8, 0}, {0, 14, 0}, {4, 14, 0},
+                          {8, 15, 0}, {1, 15, 3}, {3, 14, 3}, {7, 14, 2}, {5, 15, 2}};
+    for (const Case& c : cases) {
+        Menu game;
+        game.step(40);
+        game.tapCell(c.x, c.y);
+        HeroStateMenu* menu = game.menu();
+        EXPECT_EQ(menu->state == DefsGame::GAME_COMPLITE, c.next != 0) << c.x << "," << c.y;
+        if (c.next) {
+            EXPECT_EQ(menu->nextScreenID, c.next) << c.x << "," << c.y;
+        }
+    }
+}
+
+TEST(Menu, TheArrowStartsTheRunEvenWhenPushedIn) {
+    Menu game;
+    game.step(40);
+    game.stepUntil([&] { return game.menu()->btnPlaySpace == 0; }, 200);
+    game.tapCell(3, 8);
+    EXPECT_EQ(game.menu()->state, DefsGame::GAME_COMPLITE);
+    const int planned = game.manager().arrForThisGame[0];
+    game.stepUntil([&] { return game.activeName() != "HeroStateMenu"; }, 100);
+    EXPECT_EQ(game.manager().activeID, planned);
+    EXPECT_EQ(DefsGame::LevelCounter, 1);
+}
+
+TEST(Menu, ATapInTheFirstHalfSecondDoesNothing) {
+    Menu game;
+    game.step(10);
+    game.tapCell(4, 8);
+    EXPECT_EQ(game.menu()->state, DefsGame::GAME_START);
+    game.step(100);
+    EXPECT_EQ(game.activeName(), "HeroStateMenu");
+}
+
+TEST(Menu, TheCoinTotalIsShownInThousandsRightAlignedAt156) {
+    Menu game;
+    Config::setConfig("gamePoints", 1500);
+    game.restart();
+    game.step(40);
+    Label* points = game.menu()->lblPoints;
+    EXPECT_EQ(points->txt->text(), "X1K");
+    EXPECT_NEAR(points->txt->x + points->txt->width(), 156, 1e-9);
+}
+
+TEST(Menu, NoSparkleOrTapDuringTheClosingFade) {
+    Menu game;
+    game.step(40);
+    game.tapCell(4, 8);
+    const auto next = game.menu()->nextScreenID;
+    game.tapCell(7, 14);
+    EXPECT_EQ(game.menu()->nextScreenID, next);
+    game.random().script(std::vector<double>(200, 0.5));  // any sparkle would land on (4, 8)
+    game.step(20);
+    EXPECT_FALSE(game.cell(4, 8).isGlowOnScreen());
 }

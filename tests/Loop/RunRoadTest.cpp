@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "Config.h"
+#include "DefsGame.h"
+#include "GameHarness.h"
+#include "Hero.h"
+#include "HeroStateDone.h"
+#include "HeroStateManager.h"
+#include "HeroStateSleep.h"
+#include "Label.h"
+
+namespace {
+constexpr int kSleep = 4;
+
+// A game whose runs are seven times Sleep, started from the menu with `coins` in the store.
+struct SleepRun : GameHarness {
+    explicit SleepRun(int coins = 0) : GameHarness(mobileOptions()) {
+        if (coins) {
+            Config::setConfig("gamePoints", coins);
+            restart();
+        }
+        manager().arrForThisGame.fill(kSleep);
+        manager().showMenuScreen();
+        step(40);
+        tapCell(4, 8);  // the play arrow
+        EXPECT_GT(stepUntil([&] { return activeName() == "HeroStateSleep"; }, 100), 0);
+    }
+    static Options mobileOptions() {
+        Options o;
+        o.mobile = true;
+        return o;
+    }
+    // Plays the active Sleep to its end and waits for the result screen.
+    void playSleep(bool win) {
+        step(31);
+        tap(180, 320);
+        if (win) {
+            stepUntil([&] { return active<HeroState>()->state != DefsGame::GAME_START; }, 400);
+        } else {
+            step(5);
+            tap(100, 100);
+        }
+        ASSERT_GT(stepUntil([&] { return activeName() == "HeroStateDone"; }, 100), 0);
+    }
+    HeroStateDone* done() { return active<HeroStateDone>(); }
+    void waitForChoice() {
+        ASSERT_GT(stepUntil([&] { return done() && done()->state == HeroStateDone::WAITING; }, 300), 0);
+    }
+    // Waits for the menu of a new run.
+    int waitForMenu() { return stepUntil([&] { return activeName() == "HeroStateMenu"; }, 3000); }
+};
+}  // namespace
+
+TEST(RunRoad, SevenWinsCollectTwoHundredEightyCoins) {
+    SleepRun game;
+    for (int win = 1; win <= 7; ++win) {
+        game.playSleep(true);
+        if (win < 7) {
+            ASSERT_GT(game.stepUntil([&] { return game.activeName() == "HeroStateSleep"; }, 400), 0) << win;
+        }
+    }
+    EXPECT_EQ(DefsGame::gameProgressLevel, 8);
+    ASSERT_GT(game.waitForMenu(), 0);
+    EXPECT_EQ(DefsGame::gamePoints, 280);
+    EXPECT_EQ(game.stored("gamePoints"), "280");
+    EXPECT_TRUE(game.sawEvent("analytics GAME FINISHED"));
+    EXPECT_EQ(DefsGame::gameProgressLevel, 1);  // a new run
+}
+
+TEST(RunRoad, TheNextMiniGameStartsAboutTwoPointSevenSecondsAfterAWin) {
+    SleepRun game;
+    game.playSleep(true);
+    const int frames = game.stepUntil([&] { return game.activeName() == "HeroStateSleep"; }, 400);
+    EXPECT_NEAR(frames / 60.0, 2.7, 0.15);
+}
+
+TEST(RunRoad, LosingTheFirstAndFinishingCollectsNothing) {
+    SleepRun game(33);
+    game.playSleep(false);
+    game.waitForChoice();
+    EXPECT_EQ(game.label("-10") != nullptr, true);
+    game.tapCell(6, 8);  // Finish
+    EXPECT_TRUE(game.sawEvent("analytics [DONE] Btn Finish touched"));
+    ASSERT_GT(game.waitForMenu(), 0);
+    EXPECT_EQ(DefsGame::gamePoints, 33);
+    EXPECT_EQ(game.stored("gamePoints"), "33");
+}
+
+TEST(RunRoad, AReplayThatCannotBePaidIsRefusedAndFinishCountsCoinByCoin) {
+    SleepRun game(25);
+    for (int i = 0; i < 3; ++i) {
+        game.playSleep(true);
+        game.stepUntil([&] { return game.activeName() == "HeroStateSleep"; }, 400);
+    }
+    game.playSleep(false);  // the fourth
+    game.waitForChoice();
+    game.tapCell(2, 9);  // Replay costs 40
+    EXPECT_EQ(game.activeName(), "HeroStateDone");
+    EXPECT_EQ(game.done()->state, HeroStateDone::WAITING);
+    EXPECT_EQ(game.audio().played().back(), "sfx_no");
+    EXPECT_GT(game.color(1, 15).red, 0.7);  // the reddish blink beside the coins
+    EXPECT_EQ(game.stored("gamePoints"), "25");
+    game.tapCell(6, 9);  // Finish
+    game.step();
+    const int before = DefsGame::gamePoints;
+    game.step();
+    EXPECT_EQ(DefsGame::gamePoints, before + 1);  // one coin a frame
+    ASSERT_GT(game.waitForMenu(), 0);
+    EXPECT_EQ(DefsGame::gamePoints, 85);
+    EXPECT_EQ(game.stored("gamePoints"), "85");
+}
+
+TEST(RunRoad, APaidReplayStoresAtOnceAndReplaysAtTheSameLevel) {
+    SleepRun game(100);
+    for (int i = 0; i < 2; ++i) {
+        game.playSleep(true);
+        game.stepUntil([&] { return game.activeName() == "HeroStateSleep"; }, 400);
+    }
+    game.playSleep(false);  // the third
+    game.waitForChoice();
+    game.tapCell(1, 8);
+    EXPECT_EQ(game.stored("gamePoints"), "70");
+    EXPECT_TRUE(game.sawEvent("analytics [DONE] Btn Replay touched"));
+    ASSERT_GT(game.stepUntil([&] { return game.activeName() == "HeroStateSleep"; }, 100), 0);
+    EXPECT_EQ(DefsGame::gameProgressLevel, 3);
+    game.playSleep(true);
+    EXPECT_EQ(DefsGame::gameProgressLevel, 4);
+}
+
+TEST(RunRoad, ChoicesBeforeTheMarkersHaveFadedInAreIgnored) {
+    SleepRun game(100);
+    game.playSleep(false);
+    game.stepUntil([&] { return game.done()->state == HeroStateDone::MARKERS_FADE_IN; }, 200);
+    game.tapCell(2, 8);
+    game.tapCell(6, 8);
+    EXPECT_EQ(game.stored("gamePoints"), "100");
+    game.waitForChoice();
+}
