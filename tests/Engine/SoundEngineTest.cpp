@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "Config.h"
+#include "Defs.h"
+#include "GameHarness.h"
+#include "HeroStateManager.h"
+#include "SoundEngine.h"
+
+namespace {
+// The sound engine with the game quiet around it.
+struct Sounds : GameHarness {
+    Sounds() {
+        step();
+        manager().isPlay = false;
+        engine().playMusicMenu(false, false);
+        step();
+    }
+    SoundEngine& engine() { return *Defs::soundEngine; }
+    double volumeOf(SoundChannel* c) { return c ? audio().volume(c->id) : -1; }
+};
+}  // namespace
+
+TEST(SoundEngine, AFadeInReachesFullVolumeAtItsFourteenthStep) {
+    Sounds game;
+    game.engine().playMusicMenu(true, true);
+    SoundChannel* menu = game.engine().menuChannel();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_NEAR(game.volumeOf(menu), 0.07, 1e-9);
+    for (int step = 1; step <= 13; ++step) {
+        game.engine().fadeMusic();
+        EXPECT_NEAR(game.volumeOf(menu), 0.07 * (step + 1), 1e-9) << step;
+    }
+    game.engine().fadeMusic();
+    EXPECT_EQ(game.volumeOf(menu), 1);
+    EXPECT_FALSE(game.engine().isMenuFading());
+}
+
+TEST(SoundEngine, AFadeOutStopsTheChannelAtItsFifteenthStep) {
+    Sounds game;
+    game.engine().loadGameMusic("sfx_loop3");
+    game.engine().playMusicGame(true, false);
+    const int id = game.engine().gameChannel()->id;
+    game.engine().playMusicGame(false, true);
+    for (int step = 1; step <= 14; ++step) {
+        game.engine().fadeMusic();
+        EXPECT_TRUE(game.audio().isPlaying(id)) << step;
+    }
+    game.engine().fadeMusic();
+    EXPECT_FALSE(game.audio().isPlaying(id));
+    EXPECT_EQ(game.engine().gameChannel(), nullptr);
+}
+
+TEST(SoundEngine, StoppingAFadeInFadesOutFromFullVolume) {
+    Sounds game;
+    game.engine().playMusicMenu(true, true);
+    game.engine().fadeMusic();
+    game.engine().fadeMusic();
+    game.engine().playMusicMenu(false, true);
+    EXPECT_EQ(game.engine().menuFadeVolume(), 1);
+    game.engine().fadeMusic();
+    EXPECT_NEAR(game.volumeOf(game.engine().menuChannel()), 0.93, 1e-9);
+}
+
+TEST(SoundEngine, MusicSwitchedOffPlaysNothingAnywhereAcrossARestart) {
+    Sounds game;
+    game.engine().musicVolumeReverse();
+    EXPECT_EQ(game.stored("musicVolume"), "0");
+    game.restart();
+    EXPECT_EQ(Defs::musicVolume, 0);
+    game.step(100);
+    game.activate();
+    game.step();
+    EXPECT_EQ(game.audio().playing("snd_musicMenu1"), 0);
+    for (const std::string& played : game.audio().played()) EXPECT_EQ(played.rfind("sfx_loop", 0), std::string::npos);
+}
+
+TEST(SoundEngine, SwitchingMusicOnAndOffMidFadeLeavesSilence) {
+    Sounds game;
+    game.engine().musicVolumeReverse();  // off
+    game.engine().musicVolumeReverse();  // on: the menu music fades in
+    game.engine().fadeMusic();
+    game.engine().musicVolumeReverse();  // off again, mid-fade
+    game.engine().fadeMusic();
+    EXPECT_EQ(game.engine().menuChannel(), nullptr);
+    EXPECT_FALSE(game.engine().isMenuFading());
+    game.engine().musicVolumeReverse();
+    EXPECT_NEAR(game.volumeOf(game.engine().menuChannel()), 0.07, 1e-9);
+}
+
+TEST(SoundEngine, EffectVolumesAndTheSoundSwitch) {
+    Sounds game;
+    Sound* yes = game.engine().createSound("sfx_yes");
+    auto half = game.engine().playSound(yes, 0, 0.5);
+    EXPECT_EQ(game.volumeOf(half.get()), 0.5);
+    auto loud = game.engine().playSound(yes, 0, 3);
+    EXPECT_EQ(game.volumeOf(loud.get()), 1);
+    EXPECT_EQ(game.engine().playSound(yes, 0, 0), nullptr);
+    game.engine().soundsVolumeReverse();
+    EXPECT_FALSE(game.audio().isPlaying(half->id));  // switching off stops what plays
+    EXPECT_EQ(game.engine().playSound(yes), nullptr);
+    EXPECT_EQ(game.stored("soundVolume"), "0");
+    game.engine().soundsVolumeReverse();
+    EXPECT_NE(game.engine().playSound(yes), nullptr);
+    game.engine().clear();
+    EXPECT_EQ(game.engine().effectCount(), 0u);
+    game.engine().clear();
+    EXPECT_EQ(game.engine().effectCount(), 0u);
+}
+
+TEST(SoundEngine, LoadingTheSameGameMusicKeepsItsChannel) {
+    Sounds game;
+    game.engine().loadGameMusic("sfx_loop2");
+    game.engine().playMusicGame(true, false);
+    SoundChannel* before = game.engine().gameChannel();
+    game.engine().loadGameMusic("sfx_loop2");
+    game.engine().playMusicGame(true, true);
+    EXPECT_EQ(game.engine().gameChannel(), before);
+    EXPECT_EQ(game.engine().musicGameName(), "sfx_loop2");
+}
+
+TEST(SoundEngine, AnEffectReportsItsEndAfterItsRealDuration) {
+    Sounds game;
+    Sound* step = game.engine().createSound("sfx_ThimblesMove");
+    auto channel = game.engine().playSound(step);
+    bool ended = false;
+    channel->onComplete = [&] { ended = true; };
+    const int frames = game.stepUntil([&] { return ended; }, 600);
+    EXPECT_NEAR(frames / 60.0, step->length, 2.0 / 60);
+}
+
+TEST(SoundEngine, LosingTheForegroundStopsEverythingAndComingBackFadesOnlyTheGameMusicIn) {
+    Sounds game;
+    game.engine().playMusicMenu(true, true);  // fading in
+    game.engine().loadGameMusic("sfx_loop5");
+    game.engine().playMusicGame(true, false);
+    auto effect = game.engine().playSound(game.engine().createSound("sfx_win"));
+    game.deactivate();
+    game.step();
+    EXPECT_EQ(game.engine().menuChannel(), nullptr);
+    EXPECT_EQ(game.engine().gameChannel(), nullptr);
+    EXPECT_FALSE(game.audio().isPlaying(effect->id));
+    game.activate();
+    game.step();
+    EXPECT_EQ(game.engine().menuChannel(), nullptr);
+    ASSERT_NE(game.engine().gameChannel(), nullptr);
+    EXPECT_EQ(game.audio().soundOf(game.engine().gameChannel()->id), "sfx_loop5");
+    EXPECT_TRUE(game.engine().isGameFading());
+    EXPECT_EQ(game.frameEvents().front(), "sound sfx_loop5");
+}
+
+TEST(SoundEngine, ComingBackBeforeAnyGameMusicPlaysNothing) {
+    Sounds game;
+    game.deactivate();
+    game.activate();
+    game.step();
+    EXPECT_EQ(game.engine().gameChannel(), nullptr);
+    EXPECT_EQ(game.engine().menuChannel(), nullptr);
+}

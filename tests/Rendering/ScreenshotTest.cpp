@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "Bmp.h"
+#include "Defs.h"
+#include "GUIInterface.h"
+#include "GameHarness.h"
+#include "Host/SoftwareCanvas.h"
+#include "PixelCompare.h"
+#include "Utils.h"
+
+// A small scene drawn by the software renderer: the colours at chosen pixels follow the tint, opacity and
+// transform rules.
+TEST(Screenshot, TintedCellRotatedLabelAndHalfTransparentGlow) {
+    GameHarness game;
+    DisplayObject root;
+    Bmp cell("gfx_roomField_0");
+    cell.setPosition(40, 40);
+    Utils::setColor(&cell, 0, 0.6, 1);
+    root.addChild(&cell);
+
+    Bmp glow("gfx_pixelGlow", false, true);
+    glow.setPosition(200, 100);
+    glow.bitmap()->alpha = 0.5;
+    Utils::setColor(&glow, 1, 0, 0);
+    root.addChild(&glow);
+
+    LabelDef def;
+    def.text = "IIIII";
+    def.color = 0x00FF00;
+    Label* label = Defs::gui->addLabel(def, 0, 0);
+    label->txt->rotation = 90;
+    label->txt->scaleX = label->txt->scaleY = 2;
+    label->txt->x = 300;
+    label->txt->y = 300;
+    root.addChild(label->txt.get());
+
+    SoftwareCanvas canvas;
+    canvas.render(root);
+    EXPECT_TRUE(near(canvas.pixel(60, 60), 0x0099FF)) << std::hex << canvas.pixel(60, 60);  // the cell's centre
+    EXPECT_EQ(canvas.pixel(10, 10), 0x000000u);
+    const uint32_t centre = canvas.pixel(200, 100);  // white at 0.9 at its heart, red, half transparent
+    EXPECT_GT((centre >> 16) & 0xFF, 90u);
+    EXPECT_LT((centre >> 16) & 0xFF, 140u);
+    EXPECT_EQ(centre & 0xFFFF, 0u);
+
+    // Turned a quarter clockwise about its corner and doubled: the text now runs downward, left of x = 300.
+    int greenLeft = 0, greenRight = 0;
+    const int height = int(label->txt->textWidth() * 2);
+    for (int y = 300; y < 300 + height; ++y)
+        for (int x = 240; x < 360; ++x)
+            if ((canvas.pixel(x, y) >> 8 & 0xFF) > 128) (x < 300 ? greenLeft : greenRight)++;
+    EXPECT_GT(greenLeft, 50);
+    EXPECT_EQ(greenRight, 0);
+    root.removeChild(label->txt.get());
+    Defs::gui->removeItem(label);
+}

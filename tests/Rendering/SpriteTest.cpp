@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "Bmp.h"
+#include "BmpAnimation.h"
+#include "BmpAnimationManager.h"
+#include "BmpFrames.h"
+#include "ColorMoveEffect.h"
+#include "Defs.h"
+#include "GameHarness.h"
+
+namespace {
+// A sprite that counts its updates.
+class CountingBmp : public Bmp {
+public:
+    explicit CountingBmp(std::vector<int>* log, int tag) : Bmp("", false, false, true), log_(log), tag_(tag) {}
+    void update() override { log_->push_back(tag_); }
+
+private:
+    std::vector<int>* log_;
+    int tag_;
+};
+}  // namespace
+
+TEST(DrawList, ShowingTwiceChangesNothingAndUpdatesFollowCreationOrder) {
+    GameHarness game;
+    BmpAnimationManager& list = *Defs::bmpAniManager;
+    std::vector<int> log;
+    auto first = std::make_unique<CountingBmp>(&log, 1);
+    auto second = std::make_unique<CountingBmp>(&log, 2);
+    EXPECT_TRUE(list.addToDrawArr(second.get()));
+    EXPECT_TRUE(list.addToDrawArr(first.get()));
+    EXPECT_FALSE(list.addToDrawArr(first.get()));
+    const size_t shown = list.drawArray().size();
+    list.hide(second.get());
+    list.hide(second.get());
+    EXPECT_EQ(list.drawArray().size(), shown - 1);
+    list.addToDrawArr(second.get());
+    EXPECT_EQ(list.drawArray().back(), second.get());  // shown again: last on the list
+    list.update();
+    EXPECT_EQ(log, (std::vector<int>{1, 2}));  // still creation order
+    second->destroy();
+    log.clear();
+    list.update();
+    EXPECT_EQ(log, (std::vector<int>{1}));
+    EXPECT_EQ(std::count(list.actorsAll().begin(), list.actorsAll().end(), second.get()), 0);
+    EXPECT_EQ(std::count(list.drawArray().begin(), list.drawArray().end(), second.get()), 0);
+    EXPECT_EQ(first->bitmap(), nullptr);  // made empty: nothing rasterised
+}
+
+TEST(DrawList, ARasterisedPictureKeepsItsBoundsAndOffset) {
+    GameHarness game;
+    Bmp glow("gfx_pixelGlow", false, true);
+    ASSERT_NE(glow.bitmap(), nullptr);
+    EXPECT_EQ(glow.bitmap()->x, -32);  // drawn around its centre
+    EXPECT_EQ(glow.bitmap()->y, -32);
+    EXPECT_EQ(glow.bitmap()->image()->width(), 64);
+    Bmp cell("gfx_roomField_0");
+    EXPECT_EQ(cell.bitmap()->x, 0);
+    EXPECT_EQ(Image::alpha(cell.bitmap()->image()->pixel(0, 0)), 255);  // opaque
+}
+
+TEST(Frames, EachFrameIsTrimmedWithAOnePixelMargin) {
+    BmpFrames frames;
+    Image drawn(10, 8);
+    drawn.setPixel(3, 2, Image::pack(255, 255, 255, 255));
+    drawn.setPixel(5, 4, Image::pack(255, 255, 255, 128));
+    frames.addFrame(drawn, -5, -4);
+    EXPECT_EQ(frames.frames[0]->width(), 5);   // columns 2..6
+    EXPECT_EQ(frames.frames[0]->height(), 5);  // rows 1..5
+    EXPECT_EQ(frames.frameXs[0], -5 + 2);
+    EXPECT_EQ(frames.frameYs[0], -4 + 1);
+    EXPECT_EQ(Image::alpha(frames.frames[0]->pixel(1, 1)), 255);
+
+    Image edge(4, 4);  // touching the drawn edge: the margin reaches outside it
+    edge.setPixel(0, 0, Image::pack(255, 255, 255, 255));
+    frames.addFrame(edge, 0, 0);
+    EXPECT_EQ(frames.frameXs[1], -1);
+    EXPECT_EQ(frames.frameYs[1], -1);
+    EXPECT_EQ(frames.frames[1]->width(), 3);
+    EXPECT_EQ(Image::alpha(frames.frames[1]->pixel(0, 0)), 0);
+    EXPECT_EQ(frames.totalFrames, 2);
+}
+
+TEST(Frames, AnimationsAdvanceEverySecondFrameAndHonourTheirRepeats) {
+    GameHarness game;
+    struct Case {
+        int repeat;
+        int framesToRun;
+        bool playing;
+        int frame;
+    };
+    // 24 frames, one step every two game frames; the step after the last frame loops or stops.
+    const Case cases[] = {{0, 45, true, 22}, {0, 46, true, 23}, {0, 48, false, 23}, {2, 96, true, 0},
+                          {2, 144, false, 23}, {-1, 480, true, 0}};
+    for (const Case& c : cases) {
+        BmpAnimation hint("gfx_HintTouch");
+        ASSERT_EQ(hint.totalFrames, 24);
+        hint.setRepeateAnimation(c.repeat);
+        Defs::bmpAniManager->addToDrawArr(&hint);
+        hint.play();
+        for (int i = 0; i < c.framesToRun; ++i) hint.update();
+        EXPECT_EQ(hint.isPlaying, c.playing) << c.repeat << " " << c.framesToRun;
+        EXPECT_EQ(hint.currentFrame, c.frame) << c.repeat << " " << c.framesToRun;
+        Defs::bmpAniManager->hide(&hint);
+    }
+}
+
+TEST(Frames, AHiddenAnimationDoesNotAdvance) {
+    GameHarness game;
+    BmpAnimation hint("gfx_HintTouch");
+    hint.play();
+    game.step(20);
+    EXPECT_EQ(hint.currentFrame, 0);
+    Defs::bmpAniManager->addToDrawArr(&hint);
+    game.step(20);
+    EXPECT_EQ(hint.currentFrame, 10);
+    hint.stop();
+    game.step(4);
+    EXPECT_EQ(hint.currentFrame, 10);
+    Defs::bmpAniManager->hide(&hint);
+}
+
+TEST(ColourCycle, FromPureRedTheColourReachesEachHueOnTime) {
+    ColorMoveEffect c(1, 0, 0, 0.4);
+    auto at = [&](int calls) {
+        static int done = 0;
+        for (; done < calls; ++done) c.update();
+    };
+    at(2);
+    EXPECT_EQ(c.red, 1);
+    EXPECT_EQ(c.phase(), 3);
+    struct Hue {
+        int calls;
+        double r, g, b;
+    };
+    const Hue hues[] = {{34, 1, 1, 0}, {66, 0, 1, 0}, {98, 0, 1, 1}, {130, 0, 0, 1}, {162, 1, 0, 1}, {194, 1, 0, 0}};
+    for (const Hue& h : hues) {
+        at(h.calls);
+        EXPECT_EQ(c.red, h.r) << h.calls;
+        EXPECT_EQ(c.green, h.g) << h.calls;
+        EXPECT_EQ(c.blue, h.b) << h.calls;
+    }
+    EXPECT_EQ(c.alpha, 0.4);
+}
+
+TEST(ColourCycle, DarkerStartsLagBehind) {
+    const std::pair<double, int> cases[] = {{1, 2}, {0.75, 10}, {0.5, 18}, {0.25, 25}};
+    for (auto [red, callsToGreen] : cases) {
+        ColorMoveEffect c(red, 0, 0);
+        int calls = 0;
+        while (c.phase() != 3) {
+            c.update();
+            ++calls;
+        }
+        EXPECT_EQ(calls, callsToGreen) << red;
+    }
+    ColorMoveEffect c(0.75, 0, 0);
+    for (int i = 0; i < 8; ++i) c.update();
+    EXPECT_NEAR(c.red, 1.014, 1e-9);
+    c.update();
+    EXPECT_EQ(c.red, 1);
+    EXPECT_EQ(c.phase(), 2);
+}
