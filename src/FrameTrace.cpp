@@ -78,7 +78,10 @@ std::string FrameTrace::line(int frame, const std::vector<std::string>& events) 
     out += ",\"bar\":" + (DefsGame::localProgressBar ? number(DefsGame::localProgressBar->value) : std::string("null"));
     if (DefsGame::room) {
         out += ",\"cells\":[";
-        for (int y = 0; y < DefsGame::ROOM_COUNT_Y; ++y) out += (y ? "," : "") + quote(cellRow(y));
+        for (int y = 0; y < DefsGame::ROOM_COUNT_Y; ++y) {
+            if (y) out += ',';
+            out += quote(cellRow(y));
+        }
         out += "]";
     } else {
         out += ",\"cells\":null";
@@ -88,11 +91,18 @@ std::string FrameTrace::line(int frame, const std::vector<std::string>& events) 
     if (Defs::gui)
         for (const auto& label : Defs::gui->labels()) {
             if (!label->visible || !label->txt) continue;
-            out += (first ? "" : ",") + std::string("{\"text\":") + quote(label->txt->text()) +
-                   ",\"alpha\":" + number(label->txt->alpha) + "}";
+            if (!first) out += ',';
+            out += "{\"text\":";
+            out += quote(label->txt->text());
+            out += ",\"alpha\":";
+            out += number(label->txt->alpha);
+            out += '}';
             first = false;
         }
     out += "],\"events\":[";
-    for (size_t i = 0; i < events.size(); ++i) out += (i ? "," : "") + quote(events[i]);
+    for (size_t i = 0; i < events.size(); ++i) {
+        if (i) out += ',';
+        out += quote(events[i]);
+    }
     return out + "]}";
 }

@@ -32,7 +32,24 @@ void Renderer::Affine::apply(double x, double y, float& ox, float& oy) const {
     oy = static_cast<float>(b * x + d * y + ty);
 }
 
+struct Renderer::CapturedQuad {
+    SDL_Texture* texture;
+    SDL_Vertex vertices[4];
+};
+
 Renderer::Renderer(SDL_Renderer* target) : target_(target) {}
+
+void Renderer::setCapture(bool on) {
+    if (on) captured_.clear();
+    capture_ = on;
+}
+
+void Renderer::replayCaptured() {
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+    SDL_RenderClear(target_);
+    for (const CapturedQuad& q : captured_) SDL_RenderGeometry(target_, q.texture, q.vertices, 4, indices, 6);
+}
 
 Renderer::~Renderer() {
     for (auto& [id, cached] : textures_) SDL_DestroyTexture(cached.texture);
@@ -41,6 +58,7 @@ Renderer::~Renderer() {
 void Renderer::render(DisplayObject& root, int outputWidth, int outputHeight, int logicalWidth, int logicalHeight) {
     ++frame_;
     quads_ = 0;
+    if (capture_) captured_.clear();
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
     SDL_RenderClear(target_);
     const Letterbox box = Letterbox::fit(outputWidth, outputHeight, logicalWidth, logicalHeight);
@@ -75,6 +93,7 @@ void Renderer::draw(DisplayObject& node, const Affine& parent, const Tint& paren
             static const int indices[6] = {0, 1, 2, 0, 2, 3};
             SDL_RenderGeometry(target_, tex, v, 4, indices, 6);
             ++quads_;
+            if (capture_) captured_.push_back({tex, {v[0], v[1], v[2], v[3]}});
         }
     }
     // Children may be detached while we walk (never during drawing in this game, but copy to stay safe).

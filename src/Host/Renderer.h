@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -30,6 +31,11 @@ public:
     void render(DisplayObject& root, int outputWidth, int outputHeight, int logicalWidth = 360, int logicalHeight = 640);
     int quadsDrawn() const { return quads_; }
 
+    // For measuring the renderer's own cost: keep the quads of the next frames, then draw the kept quads
+    // straight, with nothing but SDL calls.
+    void setCapture(bool on);
+    void replayCaptured();
+
 private:
     struct Affine {
         double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
@@ -50,7 +56,10 @@ private:
     SDL_Texture* texture(const Image& image, bool smoothing);
     void evictUnused();
 
+    struct CapturedQuad;
     SDL_Renderer* target_;
+    std::vector<CapturedQuad> captured_;
+    bool capture_ = false;
     std::unordered_map<uint64_t, CachedTexture> textures_;
     uint64_t frame_ = 0;
     int quads_ = 0;

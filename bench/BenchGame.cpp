@@ -1,0 +1,25 @@
+#include "BenchGame.h"
+
+#include <cstdlib>
+
+BenchGame::BenchGame() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zubo-bench-XXXXXX").string();
+    storeDir = mkdtemp(pattern.data());
+    host = std::make_unique<HeadlessHost>(ZUBO_ASSET_DIR, storeDir, 1);
+    session = std::make_unique<GameSession>(host->services());
+}
+
+BenchGame::~BenchGame() {
+    session.reset();
+    host.reset();
+    std::filesystem::remove_all(storeDir);
+}
+
+void BenchGame::tap(double x, double y) {
+    session->queue(InputEvent::Kind::Down, x, y);
+    session->queue(InputEvent::Kind::Up, x, y);
+}
+
+void BenchGame::step(int frames) {
+    for (int i = 0; i < frames; ++i) session->step();
+}

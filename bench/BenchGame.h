@@ -1,0 +1,19 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "GameSession.h"
+#include "Host/HeadlessHost.h"
+
+// The real game on the headless host with a throw-away store, for the benchmarks.
+struct BenchGame {
+    BenchGame();
+    ~BenchGame();
+    void tap(double x, double y);
+    void step(int frames = 1);
+
+    std::string storeDir;
+    std::unique_ptr<HeadlessHost> host;
+    std::unique_ptr<GameSession> session;
+};

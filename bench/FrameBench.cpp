@@ -1,0 +1,86 @@
+// The logic cost of one game frame (everything but drawing) on each screen and in play of each mini-game.
+#include <benchmark/benchmark.h>
+
+#include "BenchGame.h"
+#include "DefsGame.h"
+#include "Hero.h"
+#include "HeroStateManager.h"
+#include "Utils.h"
+
+namespace {
+
+HeroStateManager& manager() { return *DefsGame::hero->stateManager; }
+
+void BM_FrameMenu(benchmark::State& state) {
+    BenchGame game;
+    game.step(60);
+    for (auto _ : state) game.step();
+}
+BENCHMARK(BM_FrameMenu);
+
+void BM_FrameResultScreen(benchmark::State& state) {
+    BenchGame game;
+    manager().setActiveByID(HeroStateManager::DONE);
+    int frames = 0;
+    for (auto _ : state) {
+        game.step();
+        if (++frames % 150 == 0) manager().setActiveByID(HeroStateManager::DONE);  // keep drawing the tick
+    }
+}
+BENCHMARK(BM_FrameResultScreen);
+
+void BM_FrameShop(benchmark::State& state) {
+    BenchGame game;
+    if (!manager().state(HeroStateManager::COINS)) {
+        state.SkipWithError("no shop");
+        return;
+    }
+    manager().setActiveByID(HeroStateManager::COINS);
+    game.step(40);
+    int frames = 0;
+    for (auto _ : state) {
+        if (++frames % 30 == 0) game.tap(frames % 60 ? 340 : 20, 337);  // page back and forth
+        game.step();
+    }
+}
+BENCHMARK(BM_FrameShop);
+
+// A mini-game really playing: started by a tap, fed a tap or a drag every few frames, restarted when it ends.
+void BM_FrameMiniGame(benchmark::State& state) {
+    const int index = int(state.range(0));
+    BenchGame game;
+    HeroState* mini = manager().state(index);
+    if (!mini) {
+        state.SkipWithError("not in the pool");
+        return;
+    }
+    state.SetLabel(mini->className);
+    auto start = [&] {
+        manager().setActiveByID(index);
+        game.step(31);
+        game.tap(180, 320);
+        game.step();
+    };
+    start();
+    int frames = 0;
+    for (auto _ : state) {
+        ++frames;
+        if (frames % 7 == 0) game.tap(20 + 40 * (frames / 7 % 9), 500 + 40 * (frames / 7 % 3));
+        game.step();
+        if (manager().activeState() != mini || mini->state == DefsGame::GAME_COMPLITE) {
+            state.PauseTiming();
+            start();
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_FrameMiniGame)->DenseRange(4, 22);
+
+void BM_HeadlessFrames(benchmark::State& state) {
+    BenchGame game;
+    for (auto _ : state) game.step(1000);
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_HeadlessFrames)->Unit(benchmark::kMillisecond);
+
+}  // namespace
