@@ -1,0 +1,235 @@
+#include "HeroStateTheLine.h"
+
+#include <algorithm>
+
+#include "CInputMouse.h"
+#include "Defs.h"
+#include "GUIInterface.h"
+#include "Hero.h"
+#include "LocalProgressBar.h"
+#include "Main.h"
+#include "Room.h"
+#include "ScreenGame.h"
+#include "SoundEngine.h"
+#include "Utils.h"
+
+namespace {
+constexpr int W = 1;  // wall
+constexpr int FIELD_W = HeroStateTheLine::FIELD_WIDTH;
+constexpr int FIELD_H = HeroStateTheLine::FIELD_HEIGHT;
+
+// The opening field: a funnel from the creature's row up to a one-cell path in the middle column.
+constexpr std::array<std::array<int, FIELD_W>, FIELD_H> OPENING = {{
+    {W, W, W, W, 0, W, W, W, W},
+    {W, W, W, W, 0, W, W, W, W},
+    {W, W, W, W, 0, W, W, W, W},
+    {W, W, W, W, 0, W, W, W, W},
+    {W, W, W, W, 0, W, W, W, W},
+    {W, W, W, W, 0, W, W, W, W},
+    {W, W, W, W, 0, W, W, W, W},
+    {W, W, W, 0, 0, 0, W, W, W},
+    {W, W, 0, 0, 0, 0, 0, W, W},
+    {W, 0, 0, 0, 0, 0, 0, 0, W},
+    {0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {0, 0, 0, 0, 0, 0, 0, 0, 0},
+}};
+
+// The two buttons in rows 13..15: G green, A white arrow, D the dark-green gap between them.
+enum ButtonCell { G, A, D };
+constexpr int BUTTONS_Y = 13;
+constexpr std::array<std::array<ButtonCell, 9>, 3> BUTTONS = {{
+    {G, G, A, G, D, G, A, G, G},
+    {G, A, G, G, D, G, G, A, G},
+    {G, G, A, G, D, G, A, G, G},
+}};
+
+constexpr double WALL_R = 1, WALL_G = 0.2, WALL_B = 0.2;
+constexpr double GREEN_R = 0.3, GREEN_G = 0.7, GREEN_B = 0.3;
+constexpr double LIT = 0.7;
+constexpr double HINT_Y = 497;
+constexpr double FADE = 0.033;
+
+double checker(int x, int y) { return (x + y) % 2 == 0 ? 0 : 0.05; }
+}  // namespace
+
+HeroStateTheLine::HeroStateTheLine() : HeroState("HeroStateTheLine") {
+    infoText = "Don't touch the walls";
+    sndBtnLeft = Defs::soundEngine->createSound("sfx_selectFace");
+}
+
+void HeroStateTheLine::activate() {
+    HeroState::activate();
+    Defs::soundEngine->loadGameMusic("sfx_loop3");
+    Defs::soundEngine->playMusicGame(true, true);
+    Hero* hero = DefsGame::hero;
+    hero->setPosition(hero->startX, HERO_Y);
+    hero->setTargetColor(1, 1, 1);
+    hero->show(true);
+    hero->isColorAuto = true;
+    Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{180, 100});
+    DefsGame::drawBackground();
+    createHints();
+    MAX_SPEED = maxSpeed(DefsGame::gameProgressLevel);
+    activeCellX = 4;
+    timerRun = 0;
+    speed = 0;
+    dist = 0;
+    onCreate();
+    isDirHide = false;
+    initButtons();
+}
+
+void HeroStateTheLine::createHints() {
+    if (hintCounter >= 2) return;
+    LabelDef def;
+    def.parentFrame = Defs::OBJECTS;
+    def.group = Defs::GS_NONE;
+    def.format = &Defs::main->formatSize1;
+    def.color = 0xFFFFFF;
+    def.allign = 0;
+    def.allignLocal = 0;
+    def.text = "<          >";  // the signs stand either side of the creature
+    lblDir = Defs::gui->addLabel(def, 40.0 * DefsGame::hero->currentX + 20, HINT_Y);
+    lblDir->show(true);
+    lblDir->txt->alpha = 0;
+    addHint("gfx_HintTouchButtons2", 180, 590);
+}
+
+void HeroStateTheLine::deactivate() {
+    HeroState::deactivate();
+    if (!lblDir) return;
+    lblDir->show(false);
+    Defs::gui->removeItem(lblDir);
+    lblDir = nullptr;
+}
+
+void HeroStateTheLine::update() {
+    const bool wasPlaying = isPlay;
+    HeroState::update();
+    if (!isPlay) {
+        if (panelHint && lblDir && lblDir->txt->alpha < 1) lblDir->txt->alpha = std::min(1.0, lblDir->txt->alpha + FADE);
+        return;
+    }
+    if (!wasPlaying) DefsGame::hero->isColorAuto = false;
+    if (state == DefsGame::GAME_START)
+        play();
+    else if (state == DefsGame::GAME_COMPLITE)
+        fadeDirHint();
+}
+
+void HeroStateTheLine::play() {
+    timerRun += Defs::timeStep;
+    DefsGame::localProgressBar->setProgressBarSize(timerRun / delayRun);
+    if (timerRun >= delayRun) {
+        done(true);
+        return;
+    }
+    if (CInputMouse::leftDown && CInputMouse::y > Defs::scrHeight - 140 && move()) return;
+    if (CInputMouse::leftUp) drawButtons(false, false);
+    if (scroll()) return;
+    if (isDirHide) fadeDirHint();
+}
+
+bool HeroStateTheLine::move() {
+    Hero* hero = DefsGame::hero;
+    Defs::soundEngine->playSound(sndBtnLeft, 0, 0.5);
+    isDirHide = true;
+    DefsGame::room->setColor(hero->currentX, hero->currentY, 0.5, 0.5, 0.5);
+    const bool right = CInputMouse::x > Defs::scrHalfWidth;
+    const int column = hero->currentX + (right ? 1 : -1);
+    drawButtons(!right, right);
+    if (checkCell(column)) {
+        done(false);
+        return true;
+    }
+    const int clamped = std::clamp(column, 0, FIELD_WIDTH - 1);
+    hero->setPosition(clamped, HERO_Y);
+    if (lblDir) lblDir->setPosition(40.0 * clamped + 20, HINT_Y);
+    return false;
+}
+
+bool HeroStateTheLine::scroll() {
+    speed = std::min(speed + 0.1, MAX_SPEED);
+    dist += speed;
+    if (dist < DefsGame::CELL_SIZE) return false;
+    dist = 0;
+    moveCells();
+    createNewLine();
+    if (!checkCell(DefsGame::hero->currentX)) return false;
+    done(false);
+    return true;
+}
+
+void HeroStateTheLine::fadeDirHint() {
+    if (lblDir) lblDir->txt->alpha = std::max(0.0, lblDir->txt->alpha - FADE);
+}
+
+void HeroStateTheLine::onCreate() {
+    tileArray = OPENING;
+    for (int r = 0; r < FIELD_HEIGHT; ++r)
+        for (int x = 0; x < FIELD_WIDTH; ++x)
+            if (tileArray[size_t(r)][size_t(x)] == W)
+                DefsGame::room->setCellTargetColor(x, FIELD_START_Y + r, WALL_R, WALL_G, WALL_B);
+}
+
+void HeroStateTheLine::paintFieldCell(int column, int fieldRow, bool instant) {
+    Room* room = DefsGame::room;
+    const int y = FIELD_START_Y + fieldRow;
+    const bool wall = tileArray[size_t(fieldRow)][size_t(column)] == W;
+    const double r = wall ? WALL_R : checker(column, y);
+    const double g = wall ? WALL_G : checker(column, y);
+    const double b = wall ? WALL_B : checker(column, y);
+    room->setCellTargetColor(column, y, r, g, b);
+    if (instant) room->setColor(column, y, r, g, b);
+}
+
+void HeroStateTheLine::moveCells() {
+    for (int r = FIELD_HEIGHT - 1; r >= 1; --r) {
+        tileArray[size_t(r)] = tileArray[size_t(r - 1)];
+        for (int x = 0; x < FIELD_WIDTH; ++x) paintFieldCell(x, r, true);
+    }
+}
+
+void HeroStateTheLine::createNewLine() {
+    const int next = std::clamp(activeCellX + (Utils::random() > 0.5 ? 1 : -1), 0, FIELD_WIDTH - 1);
+    auto& top = tileArray[0];
+    for (int x = 0; x < FIELD_WIDTH; ++x) {
+        top[size_t(x)] = x == activeCellX || x == next ? 0 : W;
+        // New walls appear at once; the opened cells fade to the board.
+        paintFieldCell(x, 0, top[size_t(x)] == W);
+    }
+    activeCellX = next;
+}
+
+bool HeroStateTheLine::checkCell(int column) const {
+    if (column < 0 || column >= FIELD_WIDTH) return false;
+    return tileArray[size_t(HERO_Y - FIELD_START_Y)][size_t(column)] == W;
+}
+
+void HeroStateTheLine::initButtons() {
+    for (int row = 0; row < 3; ++row)
+        for (int x = 0; x < 9; ++x) {
+            const int y = BUTTONS_Y + row;
+            switch (BUTTONS[size_t(row)][size_t(x)]) {
+                case G: DefsGame::room->setCellTargetColor(x, y, GREEN_R, GREEN_G, GREEN_B); break;
+                case A: DefsGame::room->setCellTargetColor(x, y, 1, 1, 1); break;
+                case D: DefsGame::room->setCellTargetColor(x, y, 0.2, 0.6, 0.2); break;
+            }
+        }
+}
+
+void HeroStateTheLine::drawButtons(bool leftLit, bool rightLit) {
+    for (int row = 0; row < 3; ++row)
+        for (int x = 0; x < 9; ++x) {
+            const ButtonCell kind = BUTTONS[size_t(row)][size_t(x)];
+            if (kind == D) continue;
+            const bool lit = x < 4 ? leftLit : rightLit;
+            const int y = BUTTONS_Y + row;
+            if (kind == A)
+                DefsGame::room->setColor(x, y, 1, 1, 1);
+            else if (lit)
+                DefsGame::room->setColor(x, y, GREEN_R + LIT, GREEN_G + LIT, GREEN_B + LIT);
+            else
+                DefsGame::room->setColor(x, y, GREEN_R, GREEN_G, GREEN_B);
+        }
+}
