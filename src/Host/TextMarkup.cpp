@@ -1,5 +1,6 @@
 #include "Host/TextMarkup.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 
@@ -111,4 +112,13 @@ std::string TextMarkup::stripTags(const std::string& markup) {
         for (const TextRun& run : lines[i].runs) out += run.text;
     }
     return out;
+}
+
+size_t TextMarkup::stepOver(const std::string& markup, size_t length) {
+    const size_t next = std::min(length + 1, markup.size());
+    if (next == 0) return 0;
+    const size_t open = markup.rfind('<', next - 1);
+    if (open == std::string::npos) return next;
+    const size_t close = markup.find('>', open);
+    return close != std::string::npos && close >= next ? close + 1 : next;
 }

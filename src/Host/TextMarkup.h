@@ -23,4 +23,7 @@ public:
     static std::vector<TextLine> parse(const std::string& markup, uint32_t defaultColor);
     static std::vector<TextLine> plain(const std::string& text, uint32_t color);
     static std::string stripTags(const std::string& markup);  // the text a reader sees, line breaks kept
+    // The length of the next longer prefix of `markup` that does not end inside a tag: one character more,
+    // or a whole tag.
+    static size_t stepOver(const std::string& markup, size_t length);
 };

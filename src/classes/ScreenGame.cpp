@@ -5,6 +5,7 @@
 #include "Defs.h"
 #include "DefsGame.h"
 #include "GUIInterface.h"
+#include "Host/TextMarkup.h"
 #include "Hero.h"
 #include "LocalProgressBar.h"
 #include "Main.h"
@@ -158,13 +159,7 @@ void ScreenGame::updateTyping() {
 
 void ScreenGame::typeStep() {
     const std::string& text = textToType_;
-    typingPos_ = std::min(typingPos_ + 1, text.size());
-    // Never show a tag in part: a step that ends inside one takes the whole tag.
-    const size_t open = text.rfind('<', typingPos_ - 1);
-    if (open != std::string::npos) {
-        const size_t close = text.find('>', open);
-        if (close != std::string::npos && close >= typingPos_) typingPos_ = close + 1;
-    }
+    typingPos_ = TextMarkup::stepOver(text, typingPos_);  // a tag is never shown in part
     std::string shown = text.substr(0, typingPos_);
     if (typingPos_ + 1 < text.size()) shown += CURSOR;
     info_->setText(shown, true);

@@ -28,7 +28,17 @@ TEST(CommandLine, HeadlessRunWritesOneTraceLinePerFrameAndAScreenshot) {
     EXPECT_EQ(countLines(trace), 120);
     EXPECT_EQ(trace.rfind("{\"frame\":1,", 0), 0u);
     EXPECT_NE(trace.find("{\"frame\":120,"), std::string::npos);
-    EXPECT_NE(trace.find("\"state\":\"HeroStateMenu\""), std::string::npos);
+    const std::string first = trace.substr(0, trace.find('\n'));
+    for (const char* field : {"\"state\":\"HeroStateMenu\"", "\"stateValue\":1", "\"isPlay\":false", "\"level\":1",
+                              "\"progressPoints\":0", "\"coins\":0", "\"levelCounter\":0",
+                              "\"hero\":{\"x\":1,\"y\":12,\"visible\":true,\"faceSet\":0,\"emotion\":0}", "\"bar\":0.0",
+                              "\"labels\":[", "\"events\":["})
+        EXPECT_NE(first.find(field), std::string::npos) << field;
+    const size_t cells = first.find("\"cells\":[");
+    ASSERT_NE(cells, std::string::npos);
+    const std::string grid = first.substr(cells, first.find(']', cells) - cells);
+    EXPECT_EQ(std::count(grid.begin(), grid.end(), '"'), 2 + 16 * 2);  // the key and 16 rows
+    EXPECT_EQ(std::count(grid.begin(), grid.end(), ','), 16 * 8 + 15);  // 9 cells a row
     const std::string png = readFile(d.path + "/s.png");
     ASSERT_GT(png.size(), 24u);
     EXPECT_EQ(png.substr(1, 3), "PNG");

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Defs.h"
+#include "DefsGame.h"
+#include "GUIInterface.h"
+#include "GameHarness.h"
+#include "Hero.h"
+#include "HeroStateUpDown.h"
+#include "Host/TextField.h"
+#include "LocalProgressBar.h"
+
+namespace {
+constexpr int INDEX = 9;
+const std::string SIGN = "<          >";
+
+// Random draws of the steps: a step without a block, and the three draws of a new block in a lane.
+constexpr double NO_BLOCK = 0.0;
+std::vector<double> blockIn(int lane) { return {0.5, 0.0, lane == 7 ? 0.2 : 0.9}; }
+
+struct UpDown : ::testing::Test {
+    GameHarness game;
+
+    // Steps 1 and 3 draw nothing (right after the start and after a block); the others draw one value.
+    HeroStateUpDown* start(int level, std::vector<double> randoms = {}) {
+        DefsGame::gameProgressLevel = level;
+        game.random().script(randoms);
+        game.startMiniGame(INDEX);
+        return game.active<HeroStateUpDown>();
+    }
+    int stepsUntilMove(HeroStateUpDown* g, int moves) {
+        return game.stepUntil([&] { return g->moveCounter == moves || g->state != DefsGame::GAME_START; }, 1000);
+    }
+    bool blockAt(HeroStateUpDown* g, int x, int y) const {
+        return std::any_of(g->arrBlocks.begin(), g->arrBlocks.end(), [&](const auto& b) { return b.idX == x && b.idY == y; });
+    }
+    int played(const std::string& name) {
+        const auto all = game.audio().played();
+        return int(std::count_if(all.begin(), all.end(), [&](const std::string& s) { return s.find(name) != std::string::npos; }));
+    }
+    int switches() { return played("sfx_selectFace"); }
+    Label* sign() const {
+        for (const auto& l : Defs::gui->labels())
+            if (l->txt && l->txt->text() == SIGN) return l.get();
+        return nullptr;
+    }
+};
+
+std::vector<double> oneBlockAtStepTwo(int lane) {
+    std::vector<double> r = blockIn(lane);
+    r.insert(r.end(), 8, NO_BLOCK);
+    return r;
+}
+}  // namespace
+
+TEST_F(UpDown, ABlockReachingTheCreatureLosesAtThatStep) {
+    HeroStateUpDown* g = start(1, oneBlockAtStepTwo(7));
+    EXPECT_EQ(switches(), 0);
+    EXPECT_EQ(played("sfx_loop3"), 1);
+    EXPECT_EQ(game.hero().currentX, 1);
+    EXPECT_EQ(game.hero().currentY, 7);
+    stepsUntilMove(g, 2);
+    // A new block shows first in column 8, in its colour at once.
+    ASSERT_EQ(g->arrBlocks.size(), 1u);
+    EXPECT_TRUE(blockAt(g, 8, 7));
+    EXPECT_DOUBLE_EQ(game.color(8, 7).red, 1);
+    EXPECT_DOUBLE_EQ(game.color(8, 7).green, 1);
+    EXPECT_DOUBLE_EQ(game.color(8, 7).blue, 0);
+    stepsUntilMove(g, 8);
+    EXPECT_TRUE(blockAt(g, 2, 7));
+    EXPECT_EQ(g->state, DefsGame::GAME_START);
+    EXPECT_EQ(stepsUntilMove(g, 9), 17);
+    EXPECT_EQ(g->state, DefsGame::GAME_COMPLITE);
+    EXPECT_FALSE(g->isQuestSolved);
+    EXPECT_EQ(game.hero().emotion(), Hero::FACE_SAD);
+}
+
+TEST_F(UpDown, ABlockInTheOtherLanePassesHarmlessly) {
+    HeroStateUpDown* g = start(1, oneBlockAtStepTwo(8));
+    stepsUntilMove(g, 9);
+    EXPECT_TRUE(blockAt(g, 1, 8));
+    EXPECT_EQ(g->state, DefsGame::GAME_START);
+    stepsUntilMove(g, 11);
+    EXPECT_TRUE(g->arrBlocks.empty());  // removed once past the left edge
+    EXPECT_EQ(g->state, DefsGame::GAME_START);
+}
+
+TEST_F(UpDown, SwitchingOntoABlockLosesAtOnce) {
+    HeroStateUpDown* g = start(1, oneBlockAtStepTwo(8));
+    stepsUntilMove(g, 9);
+    game.step(5);
+    game.tap(180, 320);
+    EXPECT_EQ(game.hero().currentY, 8);
+    EXPECT_EQ(g->moveCounter, 9);
+    EXPECT_EQ(g->state, DefsGame::GAME_COMPLITE);
+    EXPECT_FALSE(g->isQuestSolved);
+}
+
+TEST_F(UpDown, TwoBlocksNeverComeInSuccessiveColumns) {
+    std::vector<double> always;
+    for (int i = 0; i < 4; ++i) always.insert(always.end(), {0.95, 0.5, 0.9});  // every draw brings a block
+    HeroStateUpDown* g = start(1, always);
+    stepsUntilMove(g, 8);
+    std::vector<int> columns;
+    for (const auto& b : g->arrBlocks) columns.push_back(b.idX);
+    EXPECT_EQ(columns, (std::vector<int>{2, 4, 6, 8}));
+    EXPECT_EQ(g->state, DefsGame::GAME_START);
+}
+
+TEST_F(UpDown, EachNewPressSwitchesLanesOnce) {
+    HeroStateUpDown* g = start(1);
+    EXPECT_EQ(switches(), 0);  // the start tap is not a switch
+    game.press(100, 100);
+    game.step(10);
+    EXPECT_EQ(game.hero().currentY, 8);
+    EXPECT_EQ(switches(), 1);
+    game.release(100, 100);
+    game.step();
+    game.tap(300, 600);
+    EXPECT_EQ(game.hero().currentY, 7);
+    EXPECT_EQ(game.hero().currentX, 1);
+    EXPECT_EQ(switches(), 2);
+    // The cell left behind flashes grey and fades back.
+    EXPECT_NEAR(game.color(1, 8).red, 0.5 - 0.033, 1e-9);
+    EXPECT_EQ(g->state, DefsGame::GAME_START);
+}
+
+TEST_F(UpDown, DodgingForFifteenSecondsWinsOnTheNineHundredthFrame) {
+    HeroStateUpDown* g = start(1);
+    int frame = 1;  // the start tap's frame is the first of play
+    while (frame < 899 && g->state == DefsGame::GAME_START) {
+        const Hero& hero = game.hero();
+        if (blockAt(g, 2, hero.currentY))
+            game.tap(180, 320);
+        else
+            game.step();
+        ++frame;
+    }
+    ASSERT_EQ(g->state, DefsGame::GAME_START);
+    EXPECT_GT(switches(), 0);
+    EXPECT_GT(DefsGame::localProgressBar->getProgressBarSize(), 0.99);
+    const int lane = game.hero().currentY;
+    game.tap(180, 320);  // on the frame of the win: the time comes first
+    EXPECT_EQ(game.hero().currentY, lane);
+    EXPECT_EQ(g->state, DefsGame::GAME_COMPLITE);
+    EXPECT_TRUE(g->isQuestSolved);
+    EXPECT_EQ(DefsGame::gameProgressLevel, 2);
+}
+
+TEST_F(UpDown, ScrollSpeedByLevel) {
+    struct Case { int level, frames; };
+    for (const Case& c : {Case{1, 17}, Case{2, 16}, Case{3, 15}, Case{4, 14}, Case{5, 14}, Case{6, 13}, Case{7, 12}}) {
+        HeroStateUpDown* g = start(c.level);
+        EXPECT_EQ(stepsUntilMove(g, 1), c.frames - 1) << "level " << c.level;  // the start frame counts
+        EXPECT_EQ(stepsUntilMove(g, 2), c.frames) << "level " << c.level;
+        EXPECT_EQ(stepsUntilMove(g, 3), c.frames) << "level " << c.level;
+        game.activateState(0);
+    }
+}
+
+TEST_F(UpDown, LevelSevenBlockArrivesSoonerAndLoses) {
+    HeroStateUpDown* g = start(7, oneBlockAtStepTwo(7));
+    const int frames = 1 + game.stepUntil([&] { return g->state != DefsGame::GAME_START; }, 300);
+    EXPECT_EQ(frames, 9 * 12);
+    EXPECT_EQ(g->moveCounter, 9);
+    EXPECT_FALSE(g->isQuestSolved);
+}
+
+TEST_F(UpDown, TheFloorScrollsAtEachStepBetweenWhiteWalls) {
+    HeroStateUpDown* g = start(3);
+    for (int move = 1; move <= 2; ++move) {
+        stepsUntilMove(g, move);
+        // Black where column + row + steps made is even, at once.
+        for (int x = 0; x < 8; ++x)
+            for (int y = 7; y <= 8; ++y) EXPECT_DOUBLE_EQ(game.color(x, y).red, (x + y + move) % 2 == 0 ? 0 : 0.06) << x << "," << y;
+        for (int x = 0; x < 9; ++x) {
+            EXPECT_DOUBLE_EQ(game.color(x, 6).blue, 1);
+            EXPECT_DOUBLE_EQ(game.color(x, 9).red, 1);
+        }
+    }
+}
+
+TEST_F(UpDown, TheSignComesWithTheHintFollowsTheCreatureAndIsRemoved) {
+    DefsGame::gameProgressLevel = 1;
+    game.activateState(INDEX);
+    Label* s = sign();
+    ASSERT_NE(s, nullptr);
+    EXPECT_NE(game.active<HeroStateUpDown>()->panelHint, nullptr);
+    EXPECT_DOUBLE_EQ(s->txt->rotation, 90);
+    EXPECT_DOUBLE_EQ(s->txt->x + s->txt->width() / 2, 127);
+    EXPECT_DOUBLE_EQ(s->txt->y + s->txt->height() / 2, 276);
+    game.step(20);
+    EXPECT_NEAR(s->txt->alpha, 20 * 0.033, 1e-9);
+    game.step(11);
+    game.tap(180, 320);
+    const double shown = s->txt->alpha;
+    EXPECT_GE(shown, 1);
+    game.tap(180, 320);
+    EXPECT_DOUBLE_EQ(s->txt->y + s->txt->height() / 2, 316);
+    EXPECT_NEAR(s->txt->alpha, shown - 0.033, 1e-9);
+
+    game.activateState(0);
+    EXPECT_EQ(sign(), nullptr);
+}
+
+TEST_F(UpDown, AfterTwoWinsThereIsNoSignAndPressesMoveOnlyTheCreature) {
+    game.activateState(INDEX);
+    game.active<HeroStateUpDown>()->hintCounter = 2;
+    HeroStateUpDown* g = start(1);
+    EXPECT_EQ(sign(), nullptr);
+    EXPECT_EQ(g->panelHint, nullptr);
+    game.tap(180, 320);
+    EXPECT_EQ(game.hero().currentY, 8);
+    EXPECT_EQ(sign(), nullptr);
+}
