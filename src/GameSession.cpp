@@ -7,8 +7,7 @@
 
 GameSession::GameSession(HostServices& host) : host_(host) {
     host_.events->clear();
-    engine_ = std::make_unique<CEngine>(host_);
-    host_.events->clear();  // start-up writes (the face set) belong to no frame
+    engine_ = std::make_unique<CEngine>(host_);  // what start-up does is told with the first frame
 }
 
 GameSession::~GameSession() = default;
@@ -33,7 +32,6 @@ void GameSession::deliver(const InputEvent& event) {
 
 void GameSession::step() {
     const int next = frame_ + 1;
-    host_.events->clear();
     while (nextScripted_ < script_.size() && script_[nextScripted_].frame <= next) deliver(script_[nextScripted_++]);
     for (InputEvent& event : live_) {
         event.frame = next;
@@ -43,6 +41,7 @@ void GameSession::step() {
     engine_->enterFrame();
     frame_ = next;
     lastEvents_ = host_.events->events();
+    host_.events->clear();
     if (trace_) *trace_ << FrameTrace::line(frame_, lastEvents_) << '\n';
 }
 

@@ -1,0 +1,226 @@
+#include "HeroStateCars.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "CInputMouse.h"
+#include "Defs.h"
+#include "GUIInterface.h"
+#include "Hero.h"
+#include "LocalProgressBar.h"
+#include "Main.h"
+#include "Room.h"
+#include "ScreenGame.h"
+#include "SoundEngine.h"
+#include "Utils.h"
+
+namespace {
+constexpr double kFade = 0.033;
+constexpr int kButtonsTop = 13;
+// The two buttons, rows 13-15: g green, W the white arrow cells, d the dark-green gap between them.
+constexpr std::array<std::string_view, 3> kButtons{"ggWgdgWgg", "gWggdggWg", "ggWgdgWgg"};
+
+double checker(int x, int y, double odd) { return (x + y) % 2 == 0 ? 0 : odd; }
+}  // namespace
+
+HeroStateCars::HeroStateCars() : HeroState("HeroStateCars"), arrColor(DefsGame::allColors) {
+    infoText = "Move between cars";
+    sndBtnLeft = Defs::soundEngine->createSound("sfx_selectFace");
+}
+
+void HeroStateCars::activate() {
+    HeroState::activate();
+    Defs::soundEngine->loadGameMusic("sfx_loop3");
+    Defs::soundEngine->playMusicGame(true, true);
+    Hero* hero = DefsGame::hero;
+    hero->setPosition(hero->startX, HERO_ROW);
+    hero->isColorAuto = true;
+    hero->show(true);
+    Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{180, 100});
+    DefsGame::drawBackground();
+    if (hintCounter < 2) {
+        addDirHint();
+        addHint("gfx_HintTouchButtons2", 180, 590);
+    }
+    timerRun = 0;
+    tiles.clear();
+    counterUpdate = 3;
+    timerUpdate = FrameTimer{delayUpdateAt(DefsGame::gameProgressLevel)};
+    lastIDX = -1;
+    initButtons();
+}
+
+void HeroStateCars::deactivate() {
+    HeroState::deactivate();
+    tiles.clear();
+    removeDirHint();
+}
+
+void HeroStateCars::update() {
+    const bool wasPlaying = isPlay;
+    HeroState::update();
+    if (!isPlay) {
+        if (panelHint && lblDir && lblDir->txt->alpha < 1) lblDir->txt->alpha = std::min(1.0, lblDir->txt->alpha + kFade);
+        return;
+    }
+    if (!wasPlaying) DefsGame::hero->isColorAuto = false;
+    if (state == DefsGame::GAME_START)
+        startDriving();
+    else if (state == STATE_DRIVE)
+        drive();
+    else if (state == DefsGame::GAME_COMPLITE)
+        fadeDirHint();
+}
+
+void HeroStateCars::startDriving() {
+    // From now on only the bar and the creature's row fade; the cars and buttons keep what is painted.
+    Room* room = DefsGame::room;
+    room->setCellAutoCorrectAll(false);
+    for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x) {
+        room->setCellAutoCorrect(x, 0, true);
+        room->setCellAutoCorrect(x, HERO_ROW, true);
+    }
+    state = STATE_DRIVE;
+}
+
+void HeroStateCars::drive() {
+    timerRun += Defs::timeStep;
+    DefsGame::localProgressBar->setProgressBarSize(timerRun / delayRun);
+    if (timerRun >= delayRun) {
+        done(true);
+        return;
+    }
+    if (timerUpdate.tick()) stepCars();
+    if (CInputMouse::leftDown && CInputMouse::y > Defs::scrHeight - 140) move();
+    const Hero* hero = DefsGame::hero;
+    if (getTile(hero->currentX, hero->currentY) != -1) {
+        done(false);
+        return;
+    }
+    if (CInputMouse::leftUp) drawButtons(false, false);
+    if (isDirHide) fadeDirHint();
+}
+
+void HeroStateCars::stepCars() {
+    if (++counterUpdate >= 3) {
+        counterUpdate = 0;
+        addTile();
+    }
+    deleteTiles();
+    updateTiles();
+}
+
+void HeroStateCars::move() {
+    Defs::soundEngine->playSound(sndBtnLeft, 0, 0.5);
+    isDirHide = true;
+    Hero* hero = DefsGame::hero;
+    DefsGame::room->setColor(hero->currentX, hero->currentY, 0.5, 0.5, 0.5);
+    const bool right = CInputMouse::x > Defs::scrHalfWidth;
+    drawButtons(!right, right);
+    const int column = std::clamp(hero->currentX + (right ? 1 : -1), 0, DefsGame::ROOM_COUNT_X - 1);
+    hero->setPosition(column, HERO_ROW);
+    placeDirHint();
+}
+
+int HeroStateCars::getTile(int column, int row) const {
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const Car& car = tiles[i];
+        if (car.idX == column && row >= car.idY && row <= car.idY + 2) return int(i);
+    }
+    return -1;
+}
+
+void HeroStateCars::addTile() {
+    int column = arrTwo[size_t(Utils::randomRound(8))];
+    // Never twice in one column: one column on, or under the creature when that runs off the road.
+    if (column == lastIDX) ++column;
+    if (column >= DefsGame::ROOM_COUNT_X) column = DefsGame::hero->currentX;
+    lastIDX = column;
+    const Color4V& c = arrColor[size_t(Utils::randomRound(11))];
+    tiles.push_back(Car{column, -4, c.red, c.green, c.blue});
+}
+
+void HeroStateCars::deleteTiles() {
+    const auto it = std::find_if(tiles.begin(), tiles.end(), [](const Car& car) { return car.idY >= HERO_ROW; });
+    if (it == tiles.end()) return;
+    const double g = checker(it->idX, it->idY, 0.05);
+    DefsGame::room->setColor(it->idX, it->idY, g, g, g);
+    DefsGame::room->setCellAutoCorrect(it->idX, HERO_ROW, true);
+    tiles.erase(it);
+}
+
+void HeroStateCars::updateTiles() {
+    Room* room = DefsGame::room;
+    for (Car& car : tiles) {
+        if (car.idY > 0) {
+            const double g = checker(car.idX, car.idY, 0.04);
+            room->setColor(car.idX, car.idY, g, g, g);
+            room->setCellAutoCorrect(car.idX, car.idY, true);
+        }
+        ++car.idY;
+        const auto paint = [&](int y) { room->setColor(car.idX, y, car.colorR, car.colorG, car.colorB); };
+        if (car.idY > 0) paint(car.idY);
+        // Below the creature's row only the top is painted, so the buttons stay clear.
+        if (car.idY + 1 > 0 && car.idY <= 10) paint(car.idY + 1);
+        if (car.idY + 2 > 0) {
+            if (car.idY <= 10) paint(car.idY + 2);
+            room->setCellAutoCorrect(car.idX, car.idY + 2, false);
+        }
+    }
+}
+
+void HeroStateCars::initButtons() {
+    for (int row = 0; row < 3; ++row)
+        for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x) {
+            const int y = kButtonsTop + row;
+            switch (kButtons[size_t(row)][size_t(x)]) {
+                case 'W': DefsGame::room->setCellTargetColor(x, y, 1, 1, 1); break;
+                case 'd': DefsGame::room->setCellTargetColor(x, y, 0.2, 0.6, 0.2); break;
+                default: DefsGame::room->setCellTargetColor(x, y, 0.3, 0.7, 0.3); break;
+            }
+        }
+}
+
+void HeroStateCars::drawButtons(bool left, bool right) {
+    for (int row = 0; row < 3; ++row)
+        for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x) {
+            const char cell = kButtons[size_t(row)][size_t(x)];
+            if (cell == 'd') continue;
+            const bool lit = cell == 'W' || (x < 4 ? left : right);
+            const int y = kButtonsTop + row;
+            if (lit)
+                DefsGame::room->setColor(x, y, 1, 1, 1);
+            else
+                DefsGame::room->setColor(x, y, 0.3, 0.7, 0.3);
+        }
+}
+
+void HeroStateCars::addDirHint() {
+    LabelDef def;
+    def.parentFrame = Defs::OBJECTS;
+    def.group = Defs::GS_NONE;
+    def.format = &Defs::main->formatSize1;
+    def.color = 0xFFFFFF;
+    def.allign = 0;
+    def.allignLocal = 0;
+    def.text = "<          >";
+    lblDir = Defs::gui->addLabel(def, 40 * DefsGame::hero->currentX + 20, DIR_Y);
+    lblDir->show(true);
+    lblDir->txt->alpha = 0;
+    isDirHide = false;
+}
+
+void HeroStateCars::placeDirHint() {
+    if (lblDir) lblDir->setPosition(40 * DefsGame::hero->currentX + 20, DIR_Y);
+}
+
+void HeroStateCars::fadeDirHint() {
+    if (lblDir) lblDir->txt->alpha = std::max(0.0, lblDir->txt->alpha - kFade);
+}
+
+void HeroStateCars::removeDirHint() {
+    if (!lblDir) return;
+    lblDir->show(false);
+    Defs::gui->removeItem(lblDir);
+    lblDir = nullptr;
+}
