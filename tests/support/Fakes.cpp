@@ -25,6 +25,12 @@ void RecordingAudio::setVolume(ChannelId channel, double volume) {
 void RecordingAudio::stop(ChannelId channel) {
     SilentAudio::stop(channel);
     calls.push_back({"stop", soundOf(channel), channel, 0, 0});
+    channels_.erase(channel);
+}
+
+void RecordingAudio::pump(double seconds) {
+    SilentAudio::pump(seconds);
+    for (ChannelId ended : ended_) channels_.erase(ended);
 }
 
 std::string RecordingAudio::soundOf(ChannelId channel) const {

@@ -22,6 +22,8 @@ public:
     ChannelId play(SoundId sound, double startMs, int repeats, double volume) override;
     void setVolume(ChannelId channel, double volume) override;
     void stop(ChannelId channel) override;
+    void pump(double seconds) override;
+    void forgetCalls() { calls.clear(); }
 
     std::vector<Call> calls;
     std::string soundOf(ChannelId channel) const;

@@ -72,6 +72,7 @@ public:
     // What happened
     const std::vector<std::string>& frameEvents() const;       // of the last frame
     const std::vector<std::string>& allEvents() const { return allEvents_; }  // since the harness started
+    void forgetEvents() { allEvents_.clear(); }
     bool sawEvent(const std::string& event) const;
     std::string trace() const;  // the last frame's trace line
     int frame() const;

@@ -17,6 +17,8 @@ void SoakPlayer::play(int frames) {
         act();
         game_.step();
         check();
+        game_.forgetEvents();  // a long soak keeps no history
+        game_.audio().forgetCalls();
     }
 }
 

@@ -166,7 +166,7 @@ void HeroStateDone::finishPicture(bool won) {
         lblReplay->txt->alpha = 0;
         lblReplay->txt->setTextColor(0xFFFFFF);
         lblReplay->show(true);
-        lblPrice->setText("-" + std::to_string(level * 10));
+        lblPrice->setText(std::to_string(-level * 10));
         lblPrice->setPosition(120, 376);
         lblPrice->txt->alpha = 0;
         lblPrice->show(true);
