@@ -3,18 +3,15 @@
 #include "DefsGame.h"
 #include "Room.h"
 
-// Lower-case z, u, b and o, four rows tall; the letters interlock so that a dark cell or a corner
-// separates each from the next.
-//   col 1 2 3 4 5 6 7
-//   r1  z z . . b . .
-//   r2  . z u . b . .
-//   r3  z . u . b o o
-//   r4  z z u u b o o  (o: a small ring drawn with its corner cells)
-const std::array<TitleLogo::Cell, 24> TitleLogo::CELLS = {{
-    {1, 1, 0}, {2, 1, 0}, {2, 2, 0}, {1, 3, 0}, {1, 4, 0}, {2, 4, 0},
-    {3, 2, 1}, {3, 3, 1}, {3, 4, 1}, {4, 4, 1}, {4, 3, 1}, {4, 2, 1},
-    {5, 1, 2}, {5, 2, 2}, {5, 3, 2}, {5, 4, 2}, {6, 3, 2}, {6, 4, 2},
-    {7, 1, 3}, {7, 2, 3}, {7, 3, 3}, {7, 4, 3}, {6, 1, 3}, {6, 2, 3},
+// Lower-case z, u, b and o in seven columns. Four letters side by side need nine, so they interlock:
+// u sits under the diagonal of z in z's own column and borrows the stem of b, and o hops up beside
+// the ascender of b, touching its bowl only at a corner, so it still reads as a letter of its own.
+//   z z . b . o o
+//   . z . b . o o
+//   z u . b b . .
+//   z u u b b . .
+const std::array<TitleLogo::Cell, 18> TitleLogo::CELLS = {{
+    {1, 1, 0}, {2, 1, 0}, {4, 1, 2}, {6, 1, 3}, {7, 1, 3}, {2, 2, 0}, {4, 2, 2}, {6, 2, 3}, {7, 2, 3}, {1, 3, 0}, {2, 3, 1}, {4, 3, 2}, {5, 3, 2}, {1, 4, 0}, {2, 4, 1}, {3, 4, 1}, {4, 4, 2}, {5, 4, 2},
 }};
 
 TitleLogo::TitleLogo()

@@ -10,7 +10,7 @@ public:
     struct Cell {
         int x, y, letter;
     };
-    static const std::array<Cell, 24> CELLS;
+    static const std::array<Cell, 18> CELLS;
 
     TitleLogo();
     void updateZubo();  // one step of the four colours
