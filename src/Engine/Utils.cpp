@@ -19,9 +19,13 @@ void Utils::setColor4V(DisplayObject* object, const Color4V& color) {
 }
 
 std::unique_ptr<Bitmap> Utils::rasterize(const VectorPicture& picture, bool transparent) {
-    auto bitmap = std::make_unique<Bitmap>(Defs::host->assets->rasterize(picture, transparent, Defs::mobileScreenScaleFactor));
+    AssetLibrary* assets = Defs::host->assets;
+    auto bitmap = std::make_unique<Bitmap>(assets->rasterize(picture, transparent, Defs::mobileScreenScaleFactor));
     bitmap->x = picture.x;
     bitmap->y = picture.y;
+    // The bitmap keeps its logical size; a dense screen gets the same picture rendered for it.
+    auto source = std::make_shared<const VectorPicture>(picture);
+    bitmap->setSharpener([assets, source, transparent](double density) { return assets->rasterize(*source, transparent, density); });
     return bitmap;
 }
 

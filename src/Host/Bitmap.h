@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <map>
 #include <memory>
 
 #include "Host/DisplayObject.h"
@@ -14,11 +16,19 @@ public:
 
     bool smoothing = false;
 
+    // Renders the same picture at another density (pixels per logical unit), for sharp output on dense
+    // screens; without it the picture is scaled.
+    using Sharpener = std::function<std::shared_ptr<const Image>(double density)>;
+    void setSharpener(Sharpener sharpener) { sharpener_ = std::move(sharpener); }
+
     double width() const { return image_ ? image_->logicalWidth() * scaleX : 0.0; }
     double height() const { return image_ ? image_->logicalHeight() * scaleY : 0.0; }
 
-    DrawContent content() override { return {image_.get(), 0.0, 0.0, smoothing}; }
+    DrawContent content(double density) override;
 
 private:
     std::shared_ptr<const Image> image_;
+    Sharpener sharpener_;
+    double sharpDensity_ = 1.0;
+    std::shared_ptr<const Image> sharp_;
 };

@@ -12,12 +12,14 @@ struct ColorTransform {
     double alphaMultiplier = 1.0;
 };
 
-// What a node draws itself, in its own coordinates, before its children.
+// What a node draws itself, in its own coordinates, before its children: `image` gives the logical
+// rectangle, `pixels` (when set) a sharper rendering of the same picture to fill it with.
 struct DrawContent {
     const Image* image = nullptr;
     double offsetX = 0.0;  // top-left corner of the picture in the node's coordinates
     double offsetY = 0.0;
     bool smoothing = false;
+    const Image* pixels = nullptr;
 };
 
 // A node of the display tree: position, scale, rotation (degrees), opacity, colour transform and ordered
@@ -45,7 +47,8 @@ public:
     void removeChild(DisplayObject* child);
     bool contains(const DisplayObject* node) const;  // the node itself or any descendant
 
-    virtual DrawContent content() { return {}; }
+    // `density`: output pixels per logical unit where the node is drawn.
+    virtual DrawContent content(double /*density*/) { return {}; }
 
 private:
     DisplayObject* parent_ = nullptr;

@@ -39,6 +39,19 @@ struct Renderer::CapturedQuad {
 
 Renderer::Renderer(SDL_Renderer* target) : target_(target) {}
 
+std::vector<std::array<float, 8>> Renderer::capturedCorners() const {
+    std::vector<std::array<float, 8>> out;
+    for (const CapturedQuad& q : captured_) {
+        std::array<float, 8> c{};
+        for (int i = 0; i < 4; ++i) {
+            c[size_t(2 * i)] = q.vertices[i].position.x;
+            c[size_t(2 * i + 1)] = q.vertices[i].position.y;
+        }
+        out.push_back(c);
+    }
+    return out;
+}
+
 void Renderer::setCapture(bool on) {
     if (on) captured_.clear();
     capture_ = on;
@@ -77,9 +90,12 @@ void Renderer::draw(DisplayObject& node, const Affine& parent, const Tint& paren
                     parentTint.a * ct.alphaMultiplier * node.alpha};
     if (tint.a <= 0.0) return;
 
-    DrawContent content = node.content();
+    // Pictures drawn larger than their own density ask for sharper pixels for the same rectangle.
+    const double scale = std::sqrt(std::abs(world.a * world.d - world.b * world.c));
+    DrawContent content = node.content(scale);
     if (content.image && content.image->width() > 0 && content.image->height() > 0) {
-        if (SDL_Texture* tex = texture(*content.image, content.smoothing)) {
+        const Image& pixels = content.pixels ? *content.pixels : *content.image;
+        if (SDL_Texture* tex = texture(pixels, content.smoothing || content.pixels)) {
             const double w = content.image->logicalWidth(), h = content.image->logicalHeight();
             const SDL_Color color{channel(tint.r), channel(tint.g), channel(tint.b), channel(tint.a)};
             SDL_Vertex v[4];

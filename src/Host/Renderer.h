@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -35,6 +36,8 @@ public:
     // straight, with nothing but SDL calls.
     void setCapture(bool on);
     void replayCaptured();
+    // The corners (x0, y0, ... x3, y3) of every captured quad, in output pixels.
+    std::vector<std::array<float, 8>> capturedCorners() const;
 
 private:
     struct Affine {

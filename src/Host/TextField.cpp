@@ -182,7 +182,8 @@ void TextField::render() {
     imageValid_ = true;
 }
 
-DrawContent TextField::content() {
+DrawContent TextField::content(double density) {
+    setDensity(std::max(1.0, std::round(density * 4) / 4));
     if (!imageValid_) render();
     return {image_.get(), -imageOffset_, -imageOffset_, true};
 }

@@ -55,7 +55,7 @@ public:
     // Pixels per logical unit of the rendered picture; a sharper screen asks for more.
     void setDensity(double density);
 
-    DrawContent content() override;
+    DrawContent content(double density) override;
 
 private:
     void changed();

@@ -10,7 +10,11 @@ std::string describe(const std::vector<TextLine>& lines) {
         for (const TextRun& r : lines[i].runs) {
             char buf[16];
             std::snprintf(buf, sizeof buf, "%06x", r.color);
-            out += "[" + std::string(buf) + ":" + r.text + "]";
+            out += '[';
+            out += buf;
+            out += ':';
+            out += r.text;
+            out += ']';
         }
     }
     return out;

@@ -88,7 +88,7 @@ TEST_F(Coins, OneTapBuysAndWearsTheSetOfTheRowTapped) {
         EXPECT_EQ(game.stored("zuboFacesAvailable_" + std::to_string(p.set)), "1");
         EXPECT_EQ(DefsGame::sprZuboFaceID, p.set);
         EXPECT_EQ(text(shop->lblZuboFaces[size_t(p.set)]), "set");
-        EXPECT_EQ(text(shop->lblPoints), "X" + std::to_string(p.left));
+        EXPECT_EQ(text(shop->lblPoints), std::string("X").append(std::to_string(p.left)));
         EXPECT_NEAR(shop->lblPoints->txt->x + shop->lblPoints->txt->width(), 156, 1e-6);
         EXPECT_EQ(game.analytics().events.back(), "[COINS] Buy Face " + std::to_string(p.set));
         // Worn: the two state cells go green; the red blink shows beside the coin.
