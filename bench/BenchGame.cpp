@@ -2,10 +2,13 @@
 
 #include <cstdlib>
 
+#include "Host/EventLog.h"
+
 BenchGame::BenchGame() {
     std::string pattern = (std::filesystem::temp_directory_path() / "zubo-bench-XXXXXX").string();
     storeDir = mkdtemp(pattern.data());
     host = std::make_unique<HeadlessHost>(ZUBO_ASSET_DIR, storeDir, 1);
+    host->services().events->setEnabled(false);  // as the game runs without a trace
     session = std::make_unique<GameSession>(host->services());
 }
 

@@ -1,6 +1,7 @@
 // The logic cost of one game frame (everything but drawing) on each screen and in play of each mini-game.
 #include <benchmark/benchmark.h>
 
+#include "AllocationCount.h"
 #include "BenchGame.h"
 #include "DefsGame.h"
 #include "Hero.h"
@@ -11,9 +12,29 @@ namespace {
 
 HeroStateManager& manager() { return *DefsGame::hero->stateManager; }
 
+// Heap allocations per frame while the benchmark ran (steady state should need none).
+struct AllocationsPerFrame {
+    explicit AllocationsPerFrame(benchmark::State& s) : state(s), start(allocationCount()) {}
+    ~AllocationsPerFrame() {
+        if (state.iterations() > 0)
+            state.counters["allocs/frame"] = double(allocationCount() - start - excluded) / double(state.iterations());
+    }
+    // Work done outside the timed frames (restarting a mini-game) does not count.
+    template <typename F>
+    void exclude(F&& work) {
+        const uint64_t before = allocationCount();
+        work();
+        excluded += allocationCount() - before;
+    }
+    benchmark::State& state;
+    uint64_t start;
+    uint64_t excluded = 0;
+};
+
 void BM_FrameMenu(benchmark::State& state) {
     BenchGame game;
     game.step(60);
+    AllocationsPerFrame count(state);
     for (auto _ : state) game.step();
 }
 BENCHMARK(BM_FrameMenu);
@@ -22,6 +43,7 @@ void BM_FrameResultScreen(benchmark::State& state) {
     BenchGame game;
     manager().setActiveByID(HeroStateManager::DONE);
     int frames = 0;
+    AllocationsPerFrame count(state);
     for (auto _ : state) {
         game.step();
         if (++frames % 150 == 0) manager().setActiveByID(HeroStateManager::DONE);  // keep drawing the tick
@@ -38,6 +60,7 @@ void BM_FrameShop(benchmark::State& state) {
     manager().setActiveByID(HeroStateManager::COINS);
     game.step(40);
     int frames = 0;
+    AllocationsPerFrame count(state);
     for (auto _ : state) {
         if (++frames % 30 == 0) game.tap(frames % 60 ? 340 : 20, 337);  // page back and forth
         game.step();
@@ -63,13 +86,14 @@ void BM_FrameMiniGame(benchmark::State& state) {
     };
     start();
     int frames = 0;
+    AllocationsPerFrame count(state);
     for (auto _ : state) {
         ++frames;
         if (frames % 7 == 0) game.tap(20 + 40 * (frames / 7 % 9), 500 + 40 * (frames / 7 % 3));
         game.step();
         if (manager().activeState() != mini || mini->state == DefsGame::GAME_COMPLITE) {
             state.PauseTiming();
-            start();
+            count.exclude(start);
             state.ResumeTiming();
         }
     }

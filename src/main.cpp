@@ -13,6 +13,7 @@
 #include "CommandLine.h"
 #include "Defs.h"
 #include "GameSession.h"
+#include "Host/EventLog.h"
 #include "Host/AssetLibrary.h"
 #include "Host/HeadlessHost.h"
 #include "Host/KeyValueStore.h"
@@ -127,6 +128,7 @@ int main(int argc, char** argv) {
     try {
         if (cl.headless) {
             HeadlessHost host(assetRoot, storeFolder, *seed);
+            host.services().events->setEnabled(bool(cl.trace));  // events are kept only for the trace
             GameSession session(host.services());
             session.setScript(std::move(script));
             if (cl.trace) session.setTrace(&trace);
@@ -144,6 +146,7 @@ int main(int argc, char** argv) {
         } catch (const std::exception& e) {
             return fail(std::string(e.what()) + "; to run without a window use --headless --frames N");
         }
+        host->services().events->setEnabled(bool(cl.trace));
         GameSession session(host->services());
         session.setScript(std::move(script));
         if (cl.trace) session.setTrace(&trace);

@@ -113,6 +113,43 @@ TEST(CommandLine, AMissingPictureIsNamedBeforeAnyFrame) {
     EXPECT_EQ(readFile(d.path + "/t.jsonl"), "");
 }
 
+TEST(CommandLine, BrokenAssetsAreNamedAndStopTheGame) {
+    struct Case {
+        const char* file;  // under the asset folder
+        const char* content;  // nullptr: removed
+        const char* mention;
+    };
+    const Case cases[] = {
+        {"fnt_gameFont.ttf", nullptr, "missing asset symbol \"fnt_gameFont\""},
+        {"fnt_gameFont.ttf", "not a font", "fnt_gameFont.ttf"},
+        {"gfx/gfx_oldTV.svg", "<svg>no bounds</svg>", "gfx_oldTV.svg"},
+        {"sfx/sfx_yes.wav", nullptr, "missing asset symbol \"sfx_yes\""},
+        {"gfx/gfx_HintTouch/001.svg", nullptr, "missing asset symbol \"gfx_HintTouch\""},
+    };
+    for (const Case& c : cases) {
+        Folder d;
+        fs::copy(ZUBO_ASSET_DIR, d.path + "/assets", fs::copy_options::recursive);
+        if (c.content)
+            std::ofstream(d.path + "/assets/" + c.file) << c.content;
+        else
+            fs::remove(d.path + "/assets/" + c.file);
+        const auto r = run("ZUBO_ASSETS=" + d.path + "/assets " + zubo + " --headless --frames 5 --store " + d.path + "/store");
+        EXPECT_EQ(r.status, 2) << c.file;
+        EXPECT_EQ(countLines(r.err), 1) << c.file << ": " << r.err;
+        EXPECT_NE(r.err.find(c.mention), std::string::npos) << c.file << ": " << r.err;
+    }
+}
+
+TEST(CommandLine, AnUnwritableStoreFolderIsToldOnceAndTheGameRuns) {
+    Folder d;
+    std::ofstream(d.path + "/file") << "a file where the folder should be";
+    std::ofstream(d.path + "/in.txt") << "40 down 20 620\n41 up 20 620\n";  // to the shop: a few writes
+    const auto r = run(zubo + " --headless --frames 200 --store " + d.path + "/file/store --input " + d.path + "/in.txt");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(countLines(r.err), 1) << r.err;
+    EXPECT_NE(r.err.find("will not be kept"), std::string::npos) << r.err;
+}
+
 TEST(CommandLine, HelpAndVersion) {
     EXPECT_EQ(run(zubo + " --help >/dev/null").status, 0);
     Folder d;

@@ -73,15 +73,13 @@ TEST(Store, ParseRejectsTruncatedAndMalformedText) {
 }
 
 TEST(Store, AnUnwritableFolderKeepsValuesForTheRunAndSaysSoOnce) {
-    if (geteuid() == 0) GTEST_SKIP() << "root can write anywhere";
     TempDir dir;
-    fs::permissions(dir.path, fs::perms::owner_read | fs::perms::owner_exec);
+    std::ofstream(dir.path + "/file") << "a file where the folder should be";  // unwritable, even for root
     testing::internal::CaptureStderr();
-    KeyValueStore store(dir.path, "Zubo_config");
+    KeyValueStore store(dir.path + "/file", "Zubo_config");
     store.set("gamePoints", "5");
     store.set("gamePoints", "6");
     const std::string err = testing::internal::GetCapturedStderr();
-    fs::permissions(dir.path, fs::perms::owner_all);
     EXPECT_EQ(store.get("gamePoints"), "6");
     EXPECT_FALSE(store.isPersistent());
     EXPECT_EQ(err.find("will not be kept"), err.rfind("will not be kept"));
