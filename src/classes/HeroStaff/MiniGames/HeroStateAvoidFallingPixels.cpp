@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "CInputMouse.h"
+#include "DirectionHint.h"
 #include "Defs.h"
 #include "GUIInterface.h"
 #include "Hero.h"
@@ -11,18 +12,11 @@
 #include "Main.h"
 #include "Room.h"
 #include "ScreenGame.h"
+#include "SideButtons.h"
 #include "SoundEngine.h"
 #include "Utils.h"
 
 namespace {
-// The two buttons in rows 13-15: g green, W the white arrow cells, d the dark-green divider.
-constexpr int BUTTON_ROW = 13;
-constexpr std::array<const char*, 3> BUTTONS{
-    "ggWgdgWgg",
-    "gWggdggWg",
-    "ggWgdgWgg",
-};
-constexpr double FADE = 0.033;
 constexpr double MOVE_ZONE_Y = 500;  // presses below this line are moves
 }  // namespace
 
@@ -46,7 +40,8 @@ void HeroStateAvoidFallingPixels::activate() {
     Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{180, 100});
     DefsGame::drawBackground();
     if (hintCounter < 2) {
-        addDirHint();
+        lblDir = DirectionHint::add(40 * hero->currentX + 20, 40 * hero->currentY + 17);
+        isDirHide = false;
         addHint("gfx_HintTouchButtons2", 180, 590);
     }
     timerRun = 0;
@@ -59,28 +54,28 @@ void HeroStateAvoidFallingPixels::activate() {
     counterUpdate = 3;
     timerUpdate.reset();
     timerUpdate.delay = 0.17 - 0.1 * DefsGame::gameProgressLevel / 7;
-    initButtons();
+    SideButtons::paint();
 }
 
 void HeroStateAvoidFallingPixels::deactivate() {
     HeroState::deactivate();
     for (auto& column : tiles) column.fill(0);
     activeTiles.clear();
-    removeDirHint();
+    DirectionHint::remove(lblDir);
 }
 
 void HeroStateAvoidFallingPixels::update() {
     const bool wasPlaying = isPlay;
     HeroState::update();
     if (!isPlay) {
-        if (panelHint && lblDir && lblDir->txt->alpha < 1) lblDir->txt->alpha += FADE;
+        if (panelHint) DirectionHint::fadeIn(lblDir);
         return;
     }
     if (!wasPlaying) DefsGame::hero->isColorAuto = false;
     if (state == DefsGame::GAME_START)
         play();
     else if (state == DefsGame::GAME_COMPLITE)
-        fadeDirHint();
+        DirectionHint::fadeOut(lblDir);
 }
 
 void HeroStateAvoidFallingPixels::play() {
@@ -95,8 +90,8 @@ void HeroStateAvoidFallingPixels::play() {
         return;
     }
     if (CInputMouse::leftDown && CInputMouse::y > MOVE_ZONE_Y) moveByPress();
-    if (CInputMouse::leftUp) drawButtons(false, false);
-    if (isDirHide) fadeDirHint();
+    if (CInputMouse::leftUp) SideButtons::light(false, false);
+    if (isDirHide) DirectionHint::fadeOut(lblDir);
 }
 
 bool HeroStateAvoidFallingPixels::pixelStep() {
@@ -115,11 +110,11 @@ void HeroStateAvoidFallingPixels::moveByPress() {
     Hero* hero = DefsGame::hero;
     DefsGame::room->setColor(hero->currentX, hero->currentY, 0.5, 0.5, 0.5);
     const bool right = CInputMouse::x > Defs::scrHalfWidth;
-    drawButtons(!right, right);
+    SideButtons::light(!right, right);
     const int column = std::clamp(hero->currentX + (right ? 1 : -1), 0, 8);
     hero->setPosition(column, hero->currentY);
     moveHero();
-    placeDirHint();
+    DirectionHint::place(lblDir, 40 * hero->currentX + 20, 40 * hero->currentY + 17);
 }
 
 bool HeroStateAvoidFallingPixels::isSolid(int x, int y) const {
@@ -190,59 +185,3 @@ void HeroStateAvoidFallingPixels::initTiles() {
     for (int x = 0; x < 9; ++x) addSolidTile(x, FLOOR_ROW, false);
 }
 
-void HeroStateAvoidFallingPixels::initButtons() {
-    for (int row = 0; row < 3; ++row)
-        for (int x = 0; x < 9; ++x) {
-            const char c = BUTTONS[size_t(row)][x];
-            const double r = c == 'W' ? 1 : (c == 'd' ? 0.2 : 0.3);
-            const double g = c == 'W' ? 1 : (c == 'd' ? 0.6 : 0.7);
-            const double b = c == 'W' ? 1 : (c == 'd' ? 0.2 : 0.3);
-            DefsGame::room->setCellTargetColor(x, BUTTON_ROW + row, r, g, b);
-        }
-}
-
-void HeroStateAvoidFallingPixels::drawButtons(bool left, bool right) {
-    for (int row = 0; row < 3; ++row)
-        for (int x = 0; x < 9; ++x) {
-            const char c = BUTTONS[size_t(row)][x];
-            if (c == 'd') continue;
-            const bool lit = c == 'W' || (x < 4 ? left : right);
-            if (lit)
-                DefsGame::room->setColor(x, BUTTON_ROW + row, 1, 1, 1);
-            else
-                DefsGame::room->setColor(x, BUTTON_ROW + row, 0.3, 0.7, 0.3);
-        }
-}
-
-void HeroStateAvoidFallingPixels::addDirHint() {
-    LabelDef def;
-    def.parentFrame = Defs::OBJECTS;
-    def.group = Defs::GS_NONE;
-    def.format = &Defs::main->formatSize1;
-    def.color = 0xFFFFFF;
-    def.allign = 0;
-    def.allignLocal = 0;
-    def.text = "<          >";
-    const Hero* hero = DefsGame::hero;
-    lblDir = Defs::gui->addLabel(def, 40 * hero->currentX + 20, 40 * hero->currentY + 17);
-    lblDir->show(true);
-    lblDir->txt->alpha = 0;
-    isDirHide = false;
-}
-
-void HeroStateAvoidFallingPixels::placeDirHint() {
-    if (!lblDir) return;
-    const Hero* hero = DefsGame::hero;
-    lblDir->setPosition(40 * hero->currentX + 20, 40 * hero->currentY + 17);
-}
-
-void HeroStateAvoidFallingPixels::fadeDirHint() {
-    if (lblDir) lblDir->txt->alpha = std::max(0.0, lblDir->txt->alpha - FADE);
-}
-
-void HeroStateAvoidFallingPixels::removeDirHint() {
-    if (!lblDir) return;
-    lblDir->show(false);
-    Defs::gui->removeItem(lblDir);
-    lblDir = nullptr;
-}

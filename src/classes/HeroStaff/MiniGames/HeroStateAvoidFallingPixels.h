@@ -50,12 +50,6 @@ private:
     void deleteActiveTile(size_t index);
     void moveHero();
     void initTiles();
-    void initButtons();
-    void drawButtons(bool left, bool right);
-    void addDirHint();
-    void placeDirHint();
-    void fadeDirHint();
-    void removeDirHint();
 
     Sound* sndBtnLeft;
     std::array<Sound*, 3> sndFallingBlocks{};

@@ -1,9 +1,9 @@
 #include "HeroStateCars.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "CInputMouse.h"
+#include "DirectionHint.h"
 #include "Defs.h"
 #include "GUIInterface.h"
 #include "Hero.h"
@@ -11,15 +11,11 @@
 #include "Main.h"
 #include "Room.h"
 #include "ScreenGame.h"
+#include "SideButtons.h"
 #include "SoundEngine.h"
 #include "Utils.h"
 
 namespace {
-constexpr double kFade = 0.033;
-constexpr int kButtonsTop = 13;
-// The two buttons, rows 13-15: g green, W the white arrow cells, d the dark-green gap between them.
-constexpr std::array<std::string_view, 3> kButtons{"ggWgdgWgg", "gWggdggWg", "ggWgdgWgg"};
-
 double checker(int x, int y, double odd) { return (x + y) % 2 == 0 ? 0 : odd; }
 }  // namespace
 
@@ -39,7 +35,8 @@ void HeroStateCars::activate() {
     Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{180, 100});
     DefsGame::drawBackground();
     if (hintCounter < 2) {
-        addDirHint();
+        lblDir = DirectionHint::add(40 * hero->currentX + 20, DIR_Y);
+        isDirHide = false;
         addHint("gfx_HintTouchButtons2", 180, 590);
     }
     timerRun = 0;
@@ -47,20 +44,20 @@ void HeroStateCars::activate() {
     counterUpdate = 3;
     timerUpdate = FrameTimer{delayUpdateAt(DefsGame::gameProgressLevel)};
     lastIDX = -1;
-    initButtons();
+    SideButtons::paint();
 }
 
 void HeroStateCars::deactivate() {
     HeroState::deactivate();
     tiles.clear();
-    removeDirHint();
+    DirectionHint::remove(lblDir);
 }
 
 void HeroStateCars::update() {
     const bool wasPlaying = isPlay;
     HeroState::update();
     if (!isPlay) {
-        if (panelHint && lblDir && lblDir->txt->alpha < 1) lblDir->txt->alpha = std::min(1.0, lblDir->txt->alpha + kFade);
+        if (panelHint) DirectionHint::fadeIn(lblDir);
         return;
     }
     if (!wasPlaying) DefsGame::hero->isColorAuto = false;
@@ -69,7 +66,7 @@ void HeroStateCars::update() {
     else if (state == STATE_DRIVE)
         drive();
     else if (state == DefsGame::GAME_COMPLITE)
-        fadeDirHint();
+        DirectionHint::fadeOut(lblDir);
 }
 
 void HeroStateCars::startDriving() {
@@ -97,8 +94,8 @@ void HeroStateCars::drive() {
         done(false);
         return;
     }
-    if (CInputMouse::leftUp) drawButtons(false, false);
-    if (isDirHide) fadeDirHint();
+    if (CInputMouse::leftUp) SideButtons::light(false, false);
+    if (isDirHide) DirectionHint::fadeOut(lblDir);
 }
 
 void HeroStateCars::stepCars() {
@@ -116,10 +113,10 @@ void HeroStateCars::move() {
     Hero* hero = DefsGame::hero;
     DefsGame::room->setColor(hero->currentX, hero->currentY, 0.5, 0.5, 0.5);
     const bool right = CInputMouse::x > Defs::scrHalfWidth;
-    drawButtons(!right, right);
+    SideButtons::light(!right, right);
     const int column = std::clamp(hero->currentX + (right ? 1 : -1), 0, DefsGame::ROOM_COUNT_X - 1);
     hero->setPosition(column, HERO_ROW);
-    placeDirHint();
+    DirectionHint::place(lblDir, 40 * column + 20, DIR_Y);
 }
 
 int HeroStateCars::getTile(int column, int row) const {
@@ -169,58 +166,3 @@ void HeroStateCars::updateTiles() {
     }
 }
 
-void HeroStateCars::initButtons() {
-    for (int row = 0; row < 3; ++row)
-        for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x) {
-            const int y = kButtonsTop + row;
-            switch (kButtons[size_t(row)][size_t(x)]) {
-                case 'W': DefsGame::room->setCellTargetColor(x, y, 1, 1, 1); break;
-                case 'd': DefsGame::room->setCellTargetColor(x, y, 0.2, 0.6, 0.2); break;
-                default: DefsGame::room->setCellTargetColor(x, y, 0.3, 0.7, 0.3); break;
-            }
-        }
-}
-
-void HeroStateCars::drawButtons(bool left, bool right) {
-    for (int row = 0; row < 3; ++row)
-        for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x) {
-            const char cell = kButtons[size_t(row)][size_t(x)];
-            if (cell == 'd') continue;
-            const bool lit = cell == 'W' || (x < 4 ? left : right);
-            const int y = kButtonsTop + row;
-            if (lit)
-                DefsGame::room->setColor(x, y, 1, 1, 1);
-            else
-                DefsGame::room->setColor(x, y, 0.3, 0.7, 0.3);
-        }
-}
-
-void HeroStateCars::addDirHint() {
-    LabelDef def;
-    def.parentFrame = Defs::OBJECTS;
-    def.group = Defs::GS_NONE;
-    def.format = &Defs::main->formatSize1;
-    def.color = 0xFFFFFF;
-    def.allign = 0;
-    def.allignLocal = 0;
-    def.text = "<          >";
-    lblDir = Defs::gui->addLabel(def, 40 * DefsGame::hero->currentX + 20, DIR_Y);
-    lblDir->show(true);
-    lblDir->txt->alpha = 0;
-    isDirHide = false;
-}
-
-void HeroStateCars::placeDirHint() {
-    if (lblDir) lblDir->setPosition(40 * DefsGame::hero->currentX + 20, DIR_Y);
-}
-
-void HeroStateCars::fadeDirHint() {
-    if (lblDir) lblDir->txt->alpha = std::max(0.0, lblDir->txt->alpha - kFade);
-}
-
-void HeroStateCars::removeDirHint() {
-    if (!lblDir) return;
-    lblDir->show(false);
-    Defs::gui->removeItem(lblDir);
-    lblDir = nullptr;
-}

@@ -46,15 +46,9 @@ private:
     void drive();
     void stepCars();
     void move();
-    void addDirHint();
-    void placeDirHint();
-    void fadeDirHint();
-    void removeDirHint();
     void addTile();
     void deleteTiles();
     void updateTiles();
-    void initButtons();
-    void drawButtons(bool left, bool right);
 
     const std::array<Color4V, 12>& arrColor;
     static constexpr std::array<int, 9> arrTwo{0, 1, 2, 3, 4, 5, 6, 7, 8};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CInputMouse.h"
+#include "DirectionHint.h"
 #include "Defs.h"
 #include "GUIInterface.h"
 #include "Hero.h"
@@ -10,6 +11,7 @@
 #include "Main.h"
 #include "Room.h"
 #include "ScreenGame.h"
+#include "SideButtons.h"
 #include "SoundEngine.h"
 #include "Utils.h"
 
@@ -34,20 +36,8 @@ constexpr std::array<std::array<int, FIELD_W>, FIELD_H> OPENING = {{
     {0, 0, 0, 0, 0, 0, 0, 0, 0},
 }};
 
-// The two buttons in rows 13..15: G green, A white arrow, D the dark-green gap between them.
-enum ButtonCell { G, A, D };
-constexpr int BUTTONS_Y = 13;
-constexpr std::array<std::array<ButtonCell, 9>, 3> BUTTONS = {{
-    {G, G, A, G, D, G, A, G, G},
-    {G, A, G, G, D, G, G, A, G},
-    {G, G, A, G, D, G, A, G, G},
-}};
-
 constexpr double WALL_R = 1, WALL_G = 0.2, WALL_B = 0.2;
-constexpr double GREEN_R = 0.3, GREEN_G = 0.7, GREEN_B = 0.3;
-constexpr double LIT = 0.7;
 constexpr double HINT_Y = 497;
-constexpr double FADE = 0.033;
 
 double checker(int x, int y) { return (x + y) % 2 == 0 ? 0 : 0.05; }
 }  // namespace
@@ -76,45 +66,32 @@ void HeroStateTheLine::activate() {
     dist = 0;
     onCreate();
     isDirHide = false;
-    initButtons();
+    SideButtons::paint();
 }
 
 void HeroStateTheLine::createHints() {
     if (hintCounter >= 2) return;
-    LabelDef def;
-    def.parentFrame = Defs::OBJECTS;
-    def.group = Defs::GS_NONE;
-    def.format = &Defs::main->formatSize1;
-    def.color = 0xFFFFFF;
-    def.allign = 0;
-    def.allignLocal = 0;
-    def.text = "<          >";  // the signs stand either side of the creature
-    lblDir = Defs::gui->addLabel(def, 40.0 * DefsGame::hero->currentX + 20, HINT_Y);
-    lblDir->show(true);
-    lblDir->txt->alpha = 0;
+    lblDir = DirectionHint::add(40.0 * DefsGame::hero->currentX + 20, HINT_Y);
     addHint("gfx_HintTouchButtons2", 180, 590);
 }
 
 void HeroStateTheLine::deactivate() {
     HeroState::deactivate();
-    if (!lblDir) return;
-    lblDir->show(false);
-    Defs::gui->removeItem(lblDir);
-    lblDir = nullptr;
+    DirectionHint::remove(lblDir);
 }
 
 void HeroStateTheLine::update() {
     const bool wasPlaying = isPlay;
     HeroState::update();
     if (!isPlay) {
-        if (panelHint && lblDir && lblDir->txt->alpha < 1) lblDir->txt->alpha = std::min(1.0, lblDir->txt->alpha + FADE);
+        if (panelHint) DirectionHint::fadeIn(lblDir);
         return;
     }
     if (!wasPlaying) DefsGame::hero->isColorAuto = false;
     if (state == DefsGame::GAME_START)
         play();
     else if (state == DefsGame::GAME_COMPLITE)
-        fadeDirHint();
+        DirectionHint::fadeOut(lblDir);
 }
 
 void HeroStateTheLine::play() {
@@ -125,9 +102,9 @@ void HeroStateTheLine::play() {
         return;
     }
     if (CInputMouse::leftDown && CInputMouse::y > Defs::scrHeight - 140 && move()) return;
-    if (CInputMouse::leftUp) drawButtons(false, false);
+    if (CInputMouse::leftUp) SideButtons::light(false, false);
     if (scroll()) return;
-    if (isDirHide) fadeDirHint();
+    if (isDirHide) DirectionHint::fadeOut(lblDir);
 }
 
 bool HeroStateTheLine::move() {
@@ -137,14 +114,14 @@ bool HeroStateTheLine::move() {
     DefsGame::room->setColor(hero->currentX, hero->currentY, 0.5, 0.5, 0.5);
     const bool right = CInputMouse::x > Defs::scrHalfWidth;
     const int column = hero->currentX + (right ? 1 : -1);
-    drawButtons(!right, right);
+    SideButtons::light(!right, right);
     if (checkCell(column)) {
         done(false);
         return true;
     }
     const int clamped = std::clamp(column, 0, FIELD_WIDTH - 1);
     hero->setPosition(clamped, HERO_Y);
-    if (lblDir) lblDir->setPosition(40.0 * clamped + 20, HINT_Y);
+    DirectionHint::place(lblDir, 40.0 * clamped + 20, HINT_Y);
     return false;
 }
 
@@ -158,10 +135,6 @@ bool HeroStateTheLine::scroll() {
     if (!checkCell(DefsGame::hero->currentX)) return false;
     done(false);
     return true;
-}
-
-void HeroStateTheLine::fadeDirHint() {
-    if (lblDir) lblDir->txt->alpha = std::max(0.0, lblDir->txt->alpha - FADE);
 }
 
 void HeroStateTheLine::onCreate() {
@@ -206,30 +179,3 @@ bool HeroStateTheLine::checkCell(int column) const {
     return tileArray[size_t(HERO_Y - FIELD_START_Y)][size_t(column)] == W;
 }
 
-void HeroStateTheLine::initButtons() {
-    for (int row = 0; row < 3; ++row)
-        for (int x = 0; x < 9; ++x) {
-            const int y = BUTTONS_Y + row;
-            switch (BUTTONS[size_t(row)][size_t(x)]) {
-                case G: DefsGame::room->setCellTargetColor(x, y, GREEN_R, GREEN_G, GREEN_B); break;
-                case A: DefsGame::room->setCellTargetColor(x, y, 1, 1, 1); break;
-                case D: DefsGame::room->setCellTargetColor(x, y, 0.2, 0.6, 0.2); break;
-            }
-        }
-}
-
-void HeroStateTheLine::drawButtons(bool leftLit, bool rightLit) {
-    for (int row = 0; row < 3; ++row)
-        for (int x = 0; x < 9; ++x) {
-            const ButtonCell kind = BUTTONS[size_t(row)][size_t(x)];
-            if (kind == D) continue;
-            const bool lit = x < 4 ? leftLit : rightLit;
-            const int y = BUTTONS_Y + row;
-            if (kind == A)
-                DefsGame::room->setColor(x, y, 1, 1, 1);
-            else if (lit)
-                DefsGame::room->setColor(x, y, GREEN_R + LIT, GREEN_G + LIT, GREEN_B + LIT);
-            else
-                DefsGame::room->setColor(x, y, GREEN_R, GREEN_G, GREEN_B);
-        }
-}

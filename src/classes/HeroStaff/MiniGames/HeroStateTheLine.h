@@ -36,14 +36,11 @@ private:
     void play();
     bool move();  // true when the move ran into a wall
     bool scroll();  // true when the scrolled wall reached the creature
-    void fadeDirHint();
 
     void onCreate();
     void moveCells();
     void createNewLine();
     bool checkCell(int column) const;
-    void initButtons();
-    void drawButtons(bool leftLit, bool rightLit);
     void paintFieldCell(int column, int fieldRow, bool instant);
 
     Sound* sndBtnLeft;
