@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "Run.h"
+
+namespace fs = std::filesystem;
+
+// A session played in a real window (under a virtual display) and recorded replays headless, frame for
+// frame, to the very same trace.
+TEST(RecordReplay, AWindowSessionReplaysHeadlessToTheSameTrace) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string d = tempFolder();
+    const std::string zubo = ZUBO_BINARY;
+    // The window's own events (the pointer entering, focus) and a tap on the play arrow, fed through the
+    // recording like a player's.
+    std::ofstream(d + "/taps.txt") << "40 down 180 320\n41 up 180 320\n90 down 200 300\n91 up 200 300\n";
+    const auto window = run("xvfb-run -a -s '-screen 0 480x800x24' " + zubo + " --frames 150 --seed 5 --store " + d +
+                            "/s1 --input " + d + "/taps.txt --record " + d + "/rec.txt --trace " + d + "/window.jsonl");
+    ASSERT_EQ(window.status, 0) << window.err;
+    const std::string recording = readFile(d + "/rec.txt");
+    EXPECT_EQ(recording.rfind("# seed 5\n", 0), 0u);
+    EXPECT_NE(recording.find("40 down 180 320"), std::string::npos);
+    const auto replay = run(zubo + " --headless --frames 150 --store " + d + "/s2 --input " + d + "/rec.txt --trace " + d +
+                            "/replay.jsonl");
+    ASSERT_EQ(replay.status, 0) << replay.err;
+    const std::string a = readFile(d + "/window.jsonl"), b = readFile(d + "/replay.jsonl");
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, b);
+    fs::remove_all(d);
+}
