@@ -17,7 +17,9 @@ TEST(RecordReplay, AWindowSessionReplaysHeadlessToTheSameTrace) {
     // The window's own events (the pointer entering, focus) and a tap on the play arrow, fed through the
     // recording like a player's.
     std::ofstream(d + "/taps.txt") << "40 down 180 320\n41 up 180 320\n90 down 200 300\n91 up 200 300\n";
-    const auto window = run("xvfb-run -a -s '-screen 0 480x800x24' " + zubo + " --frames 150 --seed 5 --store " + d +
+    // The display and message-bus libraries behind a window keep allocations until the process ends, which
+    // the leak checker would count against us.
+    const auto window = run("ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 480x800x24' " + zubo + " --frames 150 --seed 5 --store " + d +
                             "/s1 --input " + d + "/taps.txt --record " + d + "/rec.txt --trace " + d + "/window.jsonl");
     ASSERT_EQ(window.status, 0) << window.err;
     const std::string recording = readFile(d + "/rec.txt");
