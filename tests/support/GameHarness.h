@@ -25,7 +25,7 @@ class SoftwareCanvas;
 
 // Boots the real game on a headless host with a temporary store, a fixed seed (or scripted random values)
 // and recording fakes for audio, ads and analytics, and drives it frame by frame through real pointer
-// events.
+// events. One harness at a time: the game reaches its singletons through static holders.
 class GameHarness {
 public:
     struct Options {
