@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Data.h"
 #include "Defs.h"
 #include "DefsGame.h"
 #include "GUIInterface.h"
@@ -37,9 +38,7 @@ std::string FrameTrace::quote(const std::string& text) {
 
 std::string FrameTrace::number(double value) {
     if (!std::isfinite(value)) return "null";
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
-    std::string s(buf, r.ptr);
+    std::string s = Data::serialise(value);
     if (s.find_first_of(".e") == std::string::npos) s += ".0";
     return s;
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "Data.h"
+
 namespace {
 
 bool readInt(const std::string& text, long long& out) {
@@ -12,8 +14,9 @@ bool readInt(const std::string& text, long long& out) {
 }
 
 bool readNumber(const std::string& text, double& out) {
-    auto r = std::from_chars(text.data(), text.data() + text.size(), out);
-    return r.ec == std::errc() && r.ptr == text.data() + text.size() && std::isfinite(out);
+    const auto value = Data::deserialise(text);
+    if (value) out = *value;
+    return value.has_value();
 }
 
 std::optional<InputEvent::Kind> kindOf(const std::string& word) {
@@ -73,11 +76,7 @@ InputScript::Parsed InputScript::parse(std::istream& in, const std::string& name
     return result;
 }
 
-std::string InputScript::number(double value) {
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, r.ptr);
-}
+std::string InputScript::number(double value) { return Data::serialise(value); }
 
 std::string InputScript::format(const InputEvent& e) {
     const std::string frame = std::to_string(e.frame);

@@ -1,6 +1,9 @@
 // zubo: picks a host (a window or headless), reads the command line and runs the game.
 #include <SDL.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <chrono>
 #include <filesystem>
@@ -66,9 +69,52 @@ private:
     const std::map<int, std::string>& shots_;
 };
 
+#ifdef __EMSCRIPTEN__
+// In a browser: the settings folder is kept in the page's storage, which loads asynchronously, so the game
+// starts on the first animation frame after it has loaded. Everything lives for the page's lifetime.
+struct BrowserGame {
+    std::unique_ptr<WindowHost> host;
+    std::unique_ptr<GameSession> session;
+    std::unique_ptr<WindowSession> listener;
+    CommandLine cl;
+    std::map<int, std::string> shots;
+};
+
+constexpr const char* kBrowserStore = "/zubo-store";
+
+void startWhenStoreLoaded(void* arg) {
+    if (!EM_ASM_INT(return Module.zuboStoreReady ? 1 : 0;)) return;
+    auto* game = static_cast<BrowserGame*>(arg);
+    game->host = std::make_unique<WindowHost>(AssetLibrary::defaultRoot(), kBrowserStore, uint64_t(emscripten_get_now()));
+    game->host->services().events->setEnabled(false);
+    game->session = std::make_unique<GameSession>(game->host->services());
+    game->listener = std::make_unique<WindowSession>(*game->session, *game->host, game->cl, game->shots);
+    game->host->run(*game->listener);  // takes over the page's frames
+}
+
+int runInBrowser() {
+    EM_ASM({
+        FS.mkdir('/zubo-store');
+        FS.mount(IDBFS, {}, '/zubo-store');
+        FS.syncfs(true, function(err) {
+            if (err) console.warn('settings could not be read: ' + err);
+            Module.zuboStoreReady = 1;
+        });
+    });
+    static BrowserGame game;
+    emscripten_set_main_loop_arg(startWhenStoreLoaded, &game, 0, 0);
+    return 0;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __EMSCRIPTEN__
+    (void)argc;
+    (void)argv;
+    return runInBrowser();
+#endif
     std::string error;
     auto parsed = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!parsed) return fail(error);

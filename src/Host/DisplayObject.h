@@ -20,6 +20,8 @@ struct DrawContent {
     double offsetY = 0.0;
     bool smoothing = false;
     const Image* pixels = nullptr;
+    double width = 0;   // the logical rectangle when it is not the image's own (0: the image's)
+    double height = 0;
 };
 
 // A node of the display tree: position, scale, rotation (degrees), opacity, colour transform and ordered

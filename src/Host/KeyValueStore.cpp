@@ -1,6 +1,9 @@
 #include "Host/KeyValueStore.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -142,5 +145,9 @@ bool KeyValueStore::write() {
         ::fsync(dir);
         ::close(dir);
     }
+#ifdef __EMSCRIPTEN__
+    // In a browser the folder lives in memory; copy it to the page's lasting storage at once.
+    EM_ASM(FS.syncfs(false, function(err) { if (err) console.warn('settings not kept: ' + err); }););
+#endif
     return true;
 }

@@ -96,7 +96,8 @@ void Renderer::draw(DisplayObject& node, const Affine& parent, const Tint& paren
     if (content.image && content.image->width() > 0 && content.image->height() > 0) {
         const Image& pixels = content.pixels ? *content.pixels : *content.image;
         if (SDL_Texture* tex = texture(pixels, content.smoothing || content.pixels)) {
-            const double w = content.image->logicalWidth(), h = content.image->logicalHeight();
+            const double w = content.width > 0 ? content.width : content.image->logicalWidth();
+            const double h = content.height > 0 ? content.height : content.image->logicalHeight();
             const SDL_Color color{channel(tint.r), channel(tint.g), channel(tint.b), channel(tint.a)};
             SDL_Vertex v[4];
             const double xs[4] = {0, w, w, 0}, ys[4] = {0, 0, h, h};

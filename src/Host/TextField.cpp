@@ -142,20 +142,25 @@ void TextField::render() {
     layout();
     const double d = density_;
     const int margin = glow_ ? int(std::ceil(glow_->blur * d)) : 0;
-    const int w = int(std::ceil(textWidth_ * d)) + 2 * margin;
-    const int h = int(std::ceil(textHeight_ * d)) + 2 * margin;
-    auto image = std::make_shared<Image>(w, h, d);
-    if (format_.font && w > 0 && h > 0) {
-        const int size = std::max(1, int(std::lround(format_.size * d)));
-        const int skip = format_.font->lineSkip(size);
-        std::vector<int> widths;
-        int blockWidth = 0;
+    // Laid out again at the rendered size: glyphs of a larger face are not exactly d times wider, and
+    // the picture must hold all of them.
+    const int size = std::max(1, int(std::lround(format_.size * d)));
+    std::vector<int> widths;
+    int blockWidth = 0, blockHeight = 0, skip = 0;
+    if (format_.font) {
+        skip = format_.font->lineSkip(size);
         for (const TextLine& line : lines_) {
             int lw = 0;
             for (const TextRun& run : line.runs) lw += format_.font->width(run.text, size);
             widths.push_back(lw);
             blockWidth = std::max(blockWidth, lw);
         }
+        blockHeight = skip * int(lines_.size() - 1) + format_.font->height(size);
+    }
+    const int w = (d == 1.0 ? int(std::ceil(textWidth_)) : blockWidth) + 2 * margin;
+    const int h = (d == 1.0 ? int(std::ceil(textHeight_)) : blockHeight) + 2 * margin;
+    auto image = std::make_shared<Image>(w, h, d);
+    if (format_.font && w > 0 && h > 0) {
         for (size_t i = 0; i < lines_.size(); ++i) {
             int px = margin;
             if (format_.align == TextAlign::Center) px += (blockWidth - widths[i]) / 2;
@@ -178,12 +183,16 @@ void TextField::render() {
         image = glowImage;
     }
     image_ = image;
-    imageOffset_ = margin / d;
+    // Drawn in the rectangle the picture has at density 1, whatever density it was rendered at.
+    const int margin1 = glow_ ? glow_->blur : 0;
+    imageOffset_ = margin1;
+    drawWidth_ = std::ceil(textWidth_) + 2 * margin1;
+    drawHeight_ = std::ceil(textHeight_) + 2 * margin1;
     imageValid_ = true;
 }
 
 DrawContent TextField::content(double density) {
     setDensity(std::max(1.0, std::round(density * 4) / 4));
     if (!imageValid_) render();
-    return {image_.get(), -imageOffset_, -imageOffset_, true};
+    return {image_.get(), -imageOffset_, -imageOffset_, true, nullptr, drawWidth_, drawHeight_};
 }

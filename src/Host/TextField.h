@@ -76,4 +76,6 @@ private:
     double textHeight_ = 0.0;
     std::shared_ptr<Image> image_;
     double imageOffset_ = 0.0;  // the glow's margin
+    double drawWidth_ = 0.0;    // the logical rectangle drawn
+    double drawHeight_ = 0.0;
 };

@@ -1,6 +1,9 @@
 #include "Host/WindowHost.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <iostream>
 #include <stdexcept>
@@ -114,21 +117,40 @@ void WindowHost::handleEvents(WindowListener& listener, bool& quit) {
     }
 }
 
-void WindowHost::run(WindowListener& listener) {
-    FrameClock clock;
+bool WindowHost::iterate(WindowListener& listener) {
+    if (!clock_) clock_ = std::make_unique<FrameClock>();
     bool quit = false;
-    while (!quit && !listener.finished()) {
-        handleEvents(listener, quit);
-        const int due = clock.due();
-        for (int i = 0; i < due && !listener.finished(); ++i) listener.frame();
-        if (due > 0) {
-            int w = 0, h = 0;
-            SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
-            renderer_->render(stage_, w, h);
-            SDL_RenderPresent(sdlRenderer_);
-        }
-        if (!vsync_ || due == 0) SDL_Delay(Uint32(clock.secondsToNextFrame() * 1000));
+    handleEvents(listener, quit);
+    const int due = clock_->due();
+    lastDue_ = due;
+    for (int i = 0; i < due && !listener.finished(); ++i) listener.frame();
+    if (due > 0) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+        renderer_->render(stage_, w, h);
+        SDL_RenderPresent(sdlRenderer_);
     }
+    return !quit && !listener.finished();
+}
+
+void WindowHost::run(WindowListener& listener) {
+#ifdef __EMSCRIPTEN__
+    struct Loop {
+        WindowHost* host;
+        WindowListener* listener;
+    };
+    static Loop loop;
+    loop = {this, &listener};
+    emscripten_cancel_main_loop();
+    emscripten_set_main_loop_arg([](void* arg) {
+        auto* l = static_cast<Loop*>(arg);
+        if (!l->host->iterate(*l->listener)) emscripten_cancel_main_loop();
+    }, &loop, 0, 0);
+#else
+    while (iterate(listener)) {
+        if (!vsync_ || lastDue_ == 0) SDL_Delay(Uint32(clock_->secondsToNextFrame() * 1000));
+    }
+#endif
 }
 
 bool WindowHost::screenshot(const std::string& path, std::string& error) {

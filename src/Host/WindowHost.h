@@ -13,6 +13,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+class FrameClock;
 class Renderer;
 class SoftwareCanvas;
 
@@ -37,7 +38,10 @@ public:
     ~WindowHost();
 
     HostServices& services() { return services_; }
-    void run(WindowListener& listener);  // until the window closes or the listener is finished
+    // Until the window closes or the listener is finished. In a browser the page's animation frames drive
+    // the loop and this returns at once; the caller keeps the host and the listener alive.
+    void run(WindowListener& listener);
+    bool iterate(WindowListener& listener);  // one pass: events, due frames, drawing; false to stop
     bool screenshot(const std::string& path, std::string& error);
 
 private:
@@ -56,5 +60,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<SoftwareCanvas> canvas_;
     bool vsync_ = false;
+    std::unique_ptr<FrameClock> clock_;
+    int lastDue_ = 0;  // frames run by the last pass
     int64_t finger_ = -1;  // the finger that acts as the pointer
 };
