@@ -81,11 +81,18 @@ struct BrowserGame {
 };
 
 constexpr const char* kBrowserStore = "/zubo-store";
+BrowserGame* browserGame = nullptr;
 
 void startWhenStoreLoaded(void* arg) {
     if (!EM_ASM_INT(return Module.zuboStoreReady ? 1 : 0;)) return;
     auto* game = static_cast<BrowserGame*>(arg);
-    game->host = std::make_unique<WindowHost>(AssetLibrary::defaultRoot(), kBrowserStore, uint64_t(emscripten_get_now()));
+    // "?seed=N" in the page's address fixes the random source, as --seed does.
+    const int seed = EM_ASM_INT({
+        const m = /[?&]seed=(\d+)/.exec(location.search);
+        return m ? parseInt(m[1], 10) : -1;
+    });
+    game->host = std::make_unique<WindowHost>(AssetLibrary::defaultRoot(), kBrowserStore,
+                                              seed >= 0 ? uint64_t(seed) : uint64_t(emscripten_get_now()));
     game->host->services().events->setEnabled(false);
     game->session = std::make_unique<GameSession>(game->host->services());
     game->listener = std::make_unique<WindowSession>(*game->session, *game->host, game->cl, game->shots);
@@ -102,12 +109,22 @@ int runInBrowser() {
         });
     });
     static BrowserGame game;
+    browserGame = &game;
     emscripten_set_main_loop_arg(startWhenStoreLoaded, &game, 0, 0);
     return 0;
 }
 #endif
 
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+// The page asks for the last frame's trace line (tests read the game's state this way).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zubo_trace() {
+    static std::string line;
+    line = browserGame && browserGame->session ? browserGame->session->lastTraceLine() : "";
+    return line.c_str();
+}
+#endif
 
 int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__

@@ -116,7 +116,12 @@ std::shared_ptr<const Image> AssetLibrary::rasterize(const VectorPicture& pictur
     return image;
 }
 
-std::string AssetLibrary::soundPath(const std::string& name) const { return root_ + "/sfx/" + name + ".wav"; }
+std::string AssetLibrary::soundPath(const std::string& name) const {
+    const std::string wav = root_ + "/sfx/" + name + ".wav";
+    if (fs::exists(wav)) return wav;
+    const std::string ogg = root_ + "/sfx/" + name + ".ogg";  // the browser's packed assets
+    return fs::exists(ogg) ? ogg : wav;
+}
 
 std::string AssetLibrary::fontPath(const std::string& name) const { return root_ + "/" + name + ".ttf"; }
 
