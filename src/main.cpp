@@ -88,7 +88,7 @@ void startWhenStoreLoaded(void* arg) {
     auto* game = static_cast<BrowserGame*>(arg);
     // "?seed=N" in the page's address fixes the random source, as --seed does.
     const int seed = EM_ASM_INT({
-        const m = /[?&]seed=(\d+)/.exec(location.search);
+        const m = /[?&]seed=([0-9]+)/.exec(location.search);
         return m ? parseInt(m[1], 10) : -1;
     });
     game->host = std::make_unique<WindowHost>(AssetLibrary::defaultRoot(), kBrowserStore,
