@@ -120,8 +120,7 @@ void HeroStateCrossRiver::slideLogs() {
 void HeroStateCrossRiver::initCars() {
     cars.clear();
     for (int row = 15; row >= 10; --row) addLine(row, false);
-    nextRoadWithCar = 0;
-    countRoadWithCar = waterRowsInGroup(DefsGame::gameProgressLevel);
+    rowGroups.start(waterRowsInGroup(DefsGame::gameProgressLevel));
     for (int row = 9; row >= 1; --row) {
         currentLineIndex = row;
         roadAdd();
@@ -147,17 +146,7 @@ void HeroStateCrossRiver::addLine(int row, bool withLog) {
 
 // Groups of 1 + L water rows, each followed by three grass lines.
 void HeroStateCrossRiver::roadAdd() {
-    if (nextRoadWithCar == 0 && countRoadWithCar > 0) {
-        --countRoadWithCar;
-        addLine(currentLineIndex, true);
-    } else if (nextRoadWithCar == 0) {
-        countRoadWithCar = waterRowsInGroup(DefsGame::gameProgressLevel);
-        nextRoadWithCar = 2;
-        addLine(currentLineIndex, false);
-    } else {
-        --nextRoadWithCar;
-        addLine(currentLineIndex, false);
-    }
+    addLine(currentLineIndex, rowGroups.next(waterRowsInGroup(DefsGame::gameProgressLevel)));
 }
 
 void HeroStateCrossRiver::roadMove() {

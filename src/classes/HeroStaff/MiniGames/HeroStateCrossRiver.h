@@ -4,6 +4,7 @@
 #include "Color4V.h"
 #include "FrameTimer.h"
 #include "HeroState.h"
+#include "RowGroups.h"
 
 class Sound;
 
@@ -44,8 +45,7 @@ public:
     static double drainPerFrame(int level) { return 0.00011 + 0.00005 * level; }
 
     std::vector<Line> cars;  // bottom row first
-    int countRoadWithCar = 0;
-    int nextRoadWithCar = 0;
+    RowGroups rowGroups;
     int currentLineIndex = 1;
     int moveIndex = 0;
 

@@ -96,8 +96,7 @@ bool HeroStateCrossRoad::hop() {
 void HeroStateCrossRoad::initCars() {
     cars.clear();
     for (int row = 15; row >= 10; --row) addLine(row, false);
-    nextRoadWithCar = 0;
-    countRoadWithCar = roadsInGroup(DefsGame::gameProgressLevel);
+    rowGroups.start(roadsInGroup(DefsGame::gameProgressLevel));
     for (int row = 9; row >= 1; --row) {
         currentLineIndex = row;
         roadAdd();
@@ -124,17 +123,7 @@ void HeroStateCrossRoad::addLine(int row, bool withCar) {
 
 // Groups of 1 + L roads, each followed by three grass lines.
 void HeroStateCrossRoad::roadAdd() {
-    if (nextRoadWithCar == 0 && countRoadWithCar > 0) {
-        --countRoadWithCar;
-        addLine(currentLineIndex, true);
-    } else if (nextRoadWithCar == 0) {
-        countRoadWithCar = roadsInGroup(DefsGame::gameProgressLevel);
-        nextRoadWithCar = 2;
-        addLine(currentLineIndex, false);
-    } else {
-        --nextRoadWithCar;
-        addLine(currentLineIndex, false);
-    }
+    addLine(currentLineIndex, rowGroups.next(roadsInGroup(DefsGame::gameProgressLevel)));
 }
 
 void HeroStateCrossRoad::roadMove() {

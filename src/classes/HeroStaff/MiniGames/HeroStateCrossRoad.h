@@ -5,6 +5,7 @@
 #include "Color4V.h"
 #include "FrameTimer.h"
 #include "HeroState.h"
+#include "RowGroups.h"
 
 class Sound;
 
@@ -44,8 +45,7 @@ public:
     static int roadsInGroup(int level) { return 1 + level; }
 
     std::vector<Line> cars;  // bottom row first
-    int countRoadWithCar = 0;
-    int nextRoadWithCar = 0;
+    RowGroups rowGroups;
     int currentLineIndex = 1;
     const std::array<Color4V, 11> arrColor{
         Color4V(1, 1, 0),    Color4V(0.98, 0.5, 0),    Color4V(0, 0.6, 1),   Color4V(0.64, 0, 0.98),
