@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "Host/EventLog.h"
+#include "platform/EventLog.h"
 
 BenchGame::BenchGame() {
     std::string pattern = (std::filesystem::temp_directory_path() / "zubo-bench-XXXXXX").string();

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "GameSession.h"
-#include "Host/HeadlessHost.h"
+#include "app/GameSession.h"
+#include "platform/HeadlessHost.h"
 
 // The real game on the headless host with a throw-away store, for the benchmarks.
 struct BenchGame {

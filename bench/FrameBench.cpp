@@ -3,10 +3,10 @@
 
 #include "AllocationCount.h"
 #include "BenchGame.h"
-#include "DefsGame.h"
-#include "Hero.h"
-#include "HeroStateManager.h"
-#include "Utils.h"
+#include "engine/Utils.h"
+#include "game/core/DefsGame.h"
+#include "game/core/Hero.h"
+#include "game/run/HeroStateManager.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
-#include "Host/HostServices.h"
-#include "Host/Renderer.h"
-#include "Host/SoftwareCanvas.h"
+#include "platform/HostServices.h"
+#include "platform/Renderer.h"
+#include "platform/SoftwareCanvas.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "Config.h"
-#include "DefsGame.h"
+#include "engine/Config.h"
+#include "engine/gui/Label.h"
+#include "game/core/DefsGame.h"
+#include "game/core/Hero.h"
+#include "game/core/RoomField.h"
+#include "game/run/HeroStateManager.h"
+#include "game/screens/HeroStateMenu.h"
 #include "GameHarness.h"
-#include "Hero.h"
-#include "HeroStateManager.h"
-#include "HeroStateMenu.h"
-#include "Label.h"
-#include "RoomField.h"
 
 namespace {
 struct Menu : GameHarness {

@@ -15,7 +15,7 @@
 #include <set>
 #include <thread>
 
-#include "Host/KeyValueStore.h"
+#include "platform/KeyValueStore.h"
 #include "Run.h"
 
 namespace fs = std::filesystem;

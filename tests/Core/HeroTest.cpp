@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "Config.h"
-#include "DefsGame.h"
+#include "engine/Config.h"
+#include "game/core/DefsGame.h"
+#include "game/core/Hero.h"
+#include "game/run/HeroStateManager.h"
 #include "GameHarness.h"
-#include "Hero.h"
-#include "HeroStateManager.h"
 
 namespace {
 // The creature alone: the sequencer is stopped so no screen moves it.

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "Config.h"
-#include "DefsGame.h"
+#include "engine/Config.h"
+#include "engine/gui/Panel.h"
+#include "game/core/DefsGame.h"
+#include "game/core/Hero.h"
+#include "game/core/LocalProgressBar.h"
+#include "game/core/RoomField.h"
+#include "game/run/HeroStateManager.h"
 #include "GameHarness.h"
-#include "Hero.h"
-#include "HeroStateManager.h"
-#include "LocalProgressBar.h"
-#include "Panel.h"
-#include "RoomField.h"
 #include "TestMiniGame.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "DefsGame.h"
+#include "game/core/DefsGame.h"
+#include "game/core/Room.h"
+#include "game/core/RoomField.h"
+#include "game/run/HeroStateManager.h"
 #include "GameHarness.h"
-#include "HeroStateManager.h"
-#include "Room.h"
-#include "RoomField.h"
 
 namespace {
 // A quiet grid: the menu's own painting is stopped so that only the test touches the cells.

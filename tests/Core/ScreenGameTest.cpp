@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "Defs.h"
+#include "engine/Defs.h"
+#include "engine/gui/Label.h"
+#include "engine/gui/Panel.h"
+#include "game/core/ScreenGame.h"
+#include "game/run/HeroStateManager.h"
 #include "GameHarness.h"
-#include "HeroStateManager.h"
-#include "Label.h"
-#include "Panel.h"
-#include "ScreenGame.h"
 
 namespace {
 struct Overlay : GameHarness {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <set>
 
-#include "Defs.h"
-#include "DefsGame.h"
+#include "engine/Defs.h"
+#include "game/core/DefsGame.h"
+#include "game/core/Hero.h"
+#include "game/run/HeroStateManager.h"
 #include "GameHarness.h"
-#include "Hero.h"
-#include "HeroStateManager.h"
 #include "TestMiniGame.h"
 
 namespace {

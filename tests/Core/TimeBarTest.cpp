@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "DefsGame.h"
+#include "game/core/DefsGame.h"
+#include "game/core/LocalProgressBar.h"
+#include "game/core/Room.h"
+#include "game/run/HeroStateManager.h"
 #include "GameHarness.h"
-#include "HeroStateManager.h"
-#include "LocalProgressBar.h"
-#include "Room.h"
 
 namespace {
 struct Bar : GameHarness {

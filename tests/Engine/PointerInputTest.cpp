@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Actor.h"
-#include "CInputMouse.h"
+#include "engine/Actor.h"
+#include "engine/CInputMouse.h"
 #include "GameHarness.h"
 
 namespace {

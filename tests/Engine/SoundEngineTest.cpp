@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "Config.h"
-#include "Defs.h"
+#include "engine/Config.h"
+#include "engine/Defs.h"
+#include "engine/SoundEngine.h"
+#include "game/run/HeroStateManager.h"
 #include "GameHarness.h"
-#include "HeroStateManager.h"
-#include "SoundEngine.h"
 
 namespace {
 // The sound engine with the game quiet around it.

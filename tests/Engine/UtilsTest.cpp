@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "Color4V.h"
+#include "engine/Color4V.h"
+#include "engine/Utils.h"
 #include "GameHarness.h"
-#include "Host/Bitmap.h"
-#include "Host/Image.h"
-#include "Host/SoftwareCanvas.h"
 #include "PixelCompare.h"
-#include "Utils.h"
+#include "platform/Bitmap.h"
+#include "platform/Image.h"
+#include "platform/SoftwareCanvas.h"
 
 TEST(Utils, PriceStrings) {
     const std::pair<int, const char*> cases[] = {

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Config.h"
+#include "engine/Config.h"
 #include "GameHarness.h"
-#include "Host/KeyValueStore.h"
+#include "platform/KeyValueStore.h"
 
 namespace fs = std::filesystem;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Host/TextMarkup.h"
+#include "platform/TextMarkup.h"
 
 namespace {
 std::string describe(const std::vector<TextLine>& lines) {

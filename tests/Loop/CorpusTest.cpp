@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "game/run/HeroState.h"
+#include "game/run/HeroStateManager.h"
 #include "GameHarness.h"
-#include "HeroState.h"
-#include "HeroStateManager.h"
-#include "Host/KeyValueStore.h"
+#include "platform/KeyValueStore.h"
 #include "Run.h"
 
 namespace fs = std::filesystem;

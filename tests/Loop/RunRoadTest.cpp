@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "Config.h"
-#include "DefsGame.h"
+#include "engine/Config.h"
+#include "engine/gui/Label.h"
+#include "game/core/DefsGame.h"
+#include "game/core/Hero.h"
+#include "game/minigames/Sleep/HeroStateSleep.h"
+#include "game/run/HeroStateManager.h"
+#include "game/screens/HeroStateDone.h"
 #include "GameHarness.h"
-#include "Hero.h"
-#include "HeroStateDone.h"
-#include "HeroStateManager.h"
-#include "HeroStateSleep.h"
-#include "Label.h"
 
 namespace {
 constexpr int kSleep = 4;

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "Color4V.h"
-#include "Config.h"
-#include "Defs.h"
-#include "DefsGame.h"
-#include "GUIInterface.h"
+#include "engine/Color4V.h"
+#include "engine/Config.h"
+#include "engine/Defs.h"
+#include "engine/gui/GUIInterface.h"
+#include "game/core/DefsGame.h"
+#include "game/core/Hero.h"
+#include "game/core/LocalProgressBar.h"
+#include "game/core/RoomField.h"
+#include "game/minigames/AvoidFallingPixels/HeroStateAvoidFallingPixels.h"
 #include "GameHarness.h"
-#include "Hero.h"
-#include "HeroStateAvoidFallingPixels.h"
-#include "LocalProgressBar.h"
-#include "RoomField.h"
 
 namespace {
 constexpr int AVOID = 21;

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "Defs.h"
-#include "DefsGame.h"
-#include "GUIInterface.h"
+#include "engine/Defs.h"
+#include "engine/gui/GUIInterface.h"
+#include "game/core/DefsGame.h"
+#include "game/core/Hero.h"
+#include "game/core/LocalProgressBar.h"
+#include "game/core/RoomField.h"
+#include "game/minigames/Cars/HeroStateCars.h"
 #include "GameHarness.h"
-#include "Hero.h"
-#include "HeroStateCars.h"
-#include "LocalProgressBar.h"
-#include "RoomField.h"
 
 namespace {
 constexpr int INDEX = 20;

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "Defs.h"
-#include "DefsGame.h"
+#include "engine/Defs.h"
+#include "engine/gui/Panel.h"
+#include "game/core/DefsGame.h"
+#include "game/core/Hero.h"
+#include "game/core/LocalProgressBar.h"
+#include "game/core/RoomField.h"
+#include "game/minigames/CrossRoad/HeroStateCrossRoad.h"
 #include "GameHarness.h"
-#include "Hero.h"
-#include "HeroStateCrossRoad.h"
-#include "LocalProgressBar.h"
-#include "Panel.h"
-#include "RoomField.h"
 
 namespace {
 constexpr int INDEX = 6;

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "DefsGame.h"
+#include "game/core/DefsGame.h"
+#include "game/core/Hero.h"
+#include "game/core/LocalProgressBar.h"
+#include "game/minigames/FindZubo/HeroStateFindZubo.h"
 #include "GameHarness.h"
-#include "Hero.h"
-#include "HeroStateFindZubo.h"
-#include "LocalProgressBar.h"
 
 namespace {
 constexpr int INDEX = 10;

@@ -4,16 +4,16 @@
 #include <optional>
 #include <vector>
 
-#include "Config.h"
-#include "Defs.h"
-#include "DefsGame.h"
-#include "GUIInterface.h"
+#include "engine/Config.h"
+#include "engine/Defs.h"
+#include "engine/gui/GUIInterface.h"
+#include "engine/gui/Label.h"
+#include "game/core/DefsGame.h"
+#include "game/core/Hero.h"
+#include "game/core/LocalProgressBar.h"
+#include "game/core/RoomField.h"
+#include "game/minigames/Flappy/HeroStateFlappy.h"
 #include "GameHarness.h"
-#include "Hero.h"
-#include "HeroStateFlappy.h"
-#include "Label.h"
-#include "LocalProgressBar.h"
-#include "RoomField.h"
 
 namespace {
 constexpr int FLAPPY = 14;

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "Defs.h"
-#include "DefsGame.h"
+#include "engine/Defs.h"
+#include "engine/SoundEngine.h"
+#include "game/core/DefsGame.h"
+#include "game/core/Hero.h"
+#include "game/core/LocalProgressBar.h"
+#include "game/core/RoomField.h"
+#include "game/minigames/FruitNinja/HeroStateFruitNinja.h"
 #include "GameHarness.h"
-#include "Hero.h"
-#include "HeroStateFruitNinja.h"
-#include "LocalProgressBar.h"
-#include "RoomField.h"
-#include "SoundEngine.h"
 
 namespace {
 constexpr int INDEX = 17;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "DefsGame.h"
+#include "game/core/DefsGame.h"
+#include "game/core/Hero.h"
+#include "game/core/LocalProgressBar.h"
+#include "game/core/RoomField.h"
+#include "game/minigames/Memory/HeroStateMemory.h"
 #include "GameHarness.h"
-#include "Hero.h"
-#include "HeroStateMemory.h"
-#include "LocalProgressBar.h"
-#include "RoomField.h"
 
 namespace {
 constexpr int INDEX = 12;

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "DefsGame.h"
+#include "game/core/DefsGame.h"
+#include "game/core/Hero.h"
+#include "game/core/LocalProgressBar.h"
+#include "game/minigames/RememberTheOrder/HeroStateRememberTheOrder.h"
 #include "GameHarness.h"
-#include "Hero.h"
-#include "HeroStateRememberTheOrder.h"
-#include "LocalProgressBar.h"
 
 namespace {
 constexpr int INDEX = 7;

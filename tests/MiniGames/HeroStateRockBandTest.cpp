@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "Defs.h"
-#include "DefsGame.h"
+#include "engine/Defs.h"
+#include "game/core/DefsGame.h"
+#include "game/core/Hero.h"
+#include "game/core/LocalProgressBar.h"
+#include "game/core/RoomField.h"
+#include "game/minigames/RockBand/HeroStateRockBand.h"
 #include "GameHarness.h"
-#include "Hero.h"
-#include "HeroStateRockBand.h"
-#include "LocalProgressBar.h"
-#include "RoomField.h"
 
 namespace {
 constexpr int INDEX = 22;

@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "BmpAnimation.h"
-#include "Defs.h"
-#include "DefsGame.h"
-#include "GUIInterface.h"
+#include "engine/bmp/BmpAnimation.h"
+#include "engine/Defs.h"
+#include "engine/gui/GUIInterface.h"
+#include "engine/SoundEngine.h"
+#include "game/core/DefsGame.h"
+#include "game/core/Hero.h"
+#include "game/core/LocalProgressBar.h"
+#include "game/core/RoomField.h"
+#include "game/minigames/TheLine/HeroStateTheLine.h"
+#include "game/run/HeroStateManager.h"
 #include "GameHarness.h"
-#include "Hero.h"
-#include "HeroStateManager.h"
-#include "HeroStateTheLine.h"
-#include "LocalProgressBar.h"
-#include "RoomField.h"
-#include "SoundEngine.h"
 
 namespace {
 constexpr int INDEX = 19;

@@ -4,14 +4,14 @@
 #include <utility>
 #include <vector>
 
-#include "Defs.h"
-#include "DefsGame.h"
+#include "engine/Defs.h"
+#include "engine/gui/Label.h"
+#include "game/core/DefsGame.h"
+#include "game/core/Hero.h"
+#include "game/core/LocalProgressBar.h"
+#include "game/core/RoomField.h"
+#include "game/minigames/Thimbles/HeroStateThimbles.h"
 #include "GameHarness.h"
-#include "Hero.h"
-#include "HeroStateThimbles.h"
-#include "Label.h"
-#include "LocalProgressBar.h"
-#include "RoomField.h"
 
 namespace {
 constexpr int THIMBLES = 8;

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "Defs.h"
-#include "DefsGame.h"
-#include "GUIInterface.h"
+#include "engine/Defs.h"
+#include "engine/gui/GUIInterface.h"
+#include "game/core/DefsGame.h"
+#include "game/core/Hero.h"
+#include "game/core/LocalProgressBar.h"
+#include "game/minigames/UpDown/HeroStateUpDown.h"
 #include "GameHarness.h"
-#include "Hero.h"
-#include "HeroStateUpDown.h"
-#include "Host/TextField.h"
-#include "LocalProgressBar.h"
+#include "platform/TextField.h"
 
 namespace {
 constexpr int INDEX = 9;

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "Color4V.h"
-#include "Defs.h"
-#include "DefsGame.h"
+#include "engine/Color4V.h"
+#include "engine/Defs.h"
+#include "game/core/DefsGame.h"
+#include "game/core/Hero.h"
+#include "game/core/LocalProgressBar.h"
+#include "game/core/RoomField.h"
+#include "game/minigames/WhiteTile/HeroStateWhiteTile.h"
 #include "GameHarness.h"
-#include "Hero.h"
-#include "HeroStateWhiteTile.h"
-#include "LocalProgressBar.h"
-#include "RoomField.h"
 
 namespace {
 constexpr int WHITE_TILE = 18;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "CInputMouse.h"
-#include "DefsGame.h"
+#include "engine/CInputMouse.h"
+#include "game/core/DefsGame.h"
+#include "game/core/LocalProgressBar.h"
+#include "game/core/Room.h"
+#include "game/core/RoomField.h"
+#include "game/minigames/Sleep/HeroStateSleep.h"
 #include "GameHarness.h"
-#include "HeroStateSleep.h"
-#include "LocalProgressBar.h"
-#include "Room.h"
-#include "RoomField.h"
 
 namespace {
 constexpr int kSleep = 4;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/Defs.h"
 #include "GameHarness.h"
-#include "Defs.h"
-#include "Host/HostServices.h"
-#include "Host/Renderer.h"
-#include "Host/SoftwareCanvas.h"
+#include "platform/HostServices.h"
+#include "platform/Renderer.h"
+#include "platform/SoftwareCanvas.h"
 
 // On a denser screen every picture and text is drawn from a sharper rendering, in exactly the same logical
 // rectangle.

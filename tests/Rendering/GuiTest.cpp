@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Defs.h"
-#include "GUIInterface.h"
+#include "engine/Defs.h"
+#include "engine/gui/GUIInterface.h"
+#include "game/Main.h"
 #include "GameHarness.h"
-#include "Main.h"
 
 namespace {
 LabelDef labelDef(const std::string& text, unsigned allign, uint32_t group = Defs::GS_NONE) {
@@ -102,7 +102,10 @@ TEST(Labels, MarkupOnlyWhenAsked) {
 
     LabelDef plain;  // the defaults: white, the 31-point font, left-aligned lines
     EXPECT_EQ(plain.color & 0xFFFFFF, 0xFFFFFFu);
-    EXPECT_EQ(plain.format, &Defs::main->formatSize1);
     EXPECT_EQ(plain.allign, 0u);
     EXPECT_EQ(plain.allignLocal, 1u);
+    Label* button = Defs::gui->addLabel(plain, 0, 0);
+    EXPECT_EQ(button->txt->format().font, Defs::main->formatSize1.font);
+    EXPECT_EQ(button->txt->format().size, Defs::main->formatSize1.size);
+    Defs::gui->removeItem(button);
 }

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "Bmp.h"
-#include "Defs.h"
-#include "GUIInterface.h"
+#include "engine/bmp/Bmp.h"
+#include "engine/Defs.h"
+#include "engine/gui/GUIInterface.h"
+#include "engine/Utils.h"
 #include "GameHarness.h"
-#include "Host/SoftwareCanvas.h"
 #include "PixelCompare.h"
-#include "Utils.h"
+#include "platform/SoftwareCanvas.h"
 
 // A small scene drawn by the software renderer: the colours at chosen pixels follow the tint, opacity and
 // transform rules.

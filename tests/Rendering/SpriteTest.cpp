@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "Bmp.h"
-#include "BmpAnimation.h"
-#include "BmpAnimationManager.h"
-#include "BmpFrames.h"
-#include "ColorMoveEffect.h"
-#include "Defs.h"
+#include "engine/bmp/Bmp.h"
+#include "engine/bmp/BmpAnimation.h"
+#include "engine/bmp/BmpAnimationManager.h"
+#include "engine/bmp/BmpFrames.h"
+#include "engine/bmp/ColorMoveEffect.h"
+#include "engine/Defs.h"
 #include "GameHarness.h"
 
 namespace {

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <string>
 
-#include "Ads.h"
-#include "Bmp.h"
-#include "Defs.h"
-#include "DefsGame.h"
-#include "GUIInterface.h"
+#include "engine/Ads.h"
+#include "engine/bmp/Bmp.h"
+#include "engine/Defs.h"
+#include "engine/gui/GUIInterface.h"
+#include "game/core/DefsGame.h"
+#include "game/core/Hero.h"
+#include "game/core/RoomField.h"
+#include "game/run/HeroStateManager.h"
+#include "game/screens/HeroStateCoins.h"
 #include "GameHarness.h"
-#include "Hero.h"
-#include "HeroStateCoins.h"
-#include "HeroStateManager.h"
-#include "Host/TextField.h"
-#include "RoomField.h"
+#include "platform/TextField.h"
 
 namespace {
 

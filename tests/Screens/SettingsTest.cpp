@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "Defs.h"
-#include "DefsGame.h"
+#include "engine/Defs.h"
+#include "engine/SoundEngine.h"
+#include "game/core/DefsGame.h"
+#include "game/core/RoomField.h"
+#include "game/run/HeroStateManager.h"
+#include "game/screens/HeroStateSettings.h"
 #include "GameHarness.h"
-#include "HeroStateManager.h"
-#include "HeroStateSettings.h"
-#include "RoomField.h"
-#include "SoundEngine.h"
 
 namespace {
 

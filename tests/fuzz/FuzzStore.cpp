@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "Host/KeyValueStore.h"
+#include "platform/KeyValueStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

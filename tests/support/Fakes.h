@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Host/AdClient.h"
-#include "Host/AnalyticsClient.h"
-#include "Host/SilentAudio.h"
+#include "platform/AdClient.h"
+#include "platform/AnalyticsClient.h"
+#include "platform/SilentAudio.h"
 
 // Silent audio that also notes every call, by sound file name.
 class RecordingAudio : public SilentAudio {

@@ -4,15 +4,15 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "CEngine.h"
-#include "DefsGame.h"
-#include "GUIInterface.h"
-#include "GameSession.h"
-#include "Hero.h"
-#include "HeroStateManager.h"
-#include "Host/SoftwareCanvas.h"
-#include "Host/TextField.h"
-#include "Room.h"
+#include "app/GameSession.h"
+#include "engine/gui/GUIInterface.h"
+#include "game/CEngine.h"
+#include "game/core/DefsGame.h"
+#include "game/core/Hero.h"
+#include "game/core/Room.h"
+#include "game/run/HeroStateManager.h"
+#include "platform/SoftwareCanvas.h"
+#include "platform/TextField.h"
 
 namespace fs = std::filesystem;
 

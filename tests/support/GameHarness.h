@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "Fakes.h"
-#include "Host/AssetLibrary.h"
-#include "Host/DisplayObject.h"
-#include "Host/EventLog.h"
-#include "Host/HostServices.h"
-#include "Host/KeyValueStore.h"
-#include "Host/RandomSource.h"
+#include "platform/AssetLibrary.h"
+#include "platform/DisplayObject.h"
+#include "platform/EventLog.h"
+#include "platform/HostServices.h"
+#include "platform/KeyValueStore.h"
+#include "platform/RandomSource.h"
 
 class CEngine;
 class Color4V;

@@ -4,13 +4,13 @@
 #include <bit>
 #include <cmath>
 
-#include "Bmp.h"
-#include "BmpAnimationManager.h"
-#include "Defs.h"
-#include "DefsGame.h"
-#include "HeroStateManager.h"
-#include "Room.h"
-#include "RoomField.h"
+#include "engine/bmp/Bmp.h"
+#include "engine/bmp/BmpAnimationManager.h"
+#include "engine/Defs.h"
+#include "game/core/DefsGame.h"
+#include "game/core/Room.h"
+#include "game/core/RoomField.h"
+#include "game/run/HeroStateManager.h"
 
 void SoakPlayer::play(int frames) {
     for (int f = 0; f < frames && failure_.empty(); ++f) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "GameHarness.h"
-#include "Host/RandomSource.h"
+#include "platform/RandomSource.h"
 
 // A seeded random player: taps, holds and drags (also outside the screen), and now and then leaves and
 // comes back to the foreground. After every frame it checks what must always hold.

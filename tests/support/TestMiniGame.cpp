@@ -1,8 +1,8 @@
 #include "TestMiniGame.h"
 
-#include "CInputMouse.h"
-#include "Defs.h"
-#include "ScreenGame.h"
+#include "engine/CInputMouse.h"
+#include "engine/Defs.h"
+#include "game/core/ScreenGame.h"
 
 void TestMiniGame::activate() {
     HeroState::activate();

@@ -1,5 +1,5 @@
 #pragma once
-#include "HeroState.h"
+#include "game/run/HeroState.h"
 
 // A mini-game that exists only in the tests: it ends when told to, and notes what it saw.
 class TestMiniGame : public HeroState {

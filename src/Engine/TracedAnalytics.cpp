@@ -1,8 +1,0 @@
-#include "TracedAnalytics.h"
-
-#include "Host/EventLog.h"
-
-void TracedAnalytics::logEvent(const std::string& name, const std::optional<std::string>& properties) {
-    if (log_) log_->record("analytics " + name + (properties ? " | " + *properties : ""));
-    client_->logEvent(name, properties);
-}

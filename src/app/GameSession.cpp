@@ -1,0 +1,48 @@
+#include "app/GameSession.h"
+
+#include "app/FrameTrace.h"
+#include "game/CEngine.h"
+#include "platform/EventLog.h"
+#include "platform/HostServices.h"
+
+GameSession::GameSession(HostServices& host) : host_(host) {
+    host_.events->clear();
+    engine_ = std::make_unique<CEngine>(host_);  // what start-up does is told with the first frame
+}
+
+GameSession::~GameSession() = default;
+
+void GameSession::setScript(std::vector<InputEvent> events) {
+    script_ = std::move(events);
+    nextScripted_ = 0;
+}
+
+void GameSession::queue(InputEvent::Kind kind, double x, double y) { live_.push_back({frame_ + 1, kind, x, y}); }
+
+void GameSession::deliver(const InputEvent& event) {
+    if (recording_) *recording_ << InputScript::format(event) << '\n';
+    switch (event.kind) {
+        case InputEvent::Kind::Down: engine_->pointerDown(event.x, event.y); break;
+        case InputEvent::Kind::Up: engine_->pointerUp(event.x, event.y); break;
+        case InputEvent::Kind::Move: engine_->pointerMove(event.x, event.y); break;
+        case InputEvent::Kind::Deactivate: engine_->deactivate(); break;
+        case InputEvent::Kind::Activate: engine_->activate(); break;
+    }
+}
+
+void GameSession::step() {
+    const int next = frame_ + 1;
+    while (nextScripted_ < script_.size() && script_[nextScripted_].frame <= next) deliver(script_[nextScripted_++]);
+    for (InputEvent& event : live_) {
+        event.frame = next;
+        deliver(event);
+    }
+    live_.clear();
+    engine_->enterFrame();
+    frame_ = next;
+    lastEvents_ = host_.events->events();
+    host_.events->clear();
+    if (trace_) *trace_ << FrameTrace::line(frame_, lastEvents_) << '\n';
+}
+
+std::string GameSession::lastTraceLine() const { return FrameTrace::line(frame_, lastEvents_); }

@@ -1,0 +1,45 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "app/InputScript.h"
+
+class CEngine;
+struct HostServices;
+
+// Runs the game frame by frame on a host: feeds scripted or live events in just before the frame they
+// belong to, runs the frame, and writes the trace and the recording. The command line and the tests share
+// this one path.
+class GameSession {
+public:
+    explicit GameSession(HostServices& host);
+    ~GameSession();
+
+    void setScript(std::vector<InputEvent> events);
+    void setTrace(std::ostream* trace) { trace_ = trace; }
+    void setRecording(std::ostream* recording) { recording_ = recording; }
+
+    // A live event, delivered before the next frame.
+    void queue(InputEvent::Kind kind, double x = 0, double y = 0);
+    void step();
+
+    int frame() const { return frame_; }  // frames run so far
+    CEngine& engine() { return *engine_; }
+    const std::vector<std::string>& lastEvents() const { return lastEvents_; }
+    std::string lastTraceLine() const;
+
+private:
+    void deliver(const InputEvent& event);
+
+    HostServices& host_;
+    std::unique_ptr<CEngine> engine_;
+    std::vector<InputEvent> script_;
+    size_t nextScripted_ = 0;
+    std::vector<InputEvent> live_;
+    std::ostream* trace_ = nullptr;
+    std::ostream* recording_ = nullptr;
+    int frame_ = 0;
+    std::vector<std::string> lastEvents_;
+};

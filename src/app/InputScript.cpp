@@ -1,0 +1,91 @@
+#include "app/InputScript.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "engine/Data.h"
+
+namespace {
+
+bool readInt(const std::string& text, long long& out) {
+    auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
+
+bool readNumber(const std::string& text, double& out) {
+    const auto value = Data::deserialise(text);
+    if (value) out = *value;
+    return value.has_value();
+}
+
+std::optional<InputEvent::Kind> kindOf(const std::string& word) {
+    if (word == "down") return InputEvent::Kind::Down;
+    if (word == "up") return InputEvent::Kind::Up;
+    if (word == "move") return InputEvent::Kind::Move;
+    if (word == "deactivate") return InputEvent::Kind::Deactivate;
+    if (word == "activate") return InputEvent::Kind::Activate;
+    return std::nullopt;
+}
+
+bool isPointer(InputEvent::Kind k) {
+    return k == InputEvent::Kind::Down || k == InputEvent::Kind::Up || k == InputEvent::Kind::Move;
+}
+
+}  // namespace
+
+InputScript::Parsed InputScript::parse(std::istream& in, const std::string& name) {
+    Parsed result;
+    std::string line;
+    int lineNumber = 0;
+    int lastFrame = 1;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (lineNumber == 1 && line.rfind("# seed ", 0) == 0) {
+            long long seed = 0;
+            if (readInt(line.substr(7), seed) && seed >= 0) result.seed = uint64_t(seed);
+        }
+        const std::string content = line.substr(0, line.find('#'));
+        std::istringstream words(content);
+        std::vector<std::string> w;
+        for (std::string word; words >> word;) w.push_back(word);
+        if (w.empty()) continue;
+
+        auto fail = [&](const std::string& why) {
+            result.error = name + ":" + std::to_string(lineNumber) + ": " + why + ": \"" + line + "\"";
+            return result;
+        };
+        long long frame = 0;
+        if (!readInt(w[0], frame) || frame < 1 || frame > 1000000000) return fail("the frame must be a whole number from 1");
+        if (frame < lastFrame) return fail("events must be in frame order");
+        const auto kind = w.size() >= 2 ? kindOf(w[1]) : std::nullopt;
+        if (!kind) return fail("expected down, up, move, deactivate or activate after the frame");
+        InputEvent event;
+        event.frame = int(frame);
+        event.kind = *kind;
+        if (isPointer(*kind)) {
+            if (w.size() != 4 || !readNumber(w[2], event.x) || !readNumber(w[3], event.y))
+                return fail("a pointer event needs two numbers, X and Y");
+        } else if (w.size() != 2) {
+            return fail("this event takes no numbers");
+        }
+        lastFrame = event.frame;
+        result.events.push_back(event);
+    }
+    return result;
+}
+
+std::string InputScript::number(double value) { return Data::serialise(value); }
+
+std::string InputScript::format(const InputEvent& e) {
+    const std::string frame = std::to_string(e.frame);
+    switch (e.kind) {
+        case InputEvent::Kind::Down: return frame + " down " + number(e.x) + " " + number(e.y);
+        case InputEvent::Kind::Up: return frame + " up " + number(e.x) + " " + number(e.y);
+        case InputEvent::Kind::Move: return frame + " move " + number(e.x) + " " + number(e.y);
+        case InputEvent::Kind::Deactivate: return frame + " deactivate";
+        case InputEvent::Kind::Activate: return frame + " activate";
+    }
+    return frame;
+}

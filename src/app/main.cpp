@@ -1,0 +1,189 @@
+// zubo: picks a host (a window or headless), reads the command line and runs the game.
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "app/GameSession.h"
+#include "app/InputScript.h"
+#include "app/PictureSheet.h"
+#include "engine/Defs.h"
+#include "game/CEngine.h"
+#include "platform/AssetLibrary.h"
+#include "platform/Browser.h"
+#include "platform/EventLog.h"
+#include "platform/HeadlessHost.h"
+#include "platform/KeyValueStore.h"
+#include "platform/WindowHost.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int fail(const std::string& message) {
+    std::cerr << "zubo: " << message << '\n';
+    return 2;
+}
+
+// Whether `path` can be written, without creating or changing it.
+bool writable(const std::string& path) {
+    std::error_code ec;
+    if (fs::exists(path, ec)) return !fs::is_directory(path, ec) && ::access(path.c_str(), W_OK) == 0;
+    fs::path parent = fs::path(path).parent_path();
+    if (parent.empty()) parent = ".";
+    return fs::is_directory(parent, ec) && ::access(parent.c_str(), W_OK) == 0;
+}
+
+// The session as the window host sees it.
+class WindowSession : public WindowListener {
+public:
+    WindowSession(GameSession& session, WindowHost& host, const CommandLine& cl, const std::map<int, std::string>& shots)
+        : session_(session), host_(host), cl_(cl), shots_(shots) {}
+
+    void pointer(Pointer kind, double x, double y) override {
+        const auto k = kind == Pointer::Down ? InputEvent::Kind::Down : kind == Pointer::Up ? InputEvent::Kind::Up : InputEvent::Kind::Move;
+        session_.queue(k, x, y);
+    }
+    void focus(bool gained) override { session_.queue(gained ? InputEvent::Kind::Activate : InputEvent::Kind::Deactivate); }
+    void frame() override {
+        session_.step();
+        if (auto it = shots_.find(session_.frame()); it != shots_.end()) {
+            std::string error;
+            if (!host_.screenshot(it->second, error)) std::cerr << "zubo: cannot write \"" << it->second << "\": " << error << '\n';
+        }
+    }
+    bool finished() override { return cl_.frames && session_.frame() >= *cl_.frames; }
+
+private:
+    GameSession& session_;
+    WindowHost& host_;
+    const CommandLine& cl_;
+    const std::map<int, std::string>& shots_;
+};
+
+#ifdef __EMSCRIPTEN__
+// In a browser everything lives for the page's lifetime.
+struct BrowserGame {
+    std::unique_ptr<WindowHost> host;
+    std::unique_ptr<GameSession> session;
+    std::unique_ptr<WindowSession> listener;
+    CommandLine cl;
+    std::map<int, std::string> shots;
+};
+
+int runInBrowser() {
+    static BrowserGame game;
+    Browser::setTraceSource([] { return game.session ? game.session->lastTraceLine() : std::string(); });
+    Browser::startWhenStoreLoaded([](uint64_t seed) {
+        game.host = std::make_unique<WindowHost>(AssetLibrary::defaultRoot(), Browser::storeFolder, seed);
+        game.host->services().events->setEnabled(false);
+        game.session = std::make_unique<GameSession>(game.host->services());
+        game.listener = std::make_unique<WindowSession>(*game.session, *game.host, game.cl, game.shots);
+        game.host->run(*game.listener);  // takes over the page's frames
+    });
+    return 0;
+}
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#ifdef __EMSCRIPTEN__
+    (void)argc;
+    (void)argv;
+    return runInBrowser();
+#endif
+    std::string error;
+    auto parsed = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!parsed) return fail(error);
+    const CommandLine& cl = *parsed;
+    if (cl.help) {
+        std::cout << CommandLine::usage();
+        return 0;
+    }
+    if (cl.version) {
+        std::cout << "zubo " << Defs::gameVersion << '\n';
+        return 0;
+    }
+
+    const std::string assetRoot = AssetLibrary::defaultRoot();
+    AssetLibrary assets(assetRoot);
+    if (const std::string missing = assets.firstMissing(CEngine::assetSymbols()); !missing.empty()) return fail(missing);
+    if (cl.sheet) {
+        if (!writable(*cl.sheet)) return fail("cannot write \"" + *cl.sheet + "\"");
+        try {
+            if (!PictureSheet::write(assets, *cl.sheet, error)) return fail("cannot write \"" + *cl.sheet + "\": " + error);
+        } catch (const std::exception& e) {
+            return fail(e.what());
+        }
+        return 0;
+    }
+
+    std::vector<InputEvent> script;
+    std::optional<uint64_t> seed = cl.seed;
+    if (cl.input) {
+        std::ifstream in(*cl.input);
+        if (!in) return fail("cannot read the input file \"" + *cl.input + "\"");
+        InputScript::Parsed input = InputScript::parse(in, *cl.input);
+        if (!input.error.empty()) return fail(input.error);
+        script = std::move(input.events);
+        if (!seed) seed = input.seed;
+    }
+    if (!seed) seed = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::map<int, std::string> shots;
+    for (const auto& s : cl.screenshots) {
+        if (!writable(s.path)) return fail("cannot write the screenshot \"" + s.path + "\"");
+        shots[s.frame] = s.path;
+    }
+    std::ofstream trace, record;
+    if (cl.trace) {
+        if (!writable(*cl.trace)) return fail("cannot write the trace \"" + *cl.trace + "\"");
+        trace.open(*cl.trace, std::ios::binary | std::ios::trunc);
+        if (!trace) return fail("cannot write the trace \"" + *cl.trace + "\"");
+    }
+    if (cl.record) {
+        if (!writable(*cl.record)) return fail("cannot write the recording \"" + *cl.record + "\"");
+        record.open(*cl.record, std::ios::binary | std::ios::trunc);
+        if (!record) return fail("cannot write the recording \"" + *cl.record + "\"");
+        record << "# seed " << *seed << '\n';
+    }
+    const std::string storeFolder = cl.store ? *cl.store : KeyValueStore::defaultFolder();
+
+    try {
+        if (cl.headless) {
+            HeadlessHost host(assetRoot, storeFolder, *seed);
+            host.services().events->setEnabled(bool(cl.trace));  // events are kept only for the trace
+            GameSession session(host.services());
+            session.setScript(std::move(script));
+            if (cl.trace) session.setTrace(&trace);
+            for (int f = 1; f <= *cl.frames; ++f) {
+                session.step();
+                if (auto it = shots.find(f); it != shots.end() && !host.screenshot(it->second, error))
+                    return fail("cannot write the screenshot \"" + it->second + "\": " + error);
+            }
+            trace.flush();
+            return trace.fail() ? fail("cannot write the trace \"" + *cl.trace + "\"") : 0;
+        }
+        std::unique_ptr<WindowHost> host;
+        try {
+            host = std::make_unique<WindowHost>(assetRoot, storeFolder, *seed);
+        } catch (const std::exception& e) {
+            return fail(std::string(e.what()) + "; to run without a window use --headless --frames N");
+        }
+        host->services().events->setEnabled(bool(cl.trace));
+        GameSession session(host->services());
+        session.setScript(std::move(script));
+        if (cl.trace) session.setTrace(&trace);
+        if (cl.record) session.setRecording(&record);
+        WindowSession listener(session, *host, cl, shots);
+        host->run(listener);
+        return 0;
+    } catch (const std::exception& e) {
+        return fail(e.what());
+    }
+}

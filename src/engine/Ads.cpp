@@ -1,0 +1,79 @@
+#include "engine/Ads.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "engine/Defs.h"
+#include "platform/AdClient.h"
+#include "platform/EventLog.h"
+#include "platform/HostServices.h"
+
+namespace {
+
+std::string setting(const char* name, const char* builtIn) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : builtIn;
+}
+
+AdClient* client() {
+    if (!Defs::host || !Defs::host->ads || !Defs::host->ads->isSupported()) return nullptr;
+    return Defs::host->ads;
+}
+
+void record(const std::string& operation) {
+    if (Defs::host && Defs::host->events) Defs::host->events->record("ad " + operation);
+}
+
+}  // namespace
+
+std::string Ads::bannerUnit() { return setting("ZUBO_AD_BANNER_UNIT", "adnet-pub-4820117365092214/7310554821"); }
+std::string Ads::interstitialUnit() { return setting("ZUBO_AD_INTERSTITIAL_UNIT", "adnet-pub-4820117365092214/9046172235"); }
+std::string Ads::companionUnit() { return setting("ZUBO_AD_COMPANION_UNIT", "adnet-pub-4820117365092214/2593807416"); }
+std::string Ads::supportUnit() { return setting("ZUBO_AD_SUPPORT_UNIT", "adnet-pub-9155038412776630/5168240973"); }
+
+void Ads::setAdNetwork(const std::string& banner, const std::string& interstitial, const std::string& companion) {
+    AdClient* ads = client();
+    if (!ads) {
+        std::clog << "Ads: no ad network on this device\n";
+        return;
+    }
+    record("setAdNetwork");
+    ads->init(banner, companion);
+    ads->loadInterstitial(interstitial, false, companion);
+    ads->setListener([](AdClient::Notice notice, const std::string& detail) {
+        switch (notice) {
+            case AdClient::Notice::AdReceived: std::clog << "Ads: ad received " << detail << '\n'; break;
+            case AdClient::Notice::AdFailedToLoad: std::clog << "Ads: ad failed to load " << detail << '\n'; break;
+            case AdClient::Notice::ScreenDismissed: std::clog << "Ads: ad dismissed " << detail << '\n'; break;
+        }
+    });
+}
+
+void Ads::showInterstitial(const std::string& unit, const std::string& companion, bool showWhenLoaded) {
+    AdClient* ads = client();
+    if (!ads) return;
+    record("showInterstitial");
+    if (ads->isInterstitialReady())
+        ads->showInterstitial();
+    else
+        ads->loadInterstitial(unit, showWhenLoaded, companion);
+}
+
+void Ads::showSmartBanner() {
+    AdClient* ads = client();
+    if (!ads) return;
+    record("showSmartBanner");
+    ads->showSmartBannerBottomLeft();
+    ads->setVisible(true);
+}
+
+void Ads::hideBanner() {
+    AdClient* ads = client();
+    if (!ads) return;
+    record("hideBanner");
+    try {
+        ads->setVisible(false);
+    } catch (...) {
+        // the client's errors here do not concern the game
+    }
+}

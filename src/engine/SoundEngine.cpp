@@ -1,0 +1,178 @@
+#include "engine/SoundEngine.h"
+
+#include <algorithm>
+
+#include "engine/Config.h"
+#include "engine/Defs.h"
+#include "platform/AssetLibrary.h"
+#include "platform/Audio.h"
+#include "platform/EventLog.h"
+#include "platform/HostServices.h"
+
+namespace {
+constexpr double kFadeStep = 0.07;
+constexpr int kMusicRepeats = 10000;  // a loop plays for as long as anyone will listen
+}  // namespace
+
+SoundEngine::SoundEngine() {
+    Defs::musicVolume = int(Config::getConfig("musicVolume", 1));
+    Defs::soundsVolume = int(Config::getConfig("soundVolume", 1));
+    musicMenu_ = createSound("snd_musicMenu1");
+}
+
+Sound* SoundEngine::createSound(const std::string& name) {
+    auto it = library_.find(name);
+    if (it != library_.end()) return it->second.get();
+    int id = 0;
+    double length = 0;
+    if (Defs::host && Defs::host->audio && Defs::host->assets) {
+        id = Defs::host->audio->load(Defs::host->assets->soundPath(name));
+        length = Defs::host->audio->duration(id);
+    }
+    auto sound = std::make_unique<Sound>(name, id, length);
+    Sound* raw = sound.get();
+    library_[name] = std::move(sound);
+    return raw;
+}
+
+std::shared_ptr<SoundChannel> SoundEngine::start(Sound* sound, double startMs, int repeats, double volume) {
+    if (!sound || !Defs::host || !Defs::host->audio) return nullptr;
+    const int id = Defs::host->audio->play(sound->id, startMs, repeats, volume);
+    if (id == 0) return nullptr;
+    if (Defs::host->events) Defs::host->events->record("sound " + sound->name);
+    auto channel = std::make_shared<SoundChannel>(id);
+    if (listening_.size() > 256) std::erase_if(listening_, [](const auto& entry) { return entry.second.expired(); });
+    listening_[id] = channel;
+    return channel;
+}
+
+void SoundEngine::loadGameMusic(const std::string& name) {
+    if (name == musicGameName_) return;
+    musicGame_ = createSound(name);
+    musicGameName_ = name;
+}
+
+void SoundEngine::startMusic(Sound* music, std::shared_ptr<SoundChannel>& channel, double& volume, double& speed,
+                             bool& fading, bool fade) {
+    if (channel || Defs::musicVolume == 0) return;
+    if (fade) {
+        volume = kFadeStep;
+        speed = kFadeStep;
+        fading = true;
+        channel = start(music, 0, kMusicRepeats, volume);
+    } else {
+        channel = start(music, 0, kMusicRepeats, Defs::musicVolume);
+    }
+}
+
+void SoundEngine::stopMusic(std::shared_ptr<SoundChannel>& channel, double& volume, double& speed, bool& fading,
+                            bool fade) {
+    if (!channel) return;
+    fading = fade;
+    volume = Defs::musicVolume;  // a fade-out always starts from full volume
+    if (fade) {
+        speed = -kFadeStep;
+    } else {
+        channel->stop();
+        channel.reset();
+    }
+}
+
+void SoundEngine::playMusicGame(bool on, bool fade) {
+    if (!musicGame_) return;
+    if (on)
+        startMusic(musicGame_, chanelMusicGame_, chanelMusicGameVolume_, chanelMusicGameFadeSpeed_, isFadeGameMusic_, fade);
+    else
+        stopMusic(chanelMusicGame_, chanelMusicGameVolume_, chanelMusicGameFadeSpeed_, isFadeGameMusic_, fade);
+}
+
+void SoundEngine::playMusicMenu(bool on, bool fade) {
+    if (on)
+        startMusic(musicMenu_, chanelMusicMenu_, chanelMusicMenuVolume_, chanelMusicMenuFadeSpeed_, isFadeMenuMusic_, fade);
+    else
+        stopMusic(chanelMusicMenu_, chanelMusicMenuVolume_, chanelMusicMenuFadeSpeed_, isFadeMenuMusic_, fade);
+}
+
+void SoundEngine::playMusic(bool on, bool fade) {
+    if (Defs::musicVolume != 0 && oneSound_) playMusicGame(on, fade);
+}
+
+void SoundEngine::fadeStep(std::shared_ptr<SoundChannel>& channel, double& volume, double speed, bool& fading,
+                           bool inclusive) {
+    if (!fading) return;
+    volume += speed;
+    if (!channel) {  // music was switched off during the fade
+        fading = false;
+        return;
+    }
+    const double full = Defs::musicVolume;
+    if (volume > 0 && (volume < full || (inclusive && volume <= full))) {
+        channel->setVolume(volume);
+        return;
+    }
+    fading = false;
+    if (volume >= full) {
+        channel->setVolume(full);
+    } else {
+        channel->stop();
+        channel.reset();
+    }
+}
+
+void SoundEngine::fadeMusic() {
+    fadeStep(chanelMusicGame_, chanelMusicGameVolume_, chanelMusicGameFadeSpeed_, isFadeGameMusic_, false);
+    fadeStep(chanelMusicMenu_, chanelMusicMenuVolume_, chanelMusicMenuFadeSpeed_, isFadeMenuMusic_, true);
+}
+
+void SoundEngine::musicVolumeReverse() {
+    if (Defs::musicVolume == 0) {
+        Defs::musicVolume = 1;
+        playMusicMenu(true, true);
+    } else {
+        Defs::musicVolume = 0;
+        playMusicGame(false, false);
+        stopMusic(chanelMusicMenu_, chanelMusicMenuVolume_, chanelMusicMenuFadeSpeed_, isFadeMenuMusic_, false);
+    }
+    Config::setConfig("musicVolume", Defs::musicVolume);
+}
+
+void SoundEngine::soundsVolumeReverse() {
+    if (Defs::soundsVolume == 0) {
+        Defs::soundsVolume = 1;
+    } else {
+        Defs::soundsVolume = 0;
+        clear();
+    }
+    Config::setConfig("soundVolume", Defs::soundsVolume);
+}
+
+std::shared_ptr<SoundChannel> SoundEngine::playSound(Sound* sound, double startMs, double volume, int repeats) {
+    if (!sound || Defs::soundsVolume == 0 || volume == 0) return nullptr;
+    volume = std::min(volume, 1.0);
+    auto channel = start(sound, startMs, repeats, volume);
+    if (channel) sounds_.push_back(channel);
+    return channel;
+}
+
+void SoundEngine::clear() {
+    for (auto& channel : sounds_) channel->stop();
+    sounds_.clear();
+}
+
+void SoundEngine::stopAll() {
+    stopMusic(chanelMusicMenu_, chanelMusicMenuVolume_, chanelMusicMenuFadeSpeed_, isFadeMenuMusic_, false);
+    stopMusic(chanelMusicGame_, chanelMusicGameVolume_, chanelMusicGameFadeSpeed_, isFadeGameMusic_, false);
+    clear();
+}
+
+void SoundEngine::channelsEnded(const std::vector<int>& ids) {
+    for (int id : ids) {
+        auto it = listening_.find(id);
+        if (it == listening_.end()) continue;
+        std::shared_ptr<SoundChannel> channel = it->second.lock();
+        listening_.erase(it);
+        // A finished effect needs no stopping any more.
+        sounds_.erase(std::remove(sounds_.begin(), sounds_.end(), channel), sounds_.end());
+        if (channel && channel->onComplete) channel->onComplete();
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Sound.h"
+#include "engine/SoundChannel.h"
+
+// All audio: the menu music and the game music channels, each able to fade in and out; one-shot effects;
+// and the music and sound switches, kept in the settings store.
+class SoundEngine {
+public:
+    SoundEngine();
+
+    // The sound of a symbol, loaded on first request and kept for the life of the program.
+    Sound* createSound(const std::string& name);
+
+    void loadGameMusic(const std::string& name);
+    void playMusicGame(bool on = true, bool fade = false);
+    void playMusicMenu(bool on = true, bool fade = false);
+    void playMusic(bool on, bool fade);
+    void fadeMusic();
+    void musicVolumeReverse();
+    void soundsVolumeReverse();
+    std::shared_ptr<SoundChannel> playSound(Sound* sound, double startMs = 0, double volume = 1, int repeats = 0);
+    void clear();
+
+    // The application lost the foreground: all music and effects stop at once.
+    void stopAll();
+    // Between frames: channels that ended by themselves.
+    void channelsEnded(const std::vector<int>& ids);
+
+    // For tests and the trace.
+    const std::string& musicGameName() const { return musicGameName_; }
+    SoundChannel* menuChannel() const { return chanelMusicMenu_.get(); }
+    SoundChannel* gameChannel() const { return chanelMusicGame_.get(); }
+    double menuFadeVolume() const { return chanelMusicMenuVolume_; }
+    double gameFadeVolume() const { return chanelMusicGameVolume_; }
+    bool isMenuFading() const { return isFadeMenuMusic_; }
+    bool isGameFading() const { return isFadeGameMusic_; }
+    size_t effectCount() const { return sounds_.size(); }
+
+private:
+    void startMusic(Sound* music, std::shared_ptr<SoundChannel>& channel, double& volume, double& speed, bool& fading,
+                    bool fade);
+    void stopMusic(std::shared_ptr<SoundChannel>& channel, double& volume, double& speed, bool& fading, bool fade);
+    void fadeStep(std::shared_ptr<SoundChannel>& channel, double& volume, double speed, bool& fading, bool inclusive);
+    std::shared_ptr<SoundChannel> start(Sound* sound, double startMs, int repeats, double volume);
+
+    std::map<std::string, std::unique_ptr<Sound>> library_;
+    std::map<int, std::weak_ptr<SoundChannel>> listening_;
+
+    Sound* musicMenu_ = nullptr;
+    Sound* musicGame_ = nullptr;
+    std::string musicGameName_;
+    std::shared_ptr<SoundChannel> chanelMusicMenu_;
+    std::shared_ptr<SoundChannel> chanelMusicGame_;
+    double chanelMusicMenuVolume_ = 0;
+    double chanelMusicGameVolume_ = 0;
+    double chanelMusicMenuFadeSpeed_ = 0;
+    double chanelMusicGameFadeSpeed_ = 0;
+    bool isFadeMenuMusic_ = false;
+    bool isFadeGameMusic_ = false;
+    bool oneSound_ = true;
+    std::vector<std::shared_ptr<SoundChannel>> sounds_;
+};

@@ -1,0 +1,8 @@
+#include "engine/TracedAnalytics.h"
+
+#include "platform/EventLog.h"
+
+void TracedAnalytics::logEvent(const std::string& name, const std::optional<std::string>& properties) {
+    if (log_) log_->record("analytics " + name + (properties ? " | " + *properties : ""));
+    client_->logEvent(name, properties);
+}

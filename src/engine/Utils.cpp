@@ -1,0 +1,59 @@
+#include "engine/Utils.h"
+
+#include <cmath>
+
+#include "engine/Color4V.h"
+#include "engine/Defs.h"
+#include "platform/AssetLibrary.h"
+#include "platform/Bitmap.h"
+#include "platform/HostServices.h"
+#include "platform/RandomSource.h"
+
+void Utils::setColor(DisplayObject* object, double red, double green, double blue, double alpha) {
+    if (!object) return;
+    object->colorTransform = ColorTransform{red, green, blue, alpha};
+}
+
+void Utils::setColor4V(DisplayObject* object, const Color4V& color) {
+    setColor(object, color.red, color.green, color.blue, color.alpha);
+}
+
+std::unique_ptr<Bitmap> Utils::rasterize(const VectorPicture& picture, bool transparent) {
+    AssetLibrary* assets = Defs::host->assets;
+    auto bitmap = std::make_unique<Bitmap>(assets->rasterize(picture, transparent, Defs::mobileScreenScaleFactor));
+    bitmap->x = picture.x;
+    bitmap->y = picture.y;
+    // The bitmap keeps its logical size; a dense screen gets the same picture rendered for it.
+    auto source = std::make_shared<const VectorPicture>(picture);
+    bitmap->setSharpener([assets, source, transparent](double density) { return assets->rasterize(*source, transparent, density); });
+    return bitmap;
+}
+
+bool Utils::isMobile() {
+    const std::string platform = Defs::host ? Defs::host->platform : "";
+    return platform.find("AND") != std::string::npos || platform.find("IOS") != std::string::npos ||
+           platform.find("QNX") != std::string::npos;
+}
+
+std::string Utils::pasteDot(const std::string& text, const std::string& separator) {
+    if (text.size() < 4) return text;
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (i > 0 && (text.size() - i) % 3 == 0) out += separator;
+        out += text[i];
+    }
+    return out;
+}
+
+std::string Utils::getPriceString(int amount) {
+    if (amount >= 1000000000) return pasteDot(std::to_string(amount / 1000000000), " ") + "M";
+    if (amount >= 1000000) return std::to_string(amount / 1000000) + "M";
+    if (amount >= 1000) return std::to_string(amount / 1000) + "K";
+    return std::to_string(amount);
+}
+
+double Utils::random() { return Defs::host && Defs::host->random ? Defs::host->random->next() : 0.0; }
+
+int Utils::randomRound(double n) { return int(std::floor(random() * n + 0.5)); }
+
+int Utils::randomFloor(double n) { return int(std::floor(random() * n)); }

@@ -1,0 +1,52 @@
+#include "engine/bmp/BmpAnimation.h"
+
+#include "engine/bmp/BmpAnimationManager.h"
+#include "engine/Defs.h"
+
+BmpAnimation::BmpAnimation(const std::string& name, bool screenSize, bool transparent, bool empty)
+    : Bmp(name, screenSize, transparent, empty) {
+    if (name.empty()) return;
+    bmpFrames_ = BmpFrames::createBmpFramesFromMC(name);
+    totalFrames = bmpFrames_->totalFrames;
+    if (totalFrames == 0) return;
+    bitmap_ = std::make_unique<Bitmap>();
+    addChild(bitmap_.get());
+    showFrame();
+}
+
+void BmpAnimation::play() {
+    if (bitmap_) isPlaying = true;
+}
+
+void BmpAnimation::update() {
+    if (!isPlaying) return;
+    time_ += Defs::timeStep;
+    if (time_ < delay_) return;
+    time_ = 0;
+    if (currentFrame < totalFrames - 1) {
+        ++currentFrame;
+    } else if (repeate == 0) {
+        isPlaying = false;
+        return;
+    } else {
+        currentFrame = 0;
+        if (repeate != -1) --repeate;
+    }
+    showFrame();
+}
+
+void BmpAnimation::showFrame() {
+    if (!bitmap_ || !bmpFrames_ || currentFrame >= bmpFrames_->totalFrames) return;
+    bitmap_->setImage(bmpFrames_->frames[size_t(currentFrame)]);
+    bitmap_->x = bmpFrames_->frameXs[size_t(currentFrame)];
+    bitmap_->y = bmpFrames_->frameYs[size_t(currentFrame)];
+    bitmap_->smoothing = isSmoothing;
+}
+
+void BmpAnimation::destroy() {
+    if (parent()) parent()->removeChild(this);
+    if (Defs::bmpAniManager) Defs::bmpAniManager->hide(this);
+    Bmp::destroy();
+    bmpFrames_.reset();
+    isPlaying = false;
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+
+#include "engine/bmp/Bmp.h"
+#include "engine/bmp/BmpFrames.h"
+#include "engine/Defs.h"
+
+// A sprite that plays a multi-frame picture, one frame every second game frame (30 a second), looping
+// `repeate` more times (-1: for ever).
+class BmpAnimation : public Bmp {
+public:
+    explicit BmpAnimation(const std::string& name, bool screenSize = false, bool transparent = false, bool empty = true);
+
+    void setRepeateAnimation(int repeat) { repeate = repeat; }
+    void play();
+    void stop() { isPlaying = false; }
+    void update() override;
+    void destroy() override;
+
+    int currentFrame = 0;
+    int totalFrames = 0;
+    bool isPlaying = false;
+    int repeate = 0;
+
+private:
+    void showFrame();
+
+    std::unique_ptr<BmpFrames> bmpFrames_;
+    double time_ = 0;
+    double delay_ = Defs::animationTimeStep;
+};

@@ -1,0 +1,52 @@
+#include "engine/gui/GUIInterface.h"
+
+#include "engine/Defs.h"
+
+namespace {
+template <typename T>
+bool extract(std::vector<std::unique_ptr<T>>& list, Item* item) {
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == item) {
+            std::unique_ptr<T> owned = std::move(*it);
+            list.erase(it);
+            owned->destroy();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool shownBy(uint32_t group, uint32_t mask) { return mask == 0 || (group & mask) != 0; }
+}  // namespace
+
+Panel* GUIInterface::addPanel(PanelDef& def, double px, double py) {
+    panels_.push_back(std::make_unique<Panel>(def));
+    panels_.back()->setPosition(px, py);
+    return panels_.back().get();
+}
+
+Label* GUIInterface::addLabel(const LabelDef& def, double px, double py) {
+    if (!def.format) {
+        LabelDef withFormat = def;
+        withFormat.format = buttonFormat_;
+        return addLabel(withFormat, px, py);
+    }
+    labels_.push_back(std::make_unique<Label>(def));
+    labels_.back()->setPosition(px, py);
+    return labels_.back().get();
+}
+
+void GUIInterface::update() {
+    for (auto& label : labels_) label->update();
+    for (auto& panel : panels_) panel->update();
+}
+
+void GUIInterface::show(uint32_t mask) {
+    Defs::gameState = mask;
+    for (auto& panel : panels_) panel->show(shownBy(panel->group, mask));
+    for (auto& label : labels_) label->show(shownBy(label->group, mask));
+}
+
+void GUIInterface::removeItem(Item* item) {
+    if (item && !extract(panels_, item)) extract(labels_, item);
+}

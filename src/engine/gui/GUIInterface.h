@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/gui/Label.h"
+#include "engine/gui/LabelDef.h"
+#include "engine/gui/Panel.h"
+#include "engine/gui/PanelDef.h"
+
+// The GUI manager: makes panels and labels from definitions, owns them, updates them every frame and shows
+// them by group.
+class GUIInterface {
+public:
+    Panel* addPanel(PanelDef& def, double px, double py);
+    Label* addLabel(const LabelDef& def, double px, double py);
+    void update();
+    void show(uint32_t mask = 0);
+    void removeItem(Item* item);
+    // The format of labels whose definition names none.
+    void setButtonFormat(const TextFormat* format) { buttonFormat_ = format; }
+
+    const std::vector<std::unique_ptr<Label>>& labels() const { return labels_; }
+    const std::vector<std::unique_ptr<Panel>>& panels() const { return panels_; }
+
+private:
+    std::vector<std::unique_ptr<Label>> labels_;
+    std::vector<std::unique_ptr<Panel>> panels_;
+    const TextFormat* buttonFormat_ = nullptr;
+};

@@ -1,0 +1,3 @@
+#include "engine/gui/LabelDef.h"
+
+LabelDef::LabelDef() = default;

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/gui/ItemDef.h"
+#include "platform/TextField.h"
+
+// A label's definition. `allign` places the anchor (0 centre, 1 left edge, 2 right edge); `allignLocal`
+// aligns the lines inside the block (0 centred, 1 left, 2 right).
+class LabelDef : public ItemDef {
+public:
+    LabelDef();
+
+    std::string text;
+    bool html = false;
+    std::optional<GlowFilter> glow;
+    const TextFormat* format = nullptr;  // none: the GUI's button format
+    uint32_t color = 0xFFFFFFFF;
+    unsigned allign = 0;
+    unsigned allignLocal = 1;
+};

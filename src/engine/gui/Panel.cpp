@@ -1,0 +1,32 @@
+#include "engine/gui/Panel.h"
+
+#include "engine/bmp/BmpAnimationManager.h"
+#include "engine/Defs.h"
+#include "engine/gui/PanelDef.h"
+
+Panel::Panel(PanelDef& def) : Item(def), spr_(std::move(def.spr)) {}
+
+Panel::~Panel() { destroy(); }
+
+void Panel::setPosition(double px, double py) {
+    if (spr_) spr_->setPosition(px, py);
+}
+
+void Panel::show(bool on) {
+    if (visible == on || !spr_) return;
+    visible = on;
+    if (on) {
+        Defs::bmpAniManager->addToDrawArr(spr_.get());
+        if (parentFrame) parentFrame->addChild(spr_.get());
+    } else {
+        Defs::bmpAniManager->hide(spr_.get());
+        if (spr_->parent()) spr_->parent()->removeChild(spr_.get());
+    }
+}
+
+void Panel::destroy() {
+    if (!spr_) return;
+    show(false);
+    spr_->destroy();
+    spr_.reset();
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include <memory>
+
+#include "engine/bmp/Bmp.h"
+#include "engine/gui/Item.h"
+
+class PanelDef;
+
+// A GUI item that shows one sprite, which it owns.
+class Panel : public Item {
+public:
+    explicit Panel(PanelDef& def);  // takes the definition's sprite
+    ~Panel() override;
+
+    void setPosition(double px, double py) override;
+    void show(bool on) override;
+    void destroy() override;
+
+    Bmp* spr() const { return spr_.get(); }
+
+private:
+    std::unique_ptr<Bmp> spr_;
+};

@@ -1,0 +1,107 @@
+#include "game/CEngine.h"
+
+#include <cstdlib>
+
+#include "engine/ActorManager.h"
+#include "engine/Ads.h"
+#include "engine/CInputMouse.h"
+#include "engine/Defs.h"
+#include "engine/SoundEngine.h"
+#include "engine/TracedAnalytics.h"
+#include "engine/Utils.h"
+#include "game/core/DefsGame.h"
+#include "game/Main.h"
+#include "platform/Audio.h"
+#include "platform/DisplayObject.h"
+#include "platform/HostServices.h"
+
+namespace {
+// The analytics service's keys are settings; these are the built-in values.
+std::string analyticsKey(const char* name, const char* builtIn) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : builtIn;
+}
+}  // namespace
+
+CEngine::CEngine(HostServices& host) : host_(host) {
+    Defs::reset();
+    DefsGame::reset();
+    CInputMouse::reset();
+    Defs::host = &host_;
+
+    setUpMobileServices();
+    actorManager_ = std::make_unique<ActorManager>();
+    Defs::actorManager = actorManager_.get();
+
+    background_ = std::make_unique<DisplayObject>();
+    objects_ = std::make_unique<DisplayObject>();
+    gui_ = std::make_unique<DisplayObject>();
+    Defs::BACKGROUND = background_.get();
+    Defs::OBJECTS = objects_.get();
+    Defs::GUI = gui_.get();
+    for (DisplayObject* layer : {background_.get(), objects_.get(), gui_.get()}) host_.stage->addChild(layer);
+
+    main_ = std::make_unique<Main>();
+    main_->init();
+}
+
+CEngine::~CEngine() {
+    main_.reset();
+    gui_.reset();
+    objects_.reset();
+    background_.reset();
+    actorManager_.reset();
+    analytics_.reset();
+    DefsGame::reset();
+    Defs::reset();
+}
+
+void CEngine::setUpMobileServices() {
+    if (!Utils::isMobile()) return;
+    Ads::setAdNetwork(Ads::bannerUnit(), Ads::interstitialUnit(), Ads::companionUnit());
+    if (host_.analytics && host_.analytics->isSupported()) {
+        analytics_ = std::make_unique<TracedAnalytics>(host_.analytics, host_.events);
+        Defs::analytics = analytics_.get();
+        analytics_->setAndroidApiKey(analyticsKey("ZUBO_ANALYTICS_ANDROID_KEY", "ZB7Q2M4K9T1X6C3R8V5N"));
+        analytics_->setIosApiKey(analyticsKey("ZUBO_ANALYTICS_IOS_KEY", "ZI4W8P1D6F3H9J2L5S7G"));
+        analytics_->startSession();
+        analytics_->setAppVersion(Defs::gameVersion);
+    }
+}
+
+void CEngine::enterFrame() {
+    // Sounds that ended since the last frame are reported before it runs.
+    host_.audio->pump(Defs::timeStep);
+    Defs::soundEngine->channelsEnded(host_.audio->takeEnded());
+
+    Defs::actorManager->update();
+    main_->update();
+    CInputMouse::clear();
+}
+
+void CEngine::pointerDown(double x, double y) { CInputMouse::keyDown(x, y); }
+void CEngine::pointerUp(double x, double y) { CInputMouse::keyUp(x, y); }
+void CEngine::pointerMove(double x, double y) { CInputMouse::move(x, y); }
+
+void CEngine::deactivate() { Defs::soundEngine->stopAll(); }
+
+void CEngine::activate() { Defs::soundEngine->playMusic(true, true); }
+
+const std::vector<std::string>& CEngine::assetSymbols() {
+    static const std::vector<std::string> symbols = [] {
+        std::vector<std::string> s = {"fnt_gameFont", "gfx_roomField_0", "gfx_pixelGlow", "gfx_noise2", "gfx_oldTV",
+                                      "gfx_HintTouch", "gfx_HintTouchButtons2", "snd_musicMenu1"};
+        for (int set = 0; set < 8; ++set)
+            for (int e = 1; e <= 5; ++e) s.push_back("gfx_zubo" + std::to_string(set) + "_" + std::to_string(e));
+        for (int i = 1; i <= 8; ++i) s.push_back("sfx_loop" + std::to_string(i));
+        for (const char* effect : {"sfx_yes", "sfx_no", "sfx_selectFace", "sfx_slideFace", "sfx_win", "sfx_lose",
+                                   "sfx_action1", "sfx_action4", "sfx_action6", "sfx_action8", "sfx_ThimblesMove",
+                                   "sfx_erasingBlock", "sfx_flappyJump", "sfx_flappyOk", "sfx_frogJump", "sfx_ninja1",
+                                   "sfx_ninja2", "sfx_ninja3", "sfx_ninja4", "sfx_Gblock1a", "sfx_Gblock2a", "sfx_Gblock3a",
+                                   "sfx_Gblock1b", "sfx_Gblock2b", "sfx_Gblock3b", "sfx_blockDrop1", "sfx_blockDrop2",
+                                   "sfx_blockDrop3"})
+            s.push_back(effect);
+        return s;
+    }();
+    return symbols;
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+
+#include "platform/TextField.h"
+
+class BmpAnimationManager;
+class Font;
+class GUIInterface;
+class ScreenGame;
+class SoundEngine;
+
+// The application object: it owns the sound engine, the GUI manager, the sprite list, the font and its
+// formats and the game screen, and fixes the order of the per-frame work that follows the actors.
+class Main {
+public:
+    Main();
+    ~Main();
+    Main(const Main&) = delete;
+    Main& operator=(const Main&) = delete;
+
+    void init();
+    void showScreenGame();
+    void update();
+
+    TextFormat formatSize1;  // the game font at 31 points
+    TextFormat formatSize2;  // at 46 points
+    Font* fntGame() const { return fntGame_.get(); }
+
+private:
+    std::unique_ptr<SoundEngine> soundEngine_;
+    std::unique_ptr<GUIInterface> gui_;
+    std::unique_ptr<BmpAnimationManager> bmpAniManager_;
+    std::unique_ptr<Font> fntGame_;
+    std::unique_ptr<ScreenGame> screenGame_;
+};

@@ -1,0 +1,43 @@
+#pragma once
+#include <array>
+
+#include "engine/Color4V.h"
+
+class Bmp;
+class Hero;
+class LocalProgressBar;
+class Room;
+
+// The game's constants, the run's progress values, the palette and the two background painters.
+class DefsGame {
+public:
+    static constexpr int CELL_SIZE = 40;
+    static constexpr int ROOM_COUNT_X = 9;
+    static constexpr int ROOM_COUNT_Y = 16;
+    static constexpr double CHANGE_COLOR_SPEED = 0.033;
+    static constexpr int LEVELS_COUNT = 7;
+    static constexpr int GAME_START = 1;
+    static constexpr int GAME_COMPLITE_PREPARE = 999;
+    static constexpr int GAME_COMPLITE = 1000;
+
+    static inline int gameProgressLevel = 1;
+    static inline int gameProgressPoints = 0;
+    static inline int gamePoints = 0;
+    static inline int LevelCounter = 0;
+    static inline int sprZuboFaceID = 0;
+    static inline std::array<int, 8> zuboFacesAvailable{};
+    static inline std::array<Bmp*, 8> zuboFaces{};  // the shop's previews, owned by the game screen
+
+    static inline LocalProgressBar* localProgressBar = nullptr;
+    static inline Hero* hero = nullptr;
+    static inline Room* room = nullptr;
+
+    static const std::array<Color4V, 12> allColors;
+
+    static int calcGameProgressLevel();
+    static void drawBackgroundMenu();
+    static void drawBackground(bool instant = false, int phase = 0, int firstColumn = 0, int firstRow = 1,
+                               int lastColumn = 8, int lastRow = 15);
+
+    static void reset();
+};

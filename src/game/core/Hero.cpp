@@ -1,0 +1,168 @@
+#include "game/core/Hero.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/bmp/BmpAnimationManager.h"
+#include "engine/Config.h"
+#include "engine/Defs.h"
+#include "engine/Utils.h"
+#include "game/core/DefsGame.h"
+#include "game/run/HeroStateManager.h"
+
+namespace {
+constexpr double kScaleStep = 0.1;
+constexpr double kColorStep = 0.033;
+constexpr int kFaceSets = 8;
+
+double stepToward(double current, double target) {
+    return target > current ? kColorStep : (target < current ? -kColorStep : 0.0);
+}
+}  // namespace
+
+Hero::Hero() {
+    DefsGame::hero = this;
+    parentFrame = Defs::OBJECTS;
+    stateManager = std::make_unique<HeroStateManager>();
+    DefsGame::sprZuboFaceID = -1;
+    int stored = int(Config::getConfig("sprZuboFaceID", 0));
+    if (stored < 0 || stored >= kFaceSets) stored = 0;  // a damaged value must not ask for a face that does not exist
+    setFace(stored);
+    glow_ = std::make_unique<Bmp>("gfx_pixelGlow", false, true);
+    setColor(0, 0, 0, 0);
+    setPosition(4, 7);
+}
+
+Hero::~Hero() {
+    if (DefsGame::hero == this) DefsGame::hero = nullptr;
+}
+
+void Hero::setFace(int faceSet) {
+    if (faceSet == DefsGame::sprZuboFaceID) return;
+    DefsGame::sprZuboFaceID = faceSet;
+    std::array<std::unique_ptr<Bmp>, 5> faces;
+    for (int e = 0; e < 5; ++e) {
+        faces[size_t(e)] = std::make_unique<Bmp>("gfx_zubo" + std::to_string(faceSet) + "_" + std::to_string(e + 1), false, true);
+        faces[size_t(e)]->setSmoothing(true);
+    }
+    if (spr) {
+        faces[FACE_NORMAL]->x = spr->x;
+        faces[FACE_NORMAL]->y = spr->y;
+    }
+    faces_ = std::move(faces);
+    spr = faces_[FACE_NORMAL].get();
+    emotion_ = FACE_NORMAL;
+    tint();
+    Config::setConfig("sprZuboFaceID", faceSet);
+    DefsGame::zuboFacesAvailable[size_t(faceSet)] = 1;
+    Config::setConfig("zuboFacesAvailable_" + std::to_string(faceSet), 1);
+}
+
+void Hero::play() { stateManager->playNewGame(); }
+
+void Hero::show(bool on) {
+    Actor::show(on);
+    if (on) {
+        Defs::bmpAniManager->addToDrawArr(glow_.get());
+        if (!glow_->parent()) parentFrame->addChild(glow_.get());
+        isShrink_ = false;
+        setSprGrow(true);
+    } else {
+        Defs::bmpAniManager->hide(glow_.get());
+        if (glow_->parent()) glow_->parent()->removeChild(glow_.get());
+    }
+    setPosition(currentX, currentY);
+}
+
+void Hero::setScale(double s) {
+    for (Bmp* b : {spr, glow_.get()}) {
+        if (!b) continue;
+        b->scaleX = s;
+        b->scaleY = s;
+    }
+}
+
+void Hero::setSprGrow(bool grow) {
+    isGrow_ = grow;
+    setScale(grow ? 0 : 1);
+}
+
+void Hero::setFaceEmotion(int emotion) {
+    if (emotion == emotion_ || emotion < 0 || emotion > FACE_SAD) return;
+    emotion_ = emotion;
+    const bool onScreen = spr && spr->isVisible;
+    if (onScreen) show(false);
+    Bmp* next = faces_[size_t(emotion)].get();
+    if (spr) {
+        next->x = spr->x;
+        next->y = spr->y;
+        next->alpha = spr->alpha;
+    }
+    spr = next;
+    if (onScreen) {
+        show(true);
+        setSprGrow(false);
+        setScale(1.5);
+        isShrink_ = true;
+    }
+    tint();
+}
+
+void Hero::setPosition(double cellX, double cellY) {
+    const double px = cellX * DefsGame::CELL_SIZE + 20, py = cellY * DefsGame::CELL_SIZE + 20;
+    if (spr) spr->setPosition(px, py);
+    currentX = int(cellX);
+    currentY = int(cellY);
+    if (glow_) glow_->setPosition(px, py);
+}
+
+void Hero::setTargetColor(double r, double g, double b, double a) { targetColor_ = Color4V(r, g, b, a); }
+
+void Hero::setColor(double r, double g, double b, double a) {
+    color_ = Color4V(r, g, b, a);
+    tint();
+}
+
+void Hero::tint() {
+    Utils::setColor4V(spr, color_);
+    Utils::setColor4V(glow_.get(), color_);
+}
+
+void Hero::update() {
+    stateManager->update();
+    stepScale();
+    stepColor();
+    stepGlow();
+}
+
+void Hero::stepScale() {
+    if (!spr) return;
+    if (isGrow_) {
+        if (spr->scaleX < 1) setScale(spr->scaleX + kScaleStep);
+        if (!(spr->scaleX < 1)) {
+            setScale(1);
+            isGrow_ = false;
+        }
+    }
+    if (isShrink_) {
+        if (spr->scaleX > 1) setScale(spr->scaleX - kScaleStep);
+        if (!(spr->scaleX > 1)) {
+            setScale(1);
+            isShrink_ = false;
+        }
+    }
+}
+
+void Hero::stepColor() {
+    if (!isColorAuto) return;
+    const double dr = stepToward(color_.red, targetColor_.red), dg = stepToward(color_.green, targetColor_.green),
+                 db = stepToward(color_.blue, targetColor_.blue), da = stepToward(color_.alpha, targetColor_.alpha);
+    if (dr == 0 && dg == 0 && db == 0 && da == 0) return;
+    auto c = [](double v) { return std::clamp(v, 0.0, 1.0); };
+    setColor(c(color_.red + dr), c(color_.green + dg), c(color_.blue + db), c(color_.alpha + da));
+}
+
+void Hero::stepGlow() {
+    if (!glow_->isVisible) return;
+    glow_->bitmap()->alpha = glowPulse_.next();
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include <array>
+#include <memory>
+
+#include "engine/Color4V.h"
+#include "game/core/RoomField.h"
+
+// The 9 x 16 grid of cells. Every operation on one cell ignores a cell outside the grid.
+class Room {
+public:
+    Room();  // creates the cells column by column
+    ~Room();
+
+    void setColor(int x, int y, double r, double g, double b);
+    void addColor(int x, int y, double r, double g, double b);
+    const Color4V* getColor(int x, int y) const;  // the live colour, or nothing outside the grid
+    void setCellTargetColor(int x, int y, double r, double g, double b);
+    void setCellAutoCorrect(int x, int y, bool on);
+    void setCellFadeSpeed(int x, int y, double speed = 0.033);
+    void addCellGlow(int x, int y);
+    void hideCellGlow(int x, int y);
+    void setCellGlowAlpha(int x, int y, double alpha);
+
+    void setCellTargetColorAll(double r, double g, double b);
+    void setColorAll(double r, double g, double b);
+    void setCellFadeSpeedAll(double speed = 0.033);
+    void setCellAutoCorrectAll(bool on);
+    void hideGlow();
+
+    // A glow at full strength that fades out at once.
+    void sparkleGlow(int x, int y);
+    // Adds `color` times `centre`, `side` and `corner` to a 3 x 3 block and flashes the centre's glow.
+    void sparkle(int x, int y, const Color4V& color, double centre, double side, double corner);
+
+    void show(bool on);
+    void update();
+
+    static int getCellIDX(double px);
+    static int getCellIDY(double py);
+    static bool isInside(int x, int y) { return x >= 0 && y >= 0 && x < 9 && y < 16; }
+
+    RoomField* cell(int x, int y) const { return isInside(x, y) ? sprites_[size_t(x)][size_t(y)].get() : nullptr; }
+
+private:
+    std::array<std::array<std::unique_ptr<RoomField>, 16>, 9> sprites_;
+};

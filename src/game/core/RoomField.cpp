@@ -1,0 +1,90 @@
+#include "game/core/RoomField.h"
+
+#include <algorithm>
+
+#include "engine/bmp/BmpAnimationManager.h"
+#include "engine/Defs.h"
+#include "engine/Utils.h"
+#include "game/core/DefsGame.h"
+
+namespace {
+constexpr double kGlowFadeStep = 0.033;
+
+double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+}  // namespace
+
+RoomField::RoomField(int column, int row) : column_(column), row_(row) {
+    parentFrame = Defs::BACKGROUND;
+    sprite_ = std::make_unique<Bmp>("gfx_roomField_0", false, false);
+    spr = sprite_.get();
+    setPosition(column * DefsGame::CELL_SIZE, row * DefsGame::CELL_SIZE);
+    tint();
+}
+
+RoomField::~RoomField() = default;
+
+void RoomField::tint() {
+    Utils::setColor4V(sprite_.get(), color);
+    if (glow_) Utils::setColor4V(glow_.get(), color);
+}
+
+void RoomField::setColor(double r, double g, double b) {
+    color.red = clamp01(r);
+    color.green = clamp01(g);
+    color.blue = clamp01(b);
+    tint();
+}
+
+void RoomField::addColor(double r, double g, double b) { setColor(color.red + r, color.green + g, color.blue + b); }
+
+void RoomField::fadeStep() {
+    if (!isColorAutoCorrect) return;
+    const double dr = std::clamp(targetColor.red - color.red, -fadeSpeed, fadeSpeed);
+    const double dg = std::clamp(targetColor.green - color.green, -fadeSpeed, fadeSpeed);
+    const double db = std::clamp(targetColor.blue - color.blue, -fadeSpeed, fadeSpeed);
+    if (dr == 0 && dg == 0 && db == 0) return;
+    setColor(color.red + dr, color.green + dg, color.blue + db);
+}
+
+void RoomField::addGlow() {
+    if (!glow_) glow_ = std::make_unique<Bmp>("gfx_pixelGlow", false, true);
+    if (!glow_->isVisible) {
+        Defs::bmpAniManager->addToDrawArr(glow_.get());
+        if (!glow_->parent()) parentFrame->addChild(glow_.get());
+    }
+    glow_->setPosition(column_ * DefsGame::CELL_SIZE + 20, row_ * DefsGame::CELL_SIZE + 20);
+    glow_->bitmap()->alpha = 0;
+    pulse_.falling = false;
+    Utils::setColor4V(glow_.get(), color);
+}
+
+void RoomField::hideGlow() {
+    if (isGlowOnScreen()) isGlowHide = true;
+}
+
+void RoomField::setGlowAlpha(double alpha) {
+    if (glow_) glow_->bitmap()->alpha = alpha;
+}
+
+double RoomField::glowAlpha() const { return glow_ ? glow_->bitmap()->alpha : 0.0; }
+
+void RoomField::removeGlowFromScreen() {
+    Defs::bmpAniManager->hide(glow_.get());
+    if (glow_->parent()) glow_->parent()->removeChild(glow_.get());
+}
+
+void RoomField::update() {
+    if (!isGlowOnScreen()) return;
+    double& a = glow_->bitmap()->alpha;
+    if (isGlowHide) {
+        a -= kGlowFadeStep;
+        if (a <= 0) {
+            a = 0;
+            removeGlowFromScreen();
+            isGlowHide = false;
+        }
+        return;
+    }
+    pulse_.value = a;
+    a = pulse_.next();
+}

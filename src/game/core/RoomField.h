@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+
+#include "engine/Actor.h"
+#include "engine/bmp/Bmp.h"
+#include "engine/Color4V.h"
+#include "engine/Pulse.h"
+
+// One cell of the grid: a white square tinted with its current colour, which fades toward a target colour,
+// and a glow that can pulse steadily or flash and fade.
+class RoomField : public Actor {
+public:
+    RoomField(int column, int row);
+    ~RoomField() override;
+
+    void update() override;  // the glow's pulse or fade
+
+    void setColor(double r, double g, double b);  // clamped to 0..1
+    void addColor(double r, double g, double b);
+    void fadeStep();                              // one frame toward the target
+    void addGlow();
+    void hideGlow();                              // starts the fade-out of a glow on screen
+    void setGlowAlpha(double alpha);
+    bool isGlowOnScreen() const { return glow_ && glow_->isVisible; }
+    double glowAlpha() const;
+
+    Color4V color{0, 0, 0, 1};
+    Color4V targetColor{0, 0, 0, 1};
+    bool isColorAutoCorrect = true;
+    double fadeSpeed = 0.033;
+    bool isGlowHide = false;
+
+private:
+    void tint();
+    void removeGlowFromScreen();
+
+    const int column_;
+    const int row_;
+    std::unique_ptr<Bmp> sprite_;
+    std::unique_ptr<Bmp> glow_;
+    Pulse pulse_{0, 0.1, 0.6, 0.005};
+};

@@ -1,0 +1,103 @@
+#include "game/minigames/FindZubo/HeroStateFindZubo.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/CInputMouse.h"
+#include "engine/Defs.h"
+#include "engine/SoundEngine.h"
+#include "engine/Utils.h"
+#include "game/core/Hero.h"
+#include "game/core/LocalProgressBar.h"
+#include "game/core/Room.h"
+#include "game/core/ScreenGame.h"
+
+HeroStateFindZubo::HeroStateFindZubo() : HeroState("HeroStateFindZubo") {
+    infoText = "Find Zubo";
+    sndFindZubo = Defs::soundEngine->createSound("sfx_action8");
+}
+
+void HeroStateFindZubo::activate() {
+    HeroState::activate();
+    Defs::soundEngine->loadGameMusic("sfx_loop7");
+    Defs::soundEngine->playMusicGame(true, true);
+    distToHeroX = distToHeroY = 100;
+    timerRandom.reset();
+    timerTouch.reset();
+    counterTouch = RIPPLE_IDLE;
+    for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x)
+        for (int y = 1; y < DefsGame::ROOM_COUNT_Y; ++y) {
+            const double g = (x + y) % 2 == 0 ? 0.1 : 0.15;
+            DefsGame::room->setCellTargetColor(x, y, g, g, g);
+        }
+    Hero* hero = DefsGame::hero;
+    hero->setColor(0.1, 0.1, 0.1, 0);
+    hero->setTargetColor(0.1, 0.1, 0.1, 0);
+    hero->isColorAuto = true;
+    Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{180, 150});
+    // Never column 0 nor the top and bottom rows.
+    hideIDX = 1 + Utils::randomRound(7);
+    hideIDY = 2 + Utils::randomRound(12);
+    hero->setPosition(hideIDX, hideIDY);
+    hero->show(true);
+    decCoeff = decCoeffFor(DefsGame::gameProgressLevel);
+    DefsGame::localProgressBar->setProgressBarSize(1);
+    addHint("gfx_HintTouch", 180, 460);
+}
+
+void HeroStateFindZubo::update() {
+    HeroState::update();
+    if (!isPlay || state != DefsGame::GAME_START) return;
+
+    if (CInputMouse::leftDown && counterTouch == RIPPLE_IDLE &&
+        !probe(Room::getCellIDX(CInputMouse::x), Room::getCellIDY(CInputMouse::y)))
+        return;
+    if (counterTouch < RIPPLE_IDLE) {
+        if (timerTouch.tick()) drawRing(counterTouch++);
+    } else if (DefsGame::localProgressBar->getProgressBarSize() == 0) {
+        // Only once the last ripple has run out.
+        done(false);
+        return;
+    }
+    flicker();
+}
+
+bool HeroStateFindZubo::probe(int cellX, int cellY) {
+    touchIDX = cellX;
+    touchIDY = cellY;
+    distToHeroX = std::abs(touchIDX - hideIDX);
+    distToHeroY = std::abs(touchIDY - hideIDY);
+    if (touchIDX == hideIDX && touchIDY == hideIDY) {
+        DefsGame::hero->setColor(1, 1, 1, 1);
+        done(true);
+        return false;
+    }
+    Defs::soundEngine->playSound(sndFindZubo);
+    counterTouch = 1;
+    DefsGame::room->addColor(touchIDX, touchIDY, 0.25, 0.25, 0.15);
+    DefsGame::localProgressBar->addProgressBarSize(decCoeff);
+    return true;
+}
+
+// Ring c is the square of cells c - 1 away from the tap (ring 1 is the tapped cell itself).
+void HeroStateFindZubo::drawRing(int ring) {
+    const int r = ring - 1;
+    for (int dx = -r; dx <= r; ++dx)
+        for (int dy = -r; dy <= r; ++dy)
+            if (std::abs(dx) == r || std::abs(dy) == r) DefsGame::room->addColor(touchIDX + dx, touchIDY + dy, 0.2, 0.2, 0.1);
+    if (std::max(distToHeroX, distToHeroY) == r) {
+        const double v = 1 - (distToHeroX + distToHeroY) / 8;
+        DefsGame::hero->setColor(0.2, 0.25 + v, 0.2, 0.4 * v);
+    }
+}
+
+void HeroStateFindZubo::flicker() {
+    if (!timerRandom.tick()) return;
+    const int x = Utils::randomFloor(9);
+    const int y = Utils::randomFloor(16);
+    if (x == hideIDX && y == hideIDY) return;
+    const double r1 = Utils::random();
+    const double r2 = Utils::random();
+    const double d = 0.08 * r1 - 0.08 * r2;
+    DefsGame::room->addColor(x, y, d, d, d);
+}

@@ -1,0 +1,151 @@
+#include "game/minigames/Flappy/HeroStateFlappy.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/CInputMouse.h"
+#include "engine/Defs.h"
+#include "engine/SoundEngine.h"
+#include "engine/Utils.h"
+#include "game/core/Hero.h"
+#include "game/core/LocalProgressBar.h"
+#include "game/core/Room.h"
+#include "game/core/ScreenGame.h"
+
+HeroStateFlappy::HeroStateFlappy() : HeroState("HeroStateFlappy") {
+    infoText = "Flappy Zubo\nAvoid the walls";
+    sndJump = Defs::soundEngine->createSound("sfx_flappyJump");
+    sndOk = Defs::soundEngine->createSound("sfx_flappyOk");
+}
+
+void HeroStateFlappy::activate() {
+    HeroState::activate();
+    Defs::soundEngine->loadGameMusic("sfx_loop6");
+    Defs::soundEngine->playMusicGame(true, true);
+    DefsGame::hero->show(true);
+    Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{180, 120});
+    const int level = DefsGame::gameProgressLevel;
+    delayMazeMove = 0.67 - 0.071 * level;
+    delayMazeNewWall = 4.9 - 0.3 * level;
+    setStartParams();
+    addHint("gfx_HintTouch", 180, 200);
+}
+
+void HeroStateFlappy::setStartParams() {
+    for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x) {
+        DefsGame::room->setCellTargetColor(x, 1, 1, 0, 0);
+        DefsGame::room->setCellTargetColor(x, 15, 1, 0, 0);
+    }
+    flappySpeedY = 0;
+    flappyLastIDY = 7;
+    heroIDY = 7;
+    flappyY = 300;
+    DefsGame::hero->setPosition(COLUMN, 7);
+    DefsGame::localProgressBar->setProgressBarSize(0);
+    timerMazeMove = 0;
+    timerMazeNewWall = delayMazeNewWall;  // the first scroll step brings the first wall
+    mazeInit();
+    mazeDraw(true);
+}
+
+void HeroStateFlappy::update() {
+    const bool wasPlaying = isPlay;
+    HeroState::update();
+    if (!isPlay) return;
+    if (!wasPlaying) DefsGame::hero->isColorAuto = false;
+    if (state == DefsGame::GAME_START) play();
+}
+
+void HeroStateFlappy::play() {
+    flappySpeedY = std::clamp(flappySpeedY + flappyGravity, flappyPower, MAX_FALL_SPEED);
+    // The press comes after the clamp, so taps on successive frames stack.
+    if (CInputMouse::leftDown) {
+        flappySpeedY += flappyPower;
+        Defs::soundEngine->playSound(sndJump);
+    }
+    flappyY += flappySpeedY;
+    heroIDY = int(std::floor(flappyY / DefsGame::CELL_SIZE + 0.5));
+    if (heroIDY <= 1 || heroIDY >= 15) {
+        DefsGame::hero->setPosition(COLUMN, heroIDY);
+        done(false);
+        return;
+    }
+    if (heroIDY != flappyLastIDY) {
+        flappyLastIDY = heroIDY;
+        DefsGame::hero->setPosition(COLUMN, heroIDY);
+        if (mazeCheckCollision(COLUMN, heroIDY) < 0) {
+            done(false);
+            return;
+        }
+        lightRow(heroIDY);
+    }
+    timerMazeMove += Defs::timeStep;
+    if (timerMazeMove >= delayMazeMove) scrollStep();
+}
+
+void HeroStateFlappy::scrollStep() {
+    if (mazeMoveWalls()) {
+        done(true);
+        return;
+    }
+    if (mazeCheckCollision(COLUMN, heroIDY) < 0) {
+        done(false);
+        return;
+    }
+    // New walls are timed in whole scroll steps, by the time those steps took.
+    timerMazeNewWall += timerMazeMove;
+    if (timerMazeNewWall >= delayMazeNewWall) {
+        timerMazeNewWall = 0;
+        mazeCreateWall();
+    }
+    mazeDraw(false);
+    timerMazeMove = 0;
+}
+
+void HeroStateFlappy::mazeInit() {
+    for (auto& column : maze) column.fill(0);
+    moveCoeff = 0;
+}
+
+void HeroStateFlappy::mazeCreateWall() {
+    const int gap = Utils::randomRound(8);
+    for (int y = 0; y < DefsGame::ROOM_COUNT_Y; ++y) maze[8][size_t(y)] = (y >= 2 + gap && y <= 6 + gap) ? 0 : 1;
+}
+
+bool HeroStateFlappy::mazeMoveWalls() {
+    ++moveCoeff;
+    for (size_t x = 0; x + 1 < maze.size(); ++x) maze[x] = maze[x + 1];
+    maze[8].fill(0);
+    if (maze[COLUMN - 1][0] != 1) return false;  // every wall has a cell in row 0
+    DefsGame::localProgressBar->addProgressBarSize(0.26 - 0.01 * DefsGame::gameProgressLevel);
+    if (DefsGame::localProgressBar->getProgressBarSize() == 1) return true;
+    Defs::soundEngine->playSound(sndOk);
+    return false;
+}
+
+int HeroStateFlappy::mazeCheckCollision(int x, int y) const {
+    if (!Room::isInside(x, y)) return 0;
+    return maze[size_t(x)][size_t(y)] == 1 ? -1 : 0;
+}
+
+void HeroStateFlappy::mazeDraw(bool first) {
+    Room* room = DefsGame::room;
+    for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x)
+        for (int y = 2; y <= 14; ++y) {
+            Color4V c(1, 0, 0);
+            if (maze[size_t(x)][size_t(y)] != 1) {
+                const double g = (x + y + moveCoeff) % 2 == 0 ? 0.04 : 0;
+                c = Color4V(g, g, g);
+            }
+            room->setCellTargetColor(x, y, c.red, c.green, c.blue);
+            if (!first) room->setColor(x, y, c.red, c.green, c.blue);
+        }
+}
+
+void HeroStateFlappy::lightRow(int row) {
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+            const double g = dx == 0 && dy == 0 ? 0.75 : (dx == 0 || dy == 0 ? 0.08 : 0.05);
+            DefsGame::room->addColor(COLUMN + dx, row + dy, g, g, g);
+        }
+}

@@ -1,0 +1,92 @@
+#include "game/minigames/FruitNinja/FruitNinjaFruit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/Defs.h"
+#include "engine/Utils.h"
+#include "game/core/DefsGame.h"
+#include "game/core/LocalProgressBar.h"
+#include "game/core/Room.h"
+
+namespace {
+constexpr double THROW_WIDTH = 340;
+constexpr double START_Y = 660;  // the centre of the row below the screen
+constexpr double DRIFT = 1.9;
+constexpr double TRAIL = 0.07;
+
+int nearestCell(double position) { return int(std::floor(position / DefsGame::CELL_SIZE + 0.5)); }
+}  // namespace
+
+void FruitNinjaFruit::respown(double red, double green, double blue) {
+    isActive = true;
+    color = Color4V(red, green, blue);
+    x = Utils::random() * THROW_WIDTH;
+    idX = int(x / DefsGame::CELL_SIZE);
+    idY = DefsGame::ROOM_COUNT_Y;
+    y = START_Y;
+    // Objects thrown from the left drift right and those from the right drift left.
+    const double p = x / THROW_WIDTH;
+    velocityX = DRIFT * (Utils::random() - p);
+    velocityY = -9.5 - 1.5 * Utils::random();
+}
+
+void FruitNinjaFruit::update() {
+    if (!isActive) return;
+    x += velocityX;
+    velocityY = std::min(velocityY + gravity, MAX_FALL_SPEED);
+    y += velocityY;
+}
+
+void FruitNinjaFruit::checkToRemove() {
+    if (!isActive || y < Defs::scrHeight || velocityY <= 0) return;
+    if (!isBomb) {
+        DefsGame::room->setColorAll(0.8, 0, 0);
+        DefsGame::localProgressBar->addProgressBarSize(-PENALTY);
+    }
+    deactivate();
+}
+
+void FruitNinjaFruit::draw() {
+    if (!isActive) return;
+    Room* room = DefsGame::room;
+    const int cx = nearestCell(x), cy = nearestCell(y);
+    if (cx != idX || cy != idY) room->sparkleGlow(cx, cy);
+    idX = cx;
+    idY = cy;
+    room->setColor(cx, cy, color.red, color.green, color.blue);
+    const double r = color.red * TRAIL, g = color.green * TRAIL, b = color.blue * TRAIL;
+    room->addColor(cx - 1, cy, r, g, b);
+    room->addColor(cx + 1, cy, r, g, b);
+    room->addColor(cx, cy - 1, r, g, b);
+    room->addColor(cx, cy + 1, r, g, b);
+}
+
+bool FruitNinjaFruit::checkCollision(int cellX, int cellY) const {
+    if (!isActive) return false;
+    // The creature needs its own cell; a pixel is forgiving by one cell all round.
+    if (isBomb) return cellX == idX && cellY == idY;
+    return std::abs(cellX - idX) <= 1 && std::abs(cellY - idY) <= 1;
+}
+
+void FruitNinjaFruit::deactivate() {
+    if (!isActive) return;
+    isActive = false;
+    isBomb = false;
+    const double r = std::min(1.0, (color.red + 0.3) * 1.5);
+    const double g = std::min(1.0, (color.green + 0.3) * 1.5);
+    const double b = std::min(1.0, (color.blue + 0.3) * 1.5);
+    Room* room = DefsGame::room;
+    auto splash = [&](int dx, int dy, double k) { room->setColor(idX + dx, idY + dy, r * k, g * k, b * k); };
+    splash(0, 0, 1);
+    for (int d : {-1, 1}) {
+        splash(d, 0, 0.7);
+        splash(0, d, 0.7);
+    }
+    for (int dx : {-1, 1})
+        for (int dy : {-1, 1}) {
+            splash(dx, dy, 0.5);
+            splash(2 * dx, 2 * dy, 0.2);
+        }
+}

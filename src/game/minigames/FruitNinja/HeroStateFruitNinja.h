@@ -1,0 +1,41 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/Color4V.h"
+#include "game/minigames/FruitNinja/FruitNinjaFruit.h"
+#include "game/run/HeroState.h"
+
+// FruitNinja: volleys of pixels are thrown up from below; sliding the held pointer over them catches
+// them and fills the bar. Each volley also throws the creature, which must not be touched, and every
+// pixel that falls out uncaught costs a third of the bar.
+class HeroStateFruitNinja : public HeroState {
+public:
+    static constexpr int STATE_PLAY = 2;
+    static constexpr double delayAddFruits = 3.3;
+
+    HeroStateFruitNinja();
+    void activate() override;
+    void deactivate() override;
+    void update() override;
+    void setStartParams() override;
+
+    // The bar one caught pixel adds at a level.
+    static double catchValue(int level);
+    // How many objects a volley throws at a level for a count draw of 0..3.
+    static int volleySize(int level, int draw);
+
+    std::vector<std::unique_ptr<FruitNinjaFruit>> arrFruits;
+    double timerAddFruits = delayAddFruits;
+    const std::array<Color4V, 12>& arrColor;
+
+private:
+    void throwVolley();
+    void throwFruit(FruitNinjaFruit& fruit);
+    bool moveFruits();   // true when the game ended
+    bool touchFruits();  // true when the game ended
+    bool anyActive() const;
+
+    std::array<Sound*, 4> sounds_{};
+};

@@ -1,0 +1,192 @@
+#include "game/minigames/JumpToTop/HeroStateJumpToTop.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/CInputMouse.h"
+#include "engine/Defs.h"
+#include "engine/SoundEngine.h"
+#include "engine/Utils.h"
+#include "game/core/Hero.h"
+#include "game/core/LocalProgressBar.h"
+#include "game/core/Room.h"
+#include "game/core/ScreenGame.h"
+
+namespace {
+constexpr double BACKGROUND_GREY = 0.04;
+constexpr double PRESS_GREY = 0.8;
+constexpr double FADE_SPEED = 0.05;
+constexpr double LANDING = 0.2;     // of the bar per platform reached
+constexpr int LANDING_ROW = 7;      // just above the platform row
+constexpr int SCROLL_STEPS = 4;     // the platform row comes down to the floor row
+}  // namespace
+
+HeroStateJumpToTop::HeroStateJumpToTop() : HeroState("HeroStateJumpToTop") {
+    infoText = "Jump onto the platforms";
+    sndJump = Defs::soundEngine->createSound("sfx_flappyJump");
+    sndOk = Defs::soundEngine->createSound("sfx_flappyOk");
+}
+
+std::array<double, 4> HeroStateJumpToTop::pressSpeeds(int level) {
+    const double f = 1 - level / 7.0;
+    return {0.35 + 0.1 * f, 0.24 + 0.05 * f, 0.21 + 0.03 * f, 0.19 + 0.02 * f};
+}
+
+void HeroStateJumpToTop::activate() {
+    HeroState::activate();
+    Defs::soundEngine->loadGameMusic("sfx_loop4");
+    Defs::soundEngine->playMusicGame(true, true);
+    Hero* hero = DefsGame::hero;
+    hero->show(true);
+    for (int y = 1; y < 16; ++y)
+        for (int x = 0; x < 9; ++x) {
+            const double g = (x + y) % 2 == 0 ? 0 : BACKGROUND_GREY;
+            DefsGame::room->setCellTargetColor(x, y, g, g, g);
+        }
+    DefsGame::room->setCellFadeSpeedAll(FADE_SPEED);
+    Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{180, 150});
+    flappySpeedY = 0;
+    flappyLastIDY = 9;
+    heroIDY = 9;
+    flappyY = 380;
+    hero->setPosition(COLUMN, flappyLastIDY);
+    timerPrepare.reset();
+    timerPress.reset();
+    timerRandom.reset();
+    timerCameraMove.reset();
+    arrPressSpeed = pressSpeeds(DefsGame::gameProgressLevel);
+    pressCurrentSpeedID = 0;
+    cameraMoveStep = 0;
+    pressSize = 0;
+    waterHeight = 0;
+    isCanJump = false;
+    drawFloor();
+}
+
+void HeroStateJumpToTop::update() {
+    const bool wasPlaying = isPlay;
+    HeroState::update();
+    if (!isPlay) return;
+    if (!wasPlaying) DefsGame::hero->isColorAuto = true;
+    if (state == DefsGame::GAME_START) {
+        if (timerPrepare.tick()) state = GROW;
+    } else if (state == GROW) {
+        grow();
+    } else if (state == SCROLL) {
+        if (timerCameraMove.tick()) scrollStep();
+    }
+}
+
+void HeroStateJumpToTop::grow() {
+    fall();
+    timerPress.delay = arrPressSpeed[size_t(pressCurrentSpeedID)];
+    if (timerPress.tick() && pressSize < PRESS_FULL) {
+        ++pressSize;
+        drawPress();
+        waterHeight = pressSize;
+        drawWater();
+        timerRandom.reset();
+    }
+    if (pressSize == PRESS_FULL && closedPlatform()) return;
+    if (heroIDY != flappyLastIDY) {
+        flappyLastIDY = heroIDY;
+        DefsGame::hero->setPosition(COLUMN, heroIDY);
+        DefsGame::room->addColor(COLUMN, heroIDY, 0.6, 0.6, 0.6);
+    }
+    if (timerRandom.tick()) drawWater();
+}
+
+void HeroStateJumpToTop::fall() {
+    flappySpeedY = std::clamp(flappySpeedY + flappyGravity, flappyPower, MAX_FALL_SPEED);
+    if (CInputMouse::leftDown && isCanJump) {
+        flappySpeedY = flappyPower;
+        isCanJump = false;
+        Defs::soundEngine->playSound(sndJump);
+    }
+    flappyY += flappySpeedY;
+    heroIDY = int(std::floor(flappyY / DefsGame::CELL_SIZE + 0.5));
+    if (heroIDY > floorIDY - 1) {  // standing on the floor
+        heroIDY = floorIDY - 1;
+        flappyY = 40.0 * heroIDY;
+        flappySpeedY = 0;
+        isCanJump = true;
+    }
+}
+
+bool HeroStateJumpToTop::closedPlatform() {
+    Hero* hero = DefsGame::hero;
+    if (heroIDY == LANDING_ROW && flappySpeedY >= 0) {
+        hero->setPosition(COLUMN, LANDING_ROW);
+        flappyY = 40.0 * LANDING_ROW;
+        flappySpeedY = 0;
+        isCanJump = true;
+        DefsGame::localProgressBar->addProgressBarSize(LANDING);
+        if (DefsGame::localProgressBar->getProgressBarSize() >= 1) {
+            done(true);
+            return true;
+        }
+        Defs::soundEngine->playSound(sndOk);
+        hero->setFaceEmotion(Hero::FACE_GOOD);
+        state = SCROLL;
+        return true;
+    }
+    if (heroIDY > LANDING_ROW) {
+        hero->setPosition(COLUMN, heroIDY);
+        done(false);
+        return true;
+    }
+    return false;  // still above the platform: it lands when it comes down
+}
+
+void HeroStateJumpToTop::scrollStep() {
+    ++cameraMoveStep;
+    drawScene(cameraMoveStep);
+    if (waterHeight > 0 && --waterHeight > 0) drawWater();
+    drawFloor(cameraMoveStep);
+    drawPress(cameraMoveStep);
+    ++heroIDY;
+    flappyLastIDY = heroIDY;
+    flappyY = 40.0 * heroIDY;
+    DefsGame::hero->setPosition(COLUMN, heroIDY);
+    if (cameraMoveStep < SCROLL_STEPS) return;
+    cameraMoveStep = 0;
+    pressSize = 0;
+    pressCurrentSpeedID = Utils::randomRound(3);
+    DefsGame::hero->setFaceEmotion(Hero::FACE_NORMAL);
+    state = GROW;
+}
+
+// The checkerboard of rows 1-15, shifted by `phase` rows so that the scene seems to move down.
+void HeroStateJumpToTop::drawScene(int phase) {
+    for (int y = 1; y < 16; ++y)
+        for (int x = 0; x < 9; ++x) {
+            const double g = (x + y + phase) % 2 == 0 ? 0 : BACKGROUND_GREY;
+            DefsGame::room->setCellTargetColor(x, y, g, g, g);
+            DefsGame::room->setColor(x, y, g, g, g);
+        }
+}
+
+void HeroStateJumpToTop::paintCell(int x, int y, double r, double g, double b) {
+    DefsGame::room->setCellTargetColor(x, y, r, g, b);
+    DefsGame::room->setColor(x, y, r, g, b);
+}
+
+void HeroStateJumpToTop::drawFloor(int offset) {
+    const int row = floorIDY + offset;
+    if (row >= 16 || row >= 16 - waterHeight) return;
+    for (int x = 0; x < 9; ++x) paintCell(x, row, 1, 1, 1);
+}
+
+void HeroStateJumpToTop::drawPress(int offset) {
+    const int row = pressIDY + offset;
+    if (row >= 16) return;
+    for (int x = 0; x < pressSize; ++x) {
+        paintCell(x, row, PRESS_GREY, PRESS_GREY, PRESS_GREY);
+        paintCell(8 - x, row, PRESS_GREY, PRESS_GREY, PRESS_GREY);
+    }
+}
+
+void HeroStateJumpToTop::drawWater() {
+    for (int k = 0; k <= waterHeight; ++k)
+        for (int x = 0; x < 9; ++x) paintCell(x, 16 - k, 1, 0, 0);
+}

@@ -1,0 +1,250 @@
+#include "game/minigames/Maze/HeroStateMaze.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/CInputMouse.h"
+#include "engine/Defs.h"
+#include "engine/SoundEngine.h"
+#include "engine/Utils.h"
+#include "game/core/Hero.h"
+#include "game/core/LocalProgressBar.h"
+#include "game/core/Room.h"
+#include "game/core/ScreenGame.h"
+
+namespace {
+// `a` only when it is strictly longer.
+const HeroStateMaze::Way& longer(const HeroStateMaze::Way& a, const HeroStateMaze::Way& b) {
+    return a.size() > b.size() ? a : b;
+}
+
+// Of equally long ways the second beats the first, and the third beats neither.
+HeroStateMaze::Way longest(const HeroStateMaze::Way& a, const HeroStateMaze::Way& b, const HeroStateMaze::Way& c) {
+    return longer(c, longer(a, b));
+}
+
+HeroStateMaze::Way prepend(HeroStateMaze::Cell c, HeroStateMaze::Way rest) {
+    rest.insert(rest.begin(), c);
+    return rest;
+}
+}  // namespace
+
+HeroStateMaze::HeroStateMaze() : HeroState("HeroStateMaze") {
+    infoText = std::string("<font color='#ffffff'>Move to the </font>") + "<font color='#ffdf00'>Coin</font>" +
+               "<font color='#ffffff'>\nand Avoid the </font>" + "<font color='#ff0000'>Red </font>" +
+               "<font color='#ffffff'>pixels</font>";
+    sndStep = Defs::soundEngine->createSound("sfx_ThimblesMove");
+}
+
+HeroStateMaze::~HeroStateMaze() {
+    if (channelSndStep) channelSndStep->onComplete = nullptr;
+}
+
+void HeroStateMaze::activate() {
+    HeroState::activate();
+    Defs::soundEngine->loadGameMusic("sfx_loop8");
+    Defs::soundEngine->playMusicGame(true, true);
+    DANGER_COEFF = 1 - 0.1 * DefsGame::gameProgressLevel;
+    DefsGame::drawBackground();
+    Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{180, 57});
+    channelSndStep.reset();
+    isSndStepStop = true;
+}
+
+void HeroStateMaze::deactivate() {
+    HeroState::deactivate();
+    // The step sound plays out, but nobody listens for its end any more.
+    if (channelSndStep) channelSndStep->onComplete = nullptr;
+    channelSndStep.reset();
+}
+
+void HeroStateMaze::update() {
+    const bool wasPlaying = isPlay;
+    HeroState::update();
+    if (!isPlay) return;
+    if (!wasPlaying) DefsGame::hero->isColorAuto = true;
+    if (state == DefsGame::GAME_START) {
+        setStartParams();
+        state = STATE_MOVE;
+        return;
+    }
+    if (state == STATE_MOVE) moveTowardPointer();
+}
+
+void HeroStateMaze::setStartParams() {
+    heroIDX = 0;
+    heroIDY = 2;
+    DefsGame::hero->show(true);
+    DefsGame::hero->setPosition(heroIDX, heroIDY);
+    mazeSetPlayer(1, 1);
+    mazeGenerate();
+    DefsGame::localProgressBar->setProgressBarSize(0.99999);
+}
+
+void HeroStateMaze::moveTowardPointer() {
+    if (CInputMouse::left) {
+        const int cx = Room::getCellIDX(CInputMouse::x);
+        const int cy = Room::getCellIDY(CInputMouse::y);
+        if (inMaze(toMaze(cx, cy)) && (cx == heroIDX || cy == heroIDY) && isWayOpen(cx, cy)) {
+            if ((cx != heroIDX || cy != heroIDY) && isSndStepStop) playStep();
+            drawTrail(cx, cy);
+            heroIDX = cx;
+            heroIDY = cy;
+            DefsGame::hero->setPosition(cx, cy);
+            const int value = at(toMaze(cx, cy));
+            if (value == DANGER || value == COIN) {
+                done(value == COIN);
+                return;
+            }
+        }
+    }
+    DefsGame::localProgressBar->addProgressBarSize(-0.001);
+    if (DefsGame::localProgressBar->getProgressBarSize() == 0) done(false);
+}
+
+bool HeroStateMaze::isWayOpen(int cx, int cy) const {
+    const bool alongRow = cx != heroIDX;
+    const int from = alongRow ? heroIDX : heroIDY;
+    const int to = alongRow ? cx : cy;
+    for (int k = std::min(from, to); k <= std::max(from, to); ++k) {
+        const Cell c = alongRow ? toMaze(k, cy) : toMaze(cx, k);
+        const int value = at(c);
+        if (value == WALL) return false;
+        if (value > WALL && k != to) return false;  // a red cell or the coin blocks unless it is the target
+    }
+    return true;
+}
+
+void HeroStateMaze::drawTrail(int cx, int cy) {
+    const bool alongRow = cy == heroIDY;
+    const int h = alongRow ? heroIDX : heroIDY;
+    const int t = alongRow ? cx : cy;
+    const int far = std::max(h, t);
+    for (int k = std::min(h, t); k < far; ++k) {
+        const double g = 0.2 + double(k) / far;
+        if (alongRow)
+            DefsGame::room->setColor(k, heroIDY, g, g, g);
+        else
+            DefsGame::room->setColor(heroIDX, k, g, g, g);
+    }
+}
+
+void HeroStateMaze::playStep() {
+    isSndStepStop = false;
+    channelSndStep = Defs::soundEngine->playSound(sndStep);
+    if (!channelSndStep) {
+        soundStepEnd();  // sounds are off: nothing to wait for
+        return;
+    }
+    channelSndStep->onComplete = [this] { soundStepEnd(); };
+}
+
+void HeroStateMaze::soundStepEnd() {
+    isSndStepStop = true;
+    channelSndStep.reset();
+}
+
+void HeroStateMaze::mazeSetPlayer(int mx, int my) { start_ = {mx, my}; }
+
+void HeroStateMaze::mazeGenerate() {
+    mazeInit();
+    mazeCreate();
+    mazeAddDanger();
+    mazeAddExit();
+    mazeDraw();
+}
+
+void HeroStateMaze::mazeInit() {
+    for (auto& column : maze) column.fill(WALL);
+    at(start_) = PASSAGE;
+}
+
+// Depth-first carving two cells at a time, so passages lie on odd cells and the maze is a tree.
+void HeroStateMaze::mazeCreate() {
+    static constexpr std::array<Cell, 4> steps{{{2, 0}, {-2, 0}, {0, -2}, {0, 2}}};
+    Cell p = start_;
+    moves_.assign(1, p.x + MAZE_WIDTH * p.y);
+    while (!moves_.empty()) {
+        std::vector<Cell> open;
+        for (const Cell& d : steps) {
+            const Cell n{p.x + d.x, p.y + d.y};
+            const bool inner = n.x >= 1 && n.y >= 1 && n.x <= MAZE_WIDTH - 2 && n.y <= MAZE_HEIGHT - 2;
+            if (inner && at(n) == WALL) open.push_back(d);
+        }
+        if (open.empty()) {
+            p = {moves_.back() % MAZE_WIDTH, moves_.back() / MAZE_WIDTH};
+            moves_.pop_back();
+            continue;
+        }
+        const Cell d = open[size_t(randInt(0, int(open.size()) - 1))];
+        at({p.x + d.x / 2, p.y + d.y / 2}) = PASSAGE;
+        p = {p.x + d.x, p.y + d.y};
+        at(p) = PASSAGE;
+        moves_.push_back(p.x + MAZE_WIDTH * p.y);
+    }
+}
+
+void HeroStateMaze::mazeAddDanger() {
+    for (auto& column : maze)
+        for (int& value : column)
+            if (value == WALL && Utils::random() > DANGER_COEFF) value = DANGER;
+}
+
+void HeroStateMaze::mazeAddExit() { at(mazeFindLongestWay(start_).back()) = COIN; }
+
+void HeroStateMaze::mazeDraw() {
+    Room* room = DefsGame::room;
+    for (int mx = 0; mx < MAZE_WIDTH; ++mx)
+        for (int my = 0; my < MAZE_HEIGHT; ++my) {
+            const int x = mx + memFieldStartX, y = my + memFieldStartY;
+            if (!Room::isInside(x, y)) continue;
+            switch (maze[size_t(mx)][size_t(my)]) {
+                case WALL: room->setCellTargetColor(x, y, 0.9, 0.9, 0.9); break;
+                case DANGER: room->setCellTargetColor(x, y, 0.8, 0, 0); break;
+                case COIN:
+                    room->setCellTargetColor(x, y, 1, 1, 0);
+                    room->addCellGlow(x, y);
+                    break;
+                default: {
+                    const double g = (x + y) % 2 == 0 ? 0.1 : 0;
+                    room->setCellTargetColor(x, y, g, g, g);
+                }
+            }
+        }
+}
+
+bool HeroStateMaze::isOpen(Cell c) const { return inMaze(c) && at(c) < WALL; }
+
+HeroStateMaze::Way HeroStateMaze::mazeFindLongestWay(Cell from) const {
+    const Way ways = longest(mazeFindLongestWayNorth({from.x, from.y - 1}),
+                             mazeFindLongestWaySouth({from.x, from.y + 1}),
+                             mazeFindLongestWayWest({from.x - 1, from.y}));
+    return prepend(from, longer(mazeFindLongestWayEast({from.x + 1, from.y}), ways));
+}
+
+// Each branch goes on in its own direction or turns aside, never back.
+HeroStateMaze::Way HeroStateMaze::mazeFindLongestWayNorth(Cell c) const {
+    if (!isOpen(c)) return {};
+    return prepend(c, longest(mazeFindLongestWayNorth({c.x, c.y - 1}), mazeFindLongestWayWest({c.x - 1, c.y}),
+                              mazeFindLongestWayEast({c.x + 1, c.y})));
+}
+
+HeroStateMaze::Way HeroStateMaze::mazeFindLongestWaySouth(Cell c) const {
+    if (!isOpen(c)) return {};
+    return prepend(c, longest(mazeFindLongestWaySouth({c.x, c.y + 1}), mazeFindLongestWayWest({c.x - 1, c.y}),
+                              mazeFindLongestWayEast({c.x + 1, c.y})));
+}
+
+HeroStateMaze::Way HeroStateMaze::mazeFindLongestWayWest(Cell c) const {
+    if (!isOpen(c)) return {};
+    return prepend(c, longest(mazeFindLongestWayNorth({c.x, c.y - 1}), mazeFindLongestWaySouth({c.x, c.y + 1}),
+                              mazeFindLongestWayWest({c.x - 1, c.y})));
+}
+
+HeroStateMaze::Way HeroStateMaze::mazeFindLongestWayEast(Cell c) const {
+    if (!isOpen(c)) return {};
+    return prepend(c, longest(mazeFindLongestWayNorth({c.x, c.y - 1}), mazeFindLongestWaySouth({c.x, c.y + 1}),
+                              mazeFindLongestWayEast({c.x + 1, c.y})));
+}
+
+int HeroStateMaze::randInt(int a, int b) { return int(std::floor(Utils::random() * (b - a + 1))) + a; }

@@ -1,0 +1,77 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "game/run/HeroState.h"
+
+class Sound;
+class SoundChannel;
+
+// Maze: a random maze appears after the tap; the creature slides along its corridors toward the pointer
+// held in its row or column. Reaching the coin at the end of the longest way wins; a red wall, or the bar
+// draining in about 17 seconds, loses.
+class HeroStateMaze : public HeroState {
+public:
+    static constexpr int MAZE_WIDTH = 11;
+    static constexpr int MAZE_HEIGHT = 15;
+    static constexpr int memFieldStartX = -1;  // maze cell (mx, my) is grid cell (mx - 1, my + 1)
+    static constexpr int memFieldStartY = 1;
+    static constexpr int PASSAGE = 0;
+    static constexpr int WALL = 1;
+    static constexpr int DANGER = 10;
+    static constexpr int COIN = 101;
+    static constexpr int STATE_MOVE = 2;
+
+    struct Cell {
+        int x;
+        int y;
+        bool operator==(const Cell&) const = default;
+    };
+    using Way = std::vector<Cell>;
+
+    HeroStateMaze();
+    ~HeroStateMaze() override;
+    void activate() override;
+    void deactivate() override;
+    void update() override;
+    void setStartParams() override;
+
+    static inline double DANGER_COEFF = 0.9;  // a wall turns red when a draw exceeds it
+    int heroIDX = 0;
+    int heroIDY = 2;
+    std::array<std::array<int, MAZE_HEIGHT>, MAZE_WIDTH> maze{};  // [column][row]
+    bool isSndStepStop = true;
+
+private:
+    void mazeSetPlayer(int mx, int my);
+    void mazeGenerate();
+    void mazeInit();
+    void mazeCreate();
+    void mazeAddDanger();
+    void mazeAddExit();
+    void mazeDraw();
+    Way mazeFindLongestWay(Cell from) const;
+    Way mazeFindLongestWayNorth(Cell c) const;
+    Way mazeFindLongestWaySouth(Cell c) const;
+    Way mazeFindLongestWayWest(Cell c) const;
+    Way mazeFindLongestWayEast(Cell c) const;
+    static int randInt(int a, int b);
+    void soundStepEnd();
+
+    bool isOpen(Cell c) const;
+    int& at(Cell c) { return maze[size_t(c.x)][size_t(c.y)]; }
+    int at(Cell c) const { return maze[size_t(c.x)][size_t(c.y)]; }
+    static bool inMaze(Cell c) { return c.x >= 0 && c.y >= 0 && c.x < MAZE_WIDTH && c.y < MAZE_HEIGHT; }
+    static Cell toMaze(int gridX, int gridY) { return {gridX - memFieldStartX, gridY - memFieldStartY}; }
+
+    void moveTowardPointer();
+    bool isWayOpen(int cx, int cy) const;
+    void drawTrail(int cx, int cy);
+    void playStep();
+
+    Cell start_{1, 1};
+    std::vector<int> moves_;  // carving stack of mx + MAZE_WIDTH * my
+    Sound* sndStep;
+    std::shared_ptr<SoundChannel> channelSndStep;
+};

@@ -1,0 +1,172 @@
+#include "game/minigames/Memory/HeroStateMemory.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/CInputMouse.h"
+#include "engine/Defs.h"
+#include "engine/SoundEngine.h"
+#include "engine/Utils.h"
+#include "game/core/Hero.h"
+#include "game/core/LocalProgressBar.h"
+#include "game/core/Room.h"
+#include "game/core/ScreenGame.h"
+
+namespace {
+constexpr int MAX_DRAWS = 30;
+constexpr double CARD_GREEN = 0.5;
+}  // namespace
+
+HeroStateMemory::HeroStateMemory() : HeroState("HeroStateMemory") {
+    infoText = std::string("<font color ='#ffffff'>Remember\nthe </font>") + "<font color='#00ff00'>green</font>" +
+               "<font color='#ffffff'> pixels</font>";
+}
+
+void HeroStateMemory::activate() {
+    HeroState::activate();
+    Defs::soundEngine->loadGameMusic("sfx_loop6");
+    Defs::soundEngine->playMusicGame(true, true);
+    DefsGame::hero->show(false);
+    Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{180, 100});
+
+    // The first turn's cards show on the first frame of play.
+    timerMemCardsShow_.time = delayMemCardsShow;
+    timerMemCardsHide_.reset();
+    timerMemCardsRight_.reset();
+    memCardsCount = std::max(DefsGame::gameProgressLevel, 2);
+    delayMemCardsHide = showDelay(memCardsCount);
+    setFieldSize(memCardsCount < 7 ? 5 : 7);
+    memCards.clear();
+    gotchaArr.clear();
+    gotchaCards = 0;
+    drawBorder();
+    clearMemCards();
+}
+
+void HeroStateMemory::update() {
+    const bool wasPlaying = isPlay;
+    HeroState::update();
+    if (!isPlay) return;
+    if (!wasPlaying) DefsGame::hero->isColorAuto = true;
+
+    switch (state) {
+        case STATE_WAIT: waitToShow(); break;
+        case STATE_SHOW: showCards(); break;
+        case STATE_RECALL:
+            if (CInputMouse::leftDown) recall(Room::getCellIDX(CInputMouse::x), Room::getCellIDY(CInputMouse::y));
+            break;
+        case STATE_PAUSE: pause(); break;
+        default: break;
+    }
+}
+
+void HeroStateMemory::setFieldSize(int size) {
+    memFieldSize = size;
+    memFieldStartX = 4 - size / 2;
+    memFieldStartY = 8 - size / 2;
+}
+
+void HeroStateMemory::clearMemCards(double r, double g, double b) {
+    for (int x = memFieldStartX; x < memFieldStartX + memFieldSize; ++x)
+        for (int y = memFieldStartY; y < memFieldStartY + memFieldSize; ++y) {
+            const double lift = (x + y) % 2 == 0 ? 0.05 : 0;
+            DefsGame::room->setCellTargetColor(x, y, r + lift, g + lift, b + lift);
+        }
+}
+
+void HeroStateMemory::drawBorder() {
+    Room* room = DefsGame::room;
+    const int left = memFieldStartX - 1, right = memFieldStartX + memFieldSize;
+    const int top = memFieldStartY - 1, bottom = memFieldStartY + memFieldSize;
+    for (int x = left; x <= right; ++x) {
+        room->setCellTargetColor(x, top, 1, 1, 1);
+        room->setCellTargetColor(x, bottom, 1, 1, 1);
+    }
+    for (int y = top + 1; y < bottom; ++y) {
+        room->setCellTargetColor(left, y, 1, 1, 1);
+        room->setCellTargetColor(right, y, 1, 1, 1);
+    }
+}
+
+void HeroStateMemory::drawCards() {
+    memCards.clear();
+    gotchaArr.clear();
+    const int last = memFieldSize * memFieldSize - 1;
+    for (int draw = 0; draw < MAX_DRAWS && int(memCards.size()) < memCardsCount; ++draw) {
+        const int card = Utils::randomRound(last);
+        if (std::find(memCards.begin(), memCards.end(), card) != memCards.end()) continue;
+        memCards.push_back(card);
+        DefsGame::room->setCellTargetColor(cardX(card), cardY(card), 0, CARD_GREEN, 0);
+    }
+}
+
+void HeroStateMemory::waitToShow() {
+    if (CInputMouse::leftDown && timerMemCardsShow_.time > 0.5) timerMemCardsShow_.time = delayMemCardsShow;
+    if (!timerMemCardsShow_.tick()) return;
+    drawCards();
+    state = STATE_SHOW;
+}
+
+void HeroStateMemory::showCards() {
+    if (CInputMouse::leftDown && timerMemCardsHide_.time > 1) timerMemCardsHide_.time = delayMemCardsHide;
+    timerMemCardsHide_.delay = delayMemCardsHide;
+    if (!timerMemCardsHide_.tick()) return;
+    delayMemCardsHide = showDelay(memCardsCount);
+    clearMemCards();
+    gotchaCards = 0;
+    state = STATE_RECALL;
+}
+
+void HeroStateMemory::recall(int cellX, int cellY) {
+    if (!isInField(cellX, cellY)) return;
+    const int card = findCardNear(cellX, cellY);
+    if (card < 0) {
+        if (!isCardCell(cellX, cellY)) done(false);
+        return;
+    }
+    gotchaArr.push_back(card);
+    ++gotchaCards;
+    DefsGame::room->setColor(cardX(card), cardY(card), 0, CARD_GREEN, 0);
+    DefsGame::room->setCellTargetColor(cardX(card), cardY(card), 0, CARD_GREEN, 0);
+    // A turn whose draws ran out before reaching the count is finished by its drawn cards.
+    if (gotchaCards >= std::min(memCardsCount, int(memCards.size()))) winTurn();
+}
+
+int HeroStateMemory::findCardNear(int cellX, int cellY) const {
+    const size_t searched = std::min(memCards.size(), size_t(memCardsCount));
+    for (size_t i = 0; i < searched; ++i) {
+        const int card = memCards[i];
+        if (std::find(gotchaArr.begin(), gotchaArr.end(), card) != gotchaArr.end()) continue;
+        if (std::abs(cardX(card) - cellX) <= 1 && std::abs(cardY(card) - cellY) <= 1) return card;
+    }
+    return -1;
+}
+
+bool HeroStateMemory::isCardCell(int cellX, int cellY) const {
+    return std::any_of(memCards.begin(), memCards.end(),
+                       [&](int card) { return cardX(card) == cellX && cardY(card) == cellY; });
+}
+
+bool HeroStateMemory::isInField(int cellX, int cellY) const {
+    return cellX >= memFieldStartX && cellX < memFieldStartX + memFieldSize && cellY >= memFieldStartY &&
+           cellY < memFieldStartY + memFieldSize;
+}
+
+void HeroStateMemory::winTurn() {
+    DefsGame::localProgressBar->addProgressBarSize(0.5);
+    if (DefsGame::localProgressBar->getProgressBarSize() == 1) {
+        done(true);
+        return;
+    }
+    clearMemCards(0, CARD_GREEN, 0);
+    ++memCardsCount;
+    setFieldSize(memCardsCount <= 5 ? 5 : 7);
+    state = STATE_PAUSE;
+}
+
+void HeroStateMemory::pause() {
+    if (!timerMemCardsRight_.tick()) return;
+    clearMemCards();
+    drawBorder();
+    state = STATE_WAIT;
+}

@@ -1,0 +1,96 @@
+#include "game/minigames/RememberTheOrder/HeroStateRememberTheOrder.h"
+
+#include <algorithm>
+
+#include "engine/CInputMouse.h"
+#include "engine/Defs.h"
+#include "engine/SoundEngine.h"
+#include "engine/Utils.h"
+#include "game/core/Hero.h"
+#include "game/core/LocalProgressBar.h"
+#include "game/core/Room.h"
+#include "game/core/ScreenGame.h"
+
+HeroStateRememberTheOrder::HeroStateRememberTheOrder() : HeroState("HeroStateRememberTheOrder") {
+    infoText = "Remember the order\nof colors";
+    sndBtnLeft = Defs::soundEngine->createSound("sfx_selectFace");
+}
+
+void HeroStateRememberTheOrder::activate() {
+    HeroState::activate();
+    Defs::soundEngine->loadGameMusic("sfx_loop6");
+    Defs::soundEngine->playMusicGame(true, true);
+    DefsGame::localProgressBar->isUse = false;
+    Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{180, 200});
+    DefsGame::drawBackgroundMenu();
+    initButtons();
+
+    const int level = DefsGame::gameProgressLevel;
+    currentIndex = 0;
+    startIndex = rowStart(level);
+    arrColorInGame.clear();
+    for (int i = 0; i < rowLength(level); ++i) {
+        arrColorInGame.push_back(Utils::randomRound(2));
+        paintRowCell(i, arrColor[size_t(arrColorInGame.back())], false);
+    }
+}
+
+void HeroStateRememberTheOrder::update() {
+    const bool wasPlaying = isPlay;
+    HeroState::update();
+    if (!isPlay) return;
+    if (!wasPlaying) DefsGame::hero->isColorAuto = false;
+
+    if (state == DefsGame::GAME_START) {
+        hideRow();
+        state = STATE_INPUT;
+    } else if (state == STATE_INPUT && CInputMouse::leftDown) {
+        press(Room::getCellIDX(CInputMouse::x), Room::getCellIDY(CInputMouse::y));
+    }
+}
+
+void HeroStateRememberTheOrder::press(int cellX, int cellY) {
+    // Row 12 counts too, so a press just above the buttons is not lost. Presses off the grid (possible
+    // beside a letterboxed screen) press nothing.
+    if (cellY < BUTTONS_TOP - 1 || !Room::isInside(cellX, cellY)) return;
+    Defs::soundEngine->playSound(sndBtnLeft);
+    const int chosen = cellX / 3;
+    drawButtons(chosen == 0, chosen == 1, chosen == 2);
+    paintRowCell(currentIndex, arrColor[size_t(chosen)], true);
+    if (chosen != arrColorInGame[size_t(currentIndex)]) {
+        done(false);
+        return;
+    }
+    if (++currentIndex == int(arrColorInGame.size())) done(true);
+}
+
+void HeroStateRememberTheOrder::hideRow() {
+    for (int i = 0; i < int(arrColorInGame.size()); ++i) paintRowCell(i, Color4V(0.5, 0.5, 0.5), false);
+}
+
+void HeroStateRememberTheOrder::initButtons() {
+    for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x) {
+        const Color4V& c = arrColor[size_t(x / 3)];
+        for (int y = BUTTONS_TOP; y < DefsGame::ROOM_COUNT_Y; ++y) DefsGame::room->setCellTargetColor(x, y, c.red, c.green, c.blue);
+    }
+}
+
+void HeroStateRememberTheOrder::drawButtons(bool left, bool middle, bool right) {
+    const bool lit[3] = {left, middle, right};
+    for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x) {
+        if (!lit[x / 3]) continue;
+        for (int y = BUTTONS_TOP; y < DefsGame::ROOM_COUNT_Y; ++y) DefsGame::room->setColor(x, y, 1, 1, 1);
+    }
+}
+
+Color4V HeroStateRememberTheOrder::shaded(const Color4V& color, int place) {
+    if (place % 2 == 0) return color;
+    return Color4V(std::max(0.0, color.red - 0.05), std::max(0.0, color.green - 0.05), std::max(0.0, color.blue - 0.05));
+}
+
+void HeroStateRememberTheOrder::paintRowCell(int place, const Color4V& color, bool instant) {
+    const Color4V c = shaded(color, place);
+    const int x = startIndex + place;
+    DefsGame::room->setCellTargetColor(x, ROW_Y, c.red, c.green, c.blue);
+    if (instant) DefsGame::room->setColor(x, ROW_Y, c.red, c.green, c.blue);
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "engine/Color4V.h"
+#include "game/run/HeroState.h"
+
+class Sound;
+
+// RememberTheOrder: a row of coloured cells shows while the instruction is typed and turns grey on the tap;
+// the player repeats it from left to right with the three colour buttons at the bottom. One wrong colour
+// loses.
+class HeroStateRememberTheOrder : public HeroState {
+public:
+    static constexpr int ROW_Y = 7;
+    static constexpr int BUTTONS_TOP = 13;
+    static constexpr int STATE_INPUT = 2;
+
+    HeroStateRememberTheOrder();
+    void activate() override;
+    void update() override;
+
+    // The row's length and first column at a level.
+    static int rowLength(int level) { return level + 2; }
+    static int rowStart(int level) { return int(4.5 - rowLength(level) / 2.0); }
+
+    const std::array<Color4V, 3> arrColor{Color4V(1, 0.34, 0.25), Color4V(0.38, 0.75, 0), Color4V(0, 0.6, 1)};
+    std::vector<int> arrColorInGame;
+    int startIndex = 0;
+    int currentIndex = 0;
+
+private:
+    void initButtons();
+    void drawButtons(bool left, bool middle, bool right);
+    void hideRow();
+    void press(int cellX, int cellY);
+    // Cells at odd places of the row are a shade darker, so neighbours of one colour stay apart.
+    static Color4V shaded(const Color4V& color, int place);
+    void paintRowCell(int place, const Color4V& color, bool instant);
+
+    Sound* sndBtnLeft;
+};

@@ -1,0 +1,174 @@
+#include "game/minigames/RockBand/HeroStateRockBand.h"
+
+#include "engine/CInputMouse.h"
+#include "engine/Defs.h"
+#include "engine/SoundEngine.h"
+#include "engine/Utils.h"
+#include "game/core/Hero.h"
+#include "game/core/LocalProgressBar.h"
+#include "game/core/Room.h"
+#include "game/core/ScreenGame.h"
+
+namespace {
+struct Lane {
+    int column;
+    double r, g, b;  // the note's colour and the lit button; the dim button is 0.6 of it
+};
+constexpr std::array<Lane, 3> kLanes{{{1, 1, 1, 0}, {4, 0, 1, 0}, {7, 0, 1, 1}}};
+constexpr double kDim = 0.6;
+constexpr double kTextX = 180, kTextY = 200;
+
+int laneOf(int column) { return column == 1 ? 0 : column == 4 ? 1 : 2; }
+}  // namespace
+
+HeroStateRockBand::HeroStateRockBand() : HeroState("HeroStateRockBand") {
+    infoText = "Press right color";
+    sounds = {Defs::soundEngine->createSound("sfx_Gblock1a"), Defs::soundEngine->createSound("sfx_Gblock2a"),
+              Defs::soundEngine->createSound("sfx_Gblock3a")};
+}
+
+void HeroStateRockBand::activate() {
+    HeroState::activate();
+    Defs::soundEngine->loadGameMusic("sfx_loop2");
+    Defs::soundEngine->playMusicGame(true, true);
+    const int level = DefsGame::gameProgressLevel;
+    arr.clear();
+    timerSample = FrameTimer{delaySampleAt(level)};
+    newSampleChance = newSampleChanceAt(level);
+    laneSpace.fill(0);
+
+    Hero* hero = DefsGame::hero;
+    hero->setPosition(4, HIT_ROW);
+    hero->setTargetColor(1, 1, 1);
+    hero->show(true);
+
+    DefsGame::drawBackground();
+    for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x) {
+        const double g = (x == 1 || x == 4 || x == 7) ? 0.5 : 0.2;
+        DefsGame::room->setCellTargetColor(x, HIT_ROW, g, g, g);
+    }
+    Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{kTextX, kTextY});
+    currIDX = 4;
+    initButtons();
+}
+
+void HeroStateRockBand::deactivate() {
+    HeroState::deactivate();
+    arr.clear();
+}
+
+void HeroStateRockBand::update() {
+    const bool wasPlaying = isPlay;
+    HeroState::update();
+    if (!isPlay) return;
+    if (!wasPlaying) DefsGame::hero->isColorAuto = true;
+    if (state != DefsGame::GAME_START) return;
+
+    shakeText();
+    pressButtons();
+    if (timerSample.tick()) stepSamples();
+}
+
+void HeroStateRockBand::shakeText() {
+    // The closer the bar is to full, the harder the (fading) instruction shakes.
+    const double a = 1 + 4 * DefsGame::localProgressBar->getProgressBarSize();
+    const double r1 = Utils::random(), r2 = Utils::random(), r3 = Utils::random(), r4 = Utils::random();
+    Defs::screenGame->setTextPosition(kTextX + (r1 - r2) * a, kTextY + (r3 - r4) * a);
+}
+
+void HeroStateRockBand::pressButtons() {
+    if (!CInputMouse::left) return;
+    if (Room::getCellIDY(CInputMouse::y) < BUTTONS_TOP) return;
+    const int column = Room::getCellIDX(CInputMouse::x);
+    currIDX = column <= 2 ? 1 : column <= 5 ? 4 : 7;
+    DefsGame::hero->setPosition(currIDX, HIT_ROW);
+    DefsGame::hero->setFaceEmotion(Hero::FACE_NORMAL);
+    buttonsSetColor();
+}
+
+void HeroStateRockBand::stepSamples() {
+    for (Sample& sample : arr) {
+        if (sample.idY > 0) paintGlow(sample);
+        ++sample.idY;
+    }
+    for (size_t i = 0; i < arr.size();) {
+        if (arr[i].idY <= HIT_ROW) {
+            ++i;
+            continue;
+        }
+        checkSample(i);
+        if (state != DefsGame::GAME_START) return;
+    }
+    if (Utils::random() > newSampleChance) addSample();
+}
+
+void HeroStateRockBand::paintGlow(const Sample& sample) {
+    // A bright head with a faint halo; the cells fade back to their targets and leave a trail.
+    Room* room = DefsGame::room;
+    const Color4V& c = sample.color4V;
+    const int x = sample.idX, y = sample.idY;
+    const auto add = [&](int cx, int cy, double k) { room->addColor(cx, cy, c.red * k, c.green * k, c.blue * k); };
+    add(x - 1, y - 1, 0.1);
+    add(x + 1, y - 1, 0.1);
+    if (y < 12) {
+        add(x - 1, y, 0.15);
+        add(x + 1, y, 0.15);
+        add(x, y, 1);
+    }
+    if (y + 1 < 12) {
+        add(x - 1, y + 1, 0.1);
+        add(x + 1, y + 1, 0.1);
+        add(x, y + 1, 0.15);
+    }
+}
+
+void HeroStateRockBand::addSample() {
+    // One try per call: a lane still cooling down gives nothing this time.
+    const size_t lane = size_t(Utils::randomRound(2));
+    if (laneSpace[lane] <= 0) {
+        const Lane& l = kLanes[lane];
+        arr.push_back(Sample{l.column, 0, Color4V(l.r, l.g, l.b)});
+        laneSpace[lane] = 4;
+    }
+    for (int& space : laneSpace) --space;
+}
+
+void HeroStateRockBand::checkSample(size_t index) {
+    if (currIDX != arr[index].idX) {
+        deleteSample(index);
+        done(false);
+        return;
+    }
+    const int level = DefsGame::gameProgressLevel;
+    LocalProgressBar* bar = DefsGame::localProgressBar;
+    bar->addProgressBarSize(barPerHit(level));
+    DefsGame::hero->setFaceEmotion(Hero::FACE_GOOD);
+    if (bar->getProgressBarSize() == 1) {
+        done(true);
+        Defs::screenGame->setTextPosition(kTextX, kTextY);
+    }
+    const Lane& l = kLanes[size_t(laneOf(currIDX))];
+    Defs::soundEngine->playSound(sounds[size_t(laneOf(currIDX))]);
+    Room* room = DefsGame::room;
+    room->addColor(currIDX, HIT_ROW, 1, 1, 1);
+    room->addColor(currIDX - 1, HIT_ROW, 0.7 * l.r, 0.7 * l.g, 0.7 * l.b);
+    room->addColor(currIDX + 1, HIT_ROW, 0.7 * l.r, 0.7 * l.g, 0.7 * l.b);
+    deleteSample(index);
+}
+
+void HeroStateRockBand::deleteSample(size_t index) { arr.erase(arr.begin() + std::ptrdiff_t(index)); }
+
+void HeroStateRockBand::buttonsSetColor() {
+    for (const Lane& l : kLanes) {
+        const double k = l.column == currIDX ? 1 : kDim;
+        for (int x = l.column - 1; x <= l.column + 1; ++x)
+            for (int y = BUTTONS_TOP; y < DefsGame::ROOM_COUNT_Y; ++y) DefsGame::room->setColor(x, y, l.r * k, l.g * k, l.b * k);
+    }
+}
+
+void HeroStateRockBand::initButtons() {
+    for (const Lane& l : kLanes)
+        for (int x = l.column - 1; x <= l.column + 1; ++x)
+            for (int y = BUTTONS_TOP; y < DefsGame::ROOM_COUNT_Y; ++y)
+                DefsGame::room->setCellTargetColor(x, y, l.r * kDim, l.g * kDim, l.b * kDim);
+}

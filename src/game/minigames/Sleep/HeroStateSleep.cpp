@@ -1,0 +1,62 @@
+#include "game/minigames/Sleep/HeroStateSleep.h"
+
+#include "engine/CInputMouse.h"
+#include "engine/Defs.h"
+#include "engine/SoundEngine.h"
+#include "engine/Utils.h"
+#include "game/core/Hero.h"
+#include "game/core/LocalProgressBar.h"
+#include "game/core/Room.h"
+#include "game/core/ScreenGame.h"
+
+HeroStateSleep::HeroStateSleep() : HeroState("HeroStateSleep") { infoText = "Do not disturb Zubo"; }
+
+void HeroStateSleep::activate() {
+    HeroState::activate();
+    Defs::soundEngine->loadGameMusic("sfx_loop1");
+    Defs::soundEngine->playMusicGame(true, true);
+    timerRandom_.reset();
+    timerSleep = 0;
+    Hero* hero = DefsGame::hero;
+    hero->show(true);
+    hero->setPosition(hero->startX, hero->startY);
+    for (int x = 0; x < 9; ++x)
+        for (int y = 1; y < 16; ++y) {
+            const double g = (x + y) % 2 == 0 ? 0.2 : 0.25;
+            DefsGame::room->setCellTargetColor(x, y, g, g, g);
+        }
+    hero->setTargetColor(0.1, 0.1, 0.1);
+    hero->isColorAuto = true;
+    Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{180, 150});
+}
+
+void HeroStateSleep::update() {
+    const bool wasPlaying = isPlay;
+    HeroState::update();
+    if (!isPlay) return;
+    if (!wasPlaying) DefsGame::hero->isColorAuto = false;
+    if (state != DefsGame::GAME_START) return;
+
+    timerSleep += Defs::timeStep;
+    DefsGame::localProgressBar->setProgressBarSize(timerSleep / delaySleep);
+    if (timerSleep >= delaySleep) {
+        timerSleep = 0;
+        done(true);
+        return;
+    }
+    if (CInputMouse::leftDown) {
+        timerSleep = 0;
+        DefsGame::localProgressBar->setProgressBarSize(0);
+        done(false);
+        return;
+    }
+    if (timerRandom_.tick()) burst();
+    const double g = 0.1 + 0.9 * timerSleep / delaySleep;
+    DefsGame::hero->setColor(g, g, g, 1);
+}
+
+void HeroStateSleep::burst() {
+    const int cx = Utils::randomFloor(9);
+    const int cy = 2 + Utils::randomFloor(14);
+    DefsGame::room->sparkle(cx, cy, DefsGame::allColors[size_t(Utils::randomRound(11))], 0.5, 0.4, 0.2);
+}

@@ -1,0 +1,219 @@
+#include "game/minigames/Thimbles/HeroStateThimbles.h"
+
+#include "engine/CInputMouse.h"
+#include "engine/Defs.h"
+#include "engine/SoundEngine.h"
+#include "engine/Utils.h"
+#include "game/core/Hero.h"
+#include "game/core/LocalProgressBar.h"
+#include "game/core/Room.h"
+#include "game/core/ScreenGame.h"
+
+namespace {
+constexpr double CUP_R = 0.98, CUP_G = 0.5, CUP_B = 0;
+constexpr int CUPS[] = {2, 4, 6};
+}  // namespace
+
+HeroStateThimbles::HeroStateThimbles() : HeroState("HeroStateThimbles") {
+    infoText = "Watch the cup\nwith Zubo";
+    sndMove = Defs::soundEngine->createSound("sfx_ThimblesMove");
+}
+
+void HeroStateThimbles::activate() {
+    HeroState::activate();
+    Defs::soundEngine->loadGameMusic("sfx_loop7");
+    Defs::soundEngine->playMusicGame(true, true);
+    Hero* hero = DefsGame::hero;
+    hero->setPosition(4, HERO_ROW);
+    hero->setTargetColor(1, 1, 1);
+    hero->show(true);
+    DefsGame::drawBackground();
+    Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{180, 80});
+    DefsGame::room->setCellFadeSpeedAll(0.07);  // cups that move on leave a short trail
+    addHint("gfx_HintTouch", 180, 165);
+
+    shuffleY = RAISED_Y;
+    shuffleCounter = 0;
+    maxShuffleCounter = 4 + DefsGame::gameProgressLevel;
+    animationID = 0;
+    animationClock = 0;
+    currIDX = 0;
+    timeShow.reset();
+    timeMove.reset();
+    timeShuffleAnimation.reset();
+    timeShuffleAnimation.delay = 0.11 - 0.07 * DefsGame::gameProgressLevel / 7;
+    showThimbles();
+    state = PHASE_PAUSE;
+}
+
+void HeroStateThimbles::update() {
+    const bool wasPlaying = isPlay;
+    HeroState::update();
+    if (!isPlay) return;
+    if (!wasPlaying) DefsGame::hero->isColorAuto = true;
+    switch (state) {
+        case DefsGame::GAME_START:
+            showThimbles();
+            shuffleCounter = 0;
+            state = PHASE_PAUSE;
+            break;
+        case PHASE_PAUSE:
+            if (!timeShow.tick()) break;
+            DefsGame::drawBackground();
+            timeMove.time = delayMove;  // the first step down comes at once
+            state = PHASE_DOWN;
+            break;
+        case PHASE_DOWN:
+            if (timeMove.tick() && thimblesUpDown(DOWN)) {
+                Hero* hero = DefsGame::hero;
+                hero->setFaceEmotion(Hero::FACE_NORMAL);
+                hero->setColor(0, 0, 0, 0);  // hidden under the cup
+                hero->setTargetColor(0, 0, 0, 0);
+                state = PHASE_BETWEEN_SWAPS;
+            }
+            break;
+        case PHASE_BETWEEN_SWAPS:
+            if (!timeMove.tick()) break;
+            if (shuffle()) {
+                Defs::screenGame->setText("");
+                Defs::screenGame->setTextAfterFade("Choose One", ScreenGame::Point{180, 260});
+                state = PHASE_CHOICE;
+            } else {
+                state = PHASE_SWAP;
+            }
+            break;
+        case PHASE_SWAP:
+            if (timeShuffleAnimation.tick() && drawShuffle()) state = PHASE_BETWEEN_SWAPS;
+            break;
+        case PHASE_CHOICE:
+            if (CInputMouse::leftDown) choose();
+            break;
+        case PHASE_UP:
+            if (timeMove.tick() && thimblesUpDown(UP)) verdict();
+            break;
+        default: break;
+    }
+}
+
+void HeroStateThimbles::choose() {
+    const int cx = Room::getCellIDX(CInputMouse::x);
+    const int cy = Room::getCellIDY(CInputMouse::y);
+    if (cy != shuffleY && cy != shuffleY + 1) return;
+    if (cx < 0 || cx >= DefsGame::ROOM_COUNT_X) return;
+    currIDX = cx < 3 ? 2 : (cx < 6 ? 4 : 6);
+    Defs::screenGame->setTextAfterFade();
+    state = PHASE_UP;
+}
+
+void HeroStateThimbles::verdict() {
+    Hero* hero = DefsGame::hero;
+    const int x = hero->currentX;
+    if (currIDX != x) {
+        done(false);
+        return;
+    }
+    Room* room = DefsGame::room;
+    room->setColor(x - 1, HERO_ROW, 1, 1, 1);
+    room->setColor(x, HERO_ROW - 1, 1, 1, 1);
+    room->setColor(x + 1, HERO_ROW, 1, 1, 1);
+    room->setColor(x - 1, HERO_ROW - 1, 0.4, 0.4, 0.4);
+    room->setColor(x + 1, HERO_ROW - 1, 0.4, 0.4, 0.4);
+    DefsGame::localProgressBar->addProgressBarSize(0.5);
+    hero->setFaceEmotion(Hero::FACE_GOOD);
+    if (DefsGame::localProgressBar->getProgressBarSize() >= 1) {
+        done(true);
+        return;
+    }
+    Defs::soundEngine->playSound(sndYes);
+    state = DefsGame::GAME_START;
+}
+
+bool HeroStateThimbles::thimblesUpDown(int direction) {
+    shuffleY += direction == DOWN ? 1 : -1;
+    if (direction == UP && shuffleY <= 7) {
+        DefsGame::hero->setColor(1, 1, 1, 1);
+        DefsGame::hero->setTargetColor(1, 1, 1, 1);
+    }
+    const int leftRow = direction == DOWN ? shuffleY - 1 : shuffleY + 2;
+    for (int x : CUPS) {
+        paintCup(x, shuffleY);
+        paintCup(x, shuffleY + 1);
+        clearCell(x, leftRow);
+    }
+    return direction == DOWN ? shuffleY >= LOWERED_Y : shuffleY <= RAISED_Y;
+}
+
+bool HeroStateThimbles::shuffle() {
+    if (shuffleCounter == maxShuffleCounter) return true;
+    Hero* hero = DefsGame::hero;
+    int x = hero->currentX;
+    if (Utils::random() > 0.5) {
+        animationID = 0;
+        x = x == 4 ? 2 : (x == 2 ? 4 : x);
+    } else {
+        animationID = 1;
+        x = x == 6 ? 4 : (x == 4 ? 6 : x);
+    }
+    hero->setPosition(x, hero->currentY);  // hidden, so it changes cup at once
+    if (Utils::random() > 0.5) {
+        animationClock = 0;
+        animationIteration = 0;
+    } else {
+        animationClock = 1;
+        animationIteration = 4;
+    }
+    ++shuffleCounter;
+    return false;
+}
+
+bool HeroStateThimbles::drawShuffle() {
+    const int a = 2 * animationID + 2, b = a + 2, m = a + 1, y = shuffleY;
+    if (animationClock == 0) {
+        if (animationIteration == 0) Defs::soundEngine->playSound(sndMove);
+        ++animationIteration;
+    } else {
+        if (animationIteration == 4) Defs::soundEngine->playSound(sndMove);
+        --animationIteration;
+    }
+    DefsGame::drawBackground();  // cells not painted below fade away
+    const int still = animationID == 0 ? 6 : 2;
+    paintCup(still, y);
+    paintCup(still, y + 1);
+    switch (animationIteration) {
+        case 1:
+            for (int row : {y - 1, y}) paintCup(a, row);
+            for (int row : {y + 1, y + 2}) paintCup(b, row);
+            break;
+        case 2:
+            for (int row = y - 1; row <= y + 2; ++row) paintCup(m, row);
+            break;
+        case 3:
+            for (int row : {y - 1, y}) paintCup(b, row);
+            for (int row : {y + 1, y + 2}) paintCup(a, row);
+            break;
+        default:
+            for (int row : {y, y + 1}) {
+                paintCup(a, row);
+                paintCup(b, row);
+            }
+    }
+    const bool end = (animationClock == 0 && animationIteration == 4) || (animationClock == 1 && animationIteration == 0);
+    if (end) showThimbles();
+    return end;
+}
+
+void HeroStateThimbles::showThimbles() {
+    for (int x : CUPS)
+        for (int row : {shuffleY, shuffleY + 1}) DefsGame::room->setCellTargetColor(x, row, CUP_R, CUP_G, CUP_B);
+}
+
+void HeroStateThimbles::paintCup(int x, int y) {
+    DefsGame::room->setColor(x, y, CUP_R, CUP_G, CUP_B);
+    DefsGame::room->setCellTargetColor(x, y, CUP_R, CUP_G, CUP_B);
+}
+
+void HeroStateThimbles::clearCell(int x, int y) {
+    const double g = (x + y) % 2 == 0 ? 0 : 0.04;
+    DefsGame::room->setColor(x, y, g, g, g);
+    DefsGame::room->setCellTargetColor(x, y, g, g, g);
+}

@@ -1,0 +1,137 @@
+#include "game/minigames/WhiteTile/HeroStateWhiteTile.h"
+
+#include "engine/CInputMouse.h"
+#include "engine/Defs.h"
+#include "engine/SoundEngine.h"
+#include "engine/Utils.h"
+#include "game/core/Hero.h"
+#include "game/core/LocalProgressBar.h"
+#include "game/core/Room.h"
+#include "game/core/ScreenGame.h"
+
+namespace {
+constexpr int NEW_TILE_EVERY = 4;  // steps: a tile is four rows tall, so the stream has no gaps
+constexpr int LEAVING_ROW = 16;    // a tile whose top is here has left the grid
+constexpr double LEFT_BEHIND_GREY = 0.05;
+constexpr double LIGHT_GREY = 0.8;
+}  // namespace
+
+HeroStateWhiteTile::HeroStateWhiteTile() : HeroState("HeroStateWhiteTile"), arrColor(DefsGame::allColors) {
+    infoText = "Tap the Tiles";
+    sndTouch = {Defs::soundEngine->createSound("sfx_Gblock1b"), Defs::soundEngine->createSound("sfx_Gblock2b"),
+                Defs::soundEngine->createSound("sfx_Gblock3b")};
+}
+
+void HeroStateWhiteTile::activate() {
+    HeroState::activate();
+    Defs::soundEngine->loadGameMusic("sfx_loop4");
+    Defs::soundEngine->playMusicGame(true, true);
+    Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{180, 100});
+    DefsGame::drawBackground();
+    addHint("gfx_HintTouch", 180, 160);
+    tiles.clear();
+    timerSleep = 0;
+    counterID = 0;
+    counterUpdate = 3;
+    timerUpdate.reset();
+    timerUpdate.delay = 0.1 - 0.043 * DefsGame::gameProgressLevel / 7;
+}
+
+void HeroStateWhiteTile::update() {
+    const bool wasPlaying = isPlay;
+    HeroState::update();
+    if (!isPlay) return;
+    if (!wasPlaying) DefsGame::hero->isColorAuto = false;
+    if (state == DefsGame::GAME_START) play();
+}
+
+void HeroStateWhiteTile::play() {
+    timerSleep += Defs::timeStep;
+    DefsGame::localProgressBar->setProgressBarSize(timerSleep / delaySleep);
+    if (timerSleep >= delaySleep) {
+        done(true);
+        return;
+    }
+    if (timerUpdate.tick() && tileStep()) return;
+    if (CInputMouse::leftDown) tapAt(CInputMouse::x, CInputMouse::y);
+}
+
+bool HeroStateWhiteTile::tileStep() {
+    if (++counterUpdate >= NEW_TILE_EVERY) {
+        counterUpdate = 0;
+        addTile();
+    }
+    updateTiles();
+    return deleteTiles();
+}
+
+void HeroStateWhiteTile::tapAt(double px, double py) {
+    const int index = getTile(Room::getCellIDX(px), Room::getCellIDY(py));
+    if (index < 0) {
+        done(false);
+        return;
+    }
+    tiles[size_t(index)].color = Utils::randomRound(11);
+    Defs::soundEngine->playSound(sndTouch[size_t(Utils::randomRound(2))]);
+}
+
+int HeroStateWhiteTile::getTile(int x, int y) const {
+    if (y < 1) return -1;  // the bar row is never part of a tile, even under one coming in
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const Tile& t = tiles[i];
+        if (x >= t.idX && x < t.idX + TILE_WIDTH && y >= t.idY && y < t.idY + TILE_HEIGHT) return int(i);
+    }
+    return -1;
+}
+
+void HeroStateWhiteTile::addTile() {
+    const int lane = arrTwo[size_t(Utils::randomRound(2))];
+    tiles.push_back({counterID++, lane, -TILE_HEIGHT, -1});
+}
+
+void HeroStateWhiteTile::updateTiles() {
+    Room* room = DefsGame::room;
+    for (Tile& tile : tiles) {
+        if (tile.idY > 0) {
+            // The row left behind settles back on the background.
+            for (int x = tile.idX; x < tile.idX + TILE_WIDTH; ++x) {
+                const double g = (x + tile.idY) % 2 == 0 ? 0 : LEFT_BEHIND_GREY;
+                room->setColor(x, tile.idY, g, g, g);
+                room->setCellAutoCorrect(x, tile.idY, true);
+            }
+        }
+        ++tile.idY;
+        paintTile(tile);
+    }
+}
+
+void HeroStateWhiteTile::paintTile(const Tile& tile) {
+    Color4V c(1, 1, 1);
+    if (tile.color >= 0)
+        c = arrColor[size_t(tile.color)];
+    else if (tile.id % 2 == 1)
+        c = Color4V(LIGHT_GREY, LIGHT_GREY, LIGHT_GREY);
+    Room* room = DefsGame::room;
+    const int bottom = tile.idY + TILE_HEIGHT - 1;
+    for (int y = tile.idY; y <= bottom; ++y) {
+        if (y < 1) continue;
+        for (int x = tile.idX; x < tile.idX + TILE_WIDTH; ++x) {
+            room->setColor(x, y, c.red, c.green, c.blue);
+            // Its cells keep the colour until the tile leaves them.
+            if (y == bottom) room->setCellAutoCorrect(x, y, false);
+        }
+    }
+}
+
+bool HeroStateWhiteTile::deleteTiles() {
+    for (auto it = tiles.begin(); it != tiles.end(); ++it) {
+        if (it->idY < LEAVING_ROW) continue;
+        if (it->color == -1) {
+            done(false);
+            return true;
+        }
+        tiles.erase(it);
+        return false;
+    }
+    return false;
+}

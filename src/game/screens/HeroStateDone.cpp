@@ -1,0 +1,366 @@
+#include "game/screens/HeroStateDone.h"
+
+#include "engine/CInputMouse.h"
+#include "engine/Config.h"
+#include "engine/Defs.h"
+#include "engine/gui/GUIInterface.h"
+#include "engine/SoundEngine.h"
+#include "engine/Utils.h"
+#include "game/core/Hero.h"
+#include "game/core/LocalProgressBar.h"
+#include "game/core/Room.h"
+#include "game/Main.h"
+#include "game/run/HeroStateManager.h"
+#include "game/screens/ScreenLabels.h"
+#include "platform/AnalyticsClient.h"
+
+namespace {
+constexpr double kGreyRamp[7] = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.65};
+constexpr double kFade = 0.033;
+constexpr uint32_t kMarkerGrey = 0xBBBBBB;
+constexpr uint32_t kPressedGrey = 0x555555;
+
+struct Cell {
+    int x, y;
+};
+// The tick, drawn a pair of cells at a time.
+constexpr Cell kTick[7][2] = {{{1, 9}, {1, 10}}, {{2, 10}, {2, 11}}, {{3, 11}, {3, 12}}, {{4, 11}, {4, 10}},
+                              {{5, 10}, {5, 9}},  {{6, 9}, {6, 8}},   {{7, 8}, {7, 7}}};
+// The sad face, drawn an item at a time: the mouth, its corners one row lower, then the eyes.
+constexpr Cell kFace[9][2] = {{{1, 8}, {1, 8}}, {{2, 7}, {2, 7}}, {{3, 7}, {3, 7}}, {{4, 7}, {4, 7}}, {{5, 7}, {5, 7}},
+                              {{6, 7}, {6, 7}}, {{7, 8}, {7, 8}}, {{3, 4}, {3, 5}}, {{5, 4}, {5, 5}}};
+
+double markerX(int k) { return 20 + 40 * k; }
+constexpr double kMarkerY = 496;
+}  // namespace
+
+HeroStateDone::HeroStateDone() : HeroState("HeroStateDone") {
+    const TextFormat& small = Defs::main->formatSize1;
+    const TextFormat& big = Defs::main->formatSize2;
+    lblPoints = ScreenLabels::add("", true, big, 2, 156, 576);
+    lblReplay = ScreenLabels::add("Replay", false, small, 0, 100, 336);
+    lblPrice = ScreenLabels::add("-50", false, big, 0, 120, 376);
+    lblFinish = ScreenLabels::add("Finish", false, small, 0, 260, 356);
+    for (int k = 1; k <= 7; ++k)
+        lblLevels[size_t(k - 1)] = ScreenLabels::add(std::to_string(k * 10), false, small, 0, markerX(k), kMarkerY);
+    sndWin_ = Defs::soundEngine->createSound("sfx_win");
+    sndLose_ = Defs::soundEngine->createSound("sfx_lose");
+    sndLevel_ = Defs::soundEngine->createSound("sfx_action1");
+    sndReplay_ = Defs::soundEngine->createSound("sfx_action6");
+    sndFinish_ = Defs::soundEngine->createSound("sfx_action4");
+}
+
+void HeroStateDone::activate() {
+    HeroState::activate();
+    DefsGame::localProgressBar->isUse = false;
+    isPlay = true;
+    isReplay = false;
+    DefsGame::drawBackgroundMenu();
+    DefsGame::hero->show(false);
+    DefsGame::hero->isColorAuto = false;
+    faceStep_ = 0;
+    firstFrame_ = true;
+    faceTimer_.reset();
+    countTimer_.reset();
+    sparkleTimer_.reset();
+    state = DefsGame::GAME_START;
+}
+
+void HeroStateDone::deactivate() {
+    HeroState::deactivate();
+    for (Label* l : {lblPoints, lblReplay, lblPrice, lblFinish}) l->show(false);
+    for (Label* l : lblLevels) l->show(false);
+}
+
+void HeroStateDone::update() {
+    if (state != DefsGame::GAME_COMPLITE_PREPARE && state != DefsGame::GAME_COMPLITE) trySparkle();
+    switch (state) {
+        case DefsGame::GAME_START: isQuestSolved ? drawTick() : drawSadFace(); break;
+        case MARKERS_FADE_IN: fadeInMarkers(); break;
+        case STEP_RIGHT: stepRight(); break;
+        case MARKER_GROW: pulseMarker(0.08); break;
+        case MARKER_SHRINK: pulseMarker(-0.08); break;
+        case WAITING: waitForChoice(); break;
+        case COLLECTING: collectCoin(); break;
+        case DefsGame::GAME_COMPLITE_PREPARE:
+            timer += Defs::timeStep;
+            if (timer >= delay) {
+                timer = 0;
+                hideMenuScreen();
+            }
+            break;
+        case DefsGame::GAME_COMPLITE: closing(); break;
+    }
+}
+
+void HeroStateDone::trySparkle() {
+    if (!sparkleTimer_.tick()) return;
+    const int x = Utils::randomFloor(9), y = Utils::randomFloor(6);
+    const Color4V* c = DefsGame::room->getColor(x, y);
+    if (c->red > 0.05 || c->green > 0.05 || c->blue > 0.05) return;
+    const Color4V color = isQuestSolved ? DefsGame::allColors[size_t(Utils::randomRound(11))] : Color4V(1, 0, 0);
+    DefsGame::room->sparkle(x, y, color, 0.9, 0.7, 0.5);
+}
+
+// The common frame of both pictures: count the steps and lay the dim checkerboard under them.
+static void pictureBackground() {
+    for (int x = 0; x < 9; ++x)
+        for (int y = 1; y < 16; ++y) {
+            const double g = (x + y) % 2 == 0 ? 0 : 0.04;
+            DefsGame::room->setCellTargetColor(x, y, g, g, g);
+        }
+}
+
+void HeroStateDone::drawTick() {
+    if (firstFrame_) Defs::soundEngine->playSound(sndWin_, 0, 0.3);
+    firstFrame_ = false;
+    if (faceTimer_.tick()) ++faceStep_;
+    pictureBackground();
+    int shift = faceStep_ <= 7 ? 0 : 7 - faceStep_;
+    const bool finished = shift < -2;
+    if (finished) shift = -2;
+    Room* room = DefsGame::room;
+    for (int p = 0; p < 7; ++p) {
+        if (!(faceStep_ > p)) break;
+        for (const Cell& c : kTick[p]) {
+            room->setColor(c.x, c.y + shift, 0, 1, 0);
+            if (finished) room->setCellTargetColor(c.x, c.y + shift, 0, 1, 0);
+        }
+    }
+    if (finished) finishPicture(true);
+}
+
+void HeroStateDone::drawSadFace() {
+    if (firstFrame_) {
+        Defs::soundEngine->playSound(sndLose_);
+        Defs::soundEngine->loadGameMusic("sfx_loop1");
+        Defs::soundEngine->playMusicGame(true, true);
+    }
+    firstFrame_ = false;
+    if (faceTimer_.tick()) ++faceStep_;
+    pictureBackground();
+    int shift = faceStep_ <= 9 ? 0 : 9 - faceStep_;
+    const bool finished = shift < -2;
+    if (finished) shift = -2;
+    Room* room = DefsGame::room;
+    for (int p = 0; p < 9; ++p) {
+        if (!(faceStep_ > p)) break;
+        for (const Cell& c : kFace[p]) {
+            room->setColor(c.x, c.y + shift, 1, 0, 0);
+            if (finished) room->setCellTargetColor(c.x, c.y + shift, 1, 0, 0);
+        }
+    }
+    if (finished) finishPicture(false);
+}
+
+void HeroStateDone::finishPicture(bool won) {
+    const int level = DefsGame::gameProgressLevel;
+    Hero* hero = DefsGame::hero;
+    hero->setPosition(won ? level - 1 : level, 12);
+    hero->show(true);
+    hero->setFaceEmotion(won ? Hero::FACE_NORMAL : Hero::FACE_SAD);
+    hero->isColorAuto = true;
+    showMarkers(won);
+    if (!won) {
+        showCoins();
+        lblReplay->txt->alpha = 0;
+        lblReplay->txt->setTextColor(0xFFFFFF);
+        lblReplay->show(true);
+        lblPrice->setText(std::to_string(-level * 10));
+        lblPrice->setPosition(120, 376);
+        lblPrice->txt->alpha = 0;
+        lblPrice->show(true);
+        lblFinish->txt->alpha = 0;
+        lblFinish->txt->setTextColor(0xFFFFFF);
+        lblFinish->show(true);
+        Room* room = DefsGame::room;
+        paintCoinIcon();
+        for (const Cell& c : {Cell{1, 8}, Cell{2, 8}, Cell{3, 8}, Cell{2, 9}, Cell{3, 9}}) room->setCellTargetColor(c.x, c.y, 0.3, 0.3, 0.3);
+        room->setCellTargetColor(1, 9, 1, 1, 0);
+        room->addCellGlow(1, 9);
+        for (int x = 1; x <= 3; ++x) room->setCellTargetColor(x, 10, 0.1, 0.1, 0.1);
+        for (int x = 5; x <= 7; ++x) {
+            room->setCellTargetColor(x, 8, 0.3, 0.3, 0.3);
+            room->setCellTargetColor(x, 9, 0.3, 0.3, 0.3);
+            room->setCellTargetColor(x, 10, 0.1, 0.1, 0.1);
+        }
+    }
+    state = MARKERS_FADE_IN;
+}
+
+void HeroStateDone::showMarkers(bool won) {
+    const int level = DefsGame::gameProgressLevel;
+    const int underHero = won ? level - 1 : level;
+    for (int k = 1; k <= 7; ++k) {
+        Label* marker = lblLevels[size_t(k - 1)];
+        const bool reached = won ? k < level : k <= level;
+        marker->txt->setTextColor(reached ? 0xFFFF00 : kMarkerGrey);
+        if (k != underHero) marker->show(true);
+        levelCoins[size_t(k - 1)] = k * 10;
+        marker->setText(std::to_string(k * 10));
+        marker->txt->alpha = 0;
+        centreMarker(k);
+        DefsGame::room->setCellFadeSpeed(k, 12, 0.165);
+        const double g = kGreyRamp[k - 1];
+        DefsGame::room->setCellTargetColor(k, 12, g, g, g);
+    }
+}
+
+void HeroStateDone::paintCoinIcon() {
+    Room* room = DefsGame::room;
+    room->setCellTargetColor(1, 14, 1, 1, 0);
+    room->addCellGlow(1, 14);
+    room->setCellTargetColor(2, 14, 0.2, 0.2, 0.2);
+    room->setCellTargetColor(3, 14, 0.2, 0.2, 0.2);
+}
+
+void HeroStateDone::showCoins() {
+    ScreenLabels::setCoins(lblPoints, 156, 576);
+    lblPoints->txt->alpha = 0;
+    lblPoints->show(true);
+}
+
+void HeroStateDone::centreMarker(int k) { lblLevels[size_t(k - 1)]->setPosition(markerX(k), kMarkerY); }
+
+void HeroStateDone::fadeInMarkers() {
+    for (Label* marker : lblLevels) {
+        if (marker->txt->alpha < 1) marker->txt->alpha += kFade;
+        if (!isQuestSolved && lblPoints->txt->alpha < 1) {
+            lblPoints->txt->alpha += kFade;
+            for (Label* l : {lblReplay, lblPrice, lblFinish}) l->txt->alpha = lblPoints->txt->alpha;
+        }
+        if (marker->txt->alpha >= 1) state = isQuestSolved ? STEP_RIGHT : WAITING;
+    }
+}
+
+void HeroStateDone::stepRight() {
+    const int level = DefsGame::gameProgressLevel;
+    Defs::soundEngine->playSound(sndLevel_, 0, 0.5);
+    Hero* hero = DefsGame::hero;
+    hero->setPosition(level, 12);
+    hero->setFaceEmotion(Hero::FACE_HAPPY);
+    if (level == 8) {
+        hero->show(false);
+        if (Defs::analytics) Defs::analytics->logEvent("GAME FINISHED", std::nullopt);
+    }
+    Label* passed = lblLevels[size_t(level - 2)];
+    passed->txt->alpha = 1;
+    passed->show(true);
+    if (level != 8) lblLevels[size_t(level - 1)]->show(false);
+    state = MARKER_GROW;
+}
+
+void HeroStateDone::pulseMarker(double change) {
+    const int k = DefsGame::gameProgressLevel - 1;
+    TextField& txt = *lblLevels[size_t(k - 1)]->txt;
+    txt.scaleX += change;
+    txt.scaleY += change;
+    if (change > 0 && txt.scaleX >= 1.6) state = MARKER_SHRINK;
+    if (change < 0 && !(txt.scaleX > 1)) {
+        txt.scaleX = txt.scaleY = 1;
+        if (DefsGame::gameProgressLevel == 8) {
+            showCoins();
+            paintCoinIcon();
+            for (int x = 1; x <= 3; ++x) DefsGame::room->setCellTargetColor(x, 15, 0.1, 0.1, 0.1);
+            state = COLLECTING;
+        } else {
+            state = DefsGame::GAME_COMPLITE_PREPARE;
+        }
+    }
+    centreMarker(k);
+}
+
+void HeroStateDone::blinkCoinCells(double r, double g, double b) {
+    for (const Cell& c : {Cell{0, 14}, Cell{1, 15}, Cell{2, 14}}) DefsGame::room->setColor(c.x, c.y, r, g, b);
+}
+
+void HeroStateDone::waitForChoice() {
+    if (!CInputMouse::leftDown) return;
+    const int x = Room::getCellIDX(CInputMouse::x), y = Room::getCellIDY(CInputMouse::y);
+    if (y < 8 || y > 9) return;
+    const int price = DefsGame::gameProgressLevel * 10;
+    if (x >= 1 && x <= 3) {
+        if (DefsGame::gamePoints < price) {
+            Defs::soundEngine->playSound(sndNo);
+            blinkCoinCells(0.8, 0.2, 0.2);
+            return;
+        }
+        Defs::soundEngine->playSound(sndReplay_);
+        DefsGame::gamePoints -= price;
+        Config::setConfig("gamePoints", DefsGame::gamePoints);
+        ScreenLabels::setCoins(lblPoints, 156, 576);
+        blinkCoinCells(0.8, 0.2, 0.2);
+        lblReplay->txt->setTextColor(kPressedGrey);
+        hideMenuScreen();
+        isReplay = true;
+        if (Defs::analytics) Defs::analytics->logEvent("[DONE] Btn Replay touched", std::nullopt);
+    } else if (x >= 5 && x <= 7) {
+        Defs::soundEngine->playSound(sndFinish_);
+        for (int fx = 5; fx <= 7; ++fx)
+            for (int fy = 8; fy <= 10; ++fy) DefsGame::room->setCellTargetColor(fx, fy, 0.1, 0.1, 0.1);
+        lblFinish->txt->setTextColor(kPressedGrey);
+        if (Defs::analytics) Defs::analytics->logEvent("[DONE] Btn Finish touched", std::nullopt);
+        state = COLLECTING;
+    }
+}
+
+void HeroStateDone::collectCoin() {
+    if (lblPoints->txt->alpha < 1) lblPoints->txt->alpha += kFade;
+    if (!countTimer_.tick()) return;
+    Hero* hero = DefsGame::hero;
+    const int i = hero->currentX - 2;
+    if (i >= 0 && levelCoins[size_t(i)] > 0) {
+        --levelCoins[size_t(i)];
+        ++DefsGame::gamePoints;
+        ScreenLabels::setCoins(lblPoints, 156, 576);
+        blinkCoinCells(0.2, 0.2, 0.2);
+        lblLevels[size_t(i)]->setText(std::to_string(levelCoins[size_t(i)]));
+        centreMarker(i + 1);
+    } else if (i >= 0) {
+        lblLevels[size_t(i)]->txt->alpha = 0;
+        lblLevels[size_t(i)]->show(false);
+        const int j = hero->currentX - 1;
+        hero->setPosition(j, hero->currentY);
+        hero->show(true);
+        hero->setSprGrow(false);
+        if (isQuestSolved) hero->setFaceEmotion(Hero::FACE_HAPPY);
+        if (j < 7) {
+            Label* left = lblLevels[size_t(j)];
+            left->txt->alpha = 1;
+            left->txt->setTextColor(kMarkerGrey);
+            left->setText(std::to_string((j + 1) * 10));
+            centreMarker(j + 1);
+            left->show(true);
+        }
+    } else if (hero->currentX == 1) {
+        Config::setConfig("gamePoints", DefsGame::gamePoints);
+        state = DefsGame::GAME_COMPLITE_PREPARE;
+        hero->setFaceEmotion(Hero::FACE_NORMAL);
+    }
+}
+
+void HeroStateDone::closing() {
+    for (Label* marker : lblLevels)
+        if (marker->txt->alpha > 0) marker->txt->alpha -= kFade;
+    if (lblPoints->txt->alpha > 0) lblPoints->txt->alpha -= kFade;
+    if (lblReplay->txt->alpha > 0) {
+        lblReplay->txt->alpha -= kFade;
+        lblPrice->txt->alpha -= lblReplay->txt->alpha;
+        lblFinish->txt->alpha -= lblReplay->txt->alpha;
+    }
+    timer += Defs::timeStep;
+    if (timer >= delay) {
+        timer = 0;
+        complite(isQuestSolved);
+    }
+}
+
+void HeroStateDone::complite(bool) {
+    HeroStateManager* manager = DefsGame::hero->stateManager.get();
+    if (isReplay)
+        manager->replayCurrentGame();
+    else if (isQuestSolved && DefsGame::gameProgressLevel <= 7)
+        manager->playNextGame();
+    else
+        manager->playNewGame();
+}

@@ -1,0 +1,175 @@
+#include "game/screens/HeroStateMenu.h"
+
+#include "engine/CInputMouse.h"
+#include "engine/Defs.h"
+#include "engine/gui/GUIInterface.h"
+#include "engine/SoundEngine.h"
+#include "engine/Utils.h"
+#include "game/core/Hero.h"
+#include "game/core/LocalProgressBar.h"
+#include "game/core/Room.h"
+#include "game/core/ScreenGame.h"
+#include "game/Main.h"
+#include "game/run/HeroStateManager.h"
+#include "game/screens/ScreenLabels.h"
+#include "platform/AnalyticsClient.h"
+
+HeroStateMenu::HeroStateMenu() : HeroState("HeroStateMenu") {
+    lblLevel = ScreenLabels::add("<font color='#ffffff'>MORE </font><font color='#ffff00'>COINS </font>"
+                                 "<font color='#ffffff'>EVERY LVL</font>",
+                                 true, Defs::main->formatSize1, 1, 87, 496);
+    lblSettings = ScreenLabels::add("Settings", false, Defs::main->formatSize1, 0, 260, 576);
+    lblPoints = ScreenLabels::add("", true, Defs::main->formatSize2, 2, 156, 576);
+    btnPlaySnd_ = Defs::soundEngine->createSound("sfx_yes");
+}
+
+void HeroStateMenu::activate() {
+    HeroState::activate();
+    Defs::soundEngine->playMusicMenu(true, true);
+    DefsGame::localProgressBar->isUse = false;
+    Room* room = DefsGame::room;
+    room->setCellFadeSpeedAll(0.033);
+    DefsGame::drawBackgroundMenu();
+
+    Hero* hero = DefsGame::hero;
+    hero->show(true);
+    hero->setPosition(DefsGame::gameProgressLevel, 12);
+    hero->setTargetColor(1, 1, 1);
+    nextScreenID = 1;
+
+    ScreenLabels::setCoins(lblPoints, 156, 576);
+    for (Label* l : {lblPoints, lblSettings, lblLevel}) {
+        l->txt->alpha = 0;
+        l->show(true);
+    }
+
+    room->addCellGlow(1, 14);
+    room->setCellTargetColor(1, 14, 1, 1, 0);
+    for (int x = 2; x <= 3; ++x) room->setCellTargetColor(x, 14, 0.2, 0.2, 0.2);
+    for (int x = 1; x <= 3; ++x) room->setCellTargetColor(x, 15, 0.1, 0.1, 0.1);
+    for (int x = 5; x <= 7; ++x) {
+        room->setCellTargetColor(x, 14, 0.13, 0.2, 0.3);
+        room->setCellTargetColor(x, 15, 0.1, 0.1, 0.1);
+    }
+    for (int i = 1; i <= 7; ++i) {
+        const double g = btnPlayColorArr[i - 1];
+        room->setCellFadeSpeed(i, 12, 0.165);
+        room->setCellTargetColor(i, 12, g, g, g);
+    }
+
+    for (FrameTimer* t : {&timerBtnPlayPush_, &timerBtnPlayPop_, &timerBtnPlayWave_, &timeBtnPlayWaveColorEffect_, &timerRandom_})
+        t->reset();
+    btnPlayWaveAddColorID_ = 1;
+    btnPlaySpace = 1;
+    title_.drawZubo();
+}
+
+void HeroStateMenu::deactivate() {
+    HeroState::deactivate();
+    for (Label* l : {lblPoints, lblLevel, lblSettings}) l->show(false);
+}
+
+void HeroStateMenu::setLabelsAlpha(double alpha) {
+    lblPoints->txt->alpha = alpha;
+    lblLevel->txt->alpha = alpha;
+    lblSettings->txt->alpha = alpha;
+}
+
+void HeroStateMenu::update() {
+    const bool wasInteractive = isPlay;
+    HeroState::update();
+    if (!isPlay && prepareTime >= prepareDelay) {
+        Defs::screenGame->showTapToPlay(false);
+        isPlay = true;
+    }
+    if (state != DefsGame::GAME_COMPLITE_PREPARE && state != DefsGame::GAME_COMPLITE) {
+        title_.updateZubo();
+        title_.drawZubo();
+        updateBtnPlay();
+        drawBtnPlay();
+    }
+    if (!isPlay) {
+        if (lblPoints->txt->alpha < 1) lblPoints->txt->alpha += 0.033;
+        setLabelsAlpha(lblPoints->txt->alpha);
+        return;
+    }
+    if (!wasInteractive) DefsGame::hero->isColorAuto = true;
+    if (state == DefsGame::GAME_START) {
+        handleTap();
+        if (state == DefsGame::GAME_START) trySparkle();
+    }
+    if (state == DefsGame::GAME_COMPLITE) setLabelsAlpha(lblPoints->txt->alpha - 0.033);
+}
+
+void HeroStateMenu::drawBtnPlay() {
+    Room* room = DefsGame::room;
+    const int s = btnPlaySpace;
+    for (int y = 6; y <= 10; ++y) room->setColor(3, y, 0.2, 0.2, 0.2);
+    for (int y = 6; y <= 10; ++y) room->setColor(3 + s, y, 0.9, 0.9, 0.9);
+    for (int y = 7; y <= 9; ++y) room->setColor(4 + s, y, 0.9, 0.9, 0.9);
+    room->setColor(5 + s, 8, 0.9, 0.9, 0.9);
+    if (s == 0) {
+        static constexpr int uncovered[5][2] = {{4, 6}, {4, 10}, {5, 7}, {5, 9}, {6, 8}};
+        for (const auto& c : uncovered) room->setColor(c[0], c[1], 0, 0, 0);
+    }
+}
+
+void HeroStateMenu::updateBtnPlay() {
+    if (btnPlaySpace == 1) {
+        if (timerBtnPlayPush_.tick()) btnPlaySpace = 0;
+    } else if (timerBtnPlayPop_.tick()) {
+        btnPlaySpace = 1;
+    }
+    if (timerBtnPlayWave_.tick()) btnPlayWaveAddColorID_ = 1;
+    if (btnPlayWaveAddColorID_ < 7) {
+        Room* room = DefsGame::room;
+        if (timeBtnPlayWaveColorEffect_.tick()) {
+            ++btnPlayWaveAddColorID_;
+            room->setColor(btnPlayWaveAddColorID_, 12, 1, 1, 1);
+            room->sparkleGlow(btnPlayWaveAddColorID_, 12);
+        }
+        room->addColor(1, 14, 0.04, 0.04, 0.04);
+    }
+}
+
+void HeroStateMenu::close(int next) {
+    Defs::soundEngine->playSound(btnPlaySnd_);
+    hideMenuScreen();
+    nextScreenID = next;
+}
+
+void HeroStateMenu::handleTap() {
+    if (!CInputMouse::leftDown) return;
+    const int x = Room::getCellIDX(CInputMouse::x), y = Room::getCellIDY(CInputMouse::y);
+    if (x >= 3 && x <= 6 && y >= 6 && y <= 10)
+        close(1);
+    else if (x >= 1 && x <= 3 && y >= 14 && y <= 15)
+        close(3);
+    else if (x >= 5 && x <= 7 && y >= 14 && y <= 15)
+        close(2);
+}
+
+void HeroStateMenu::trySparkle() {
+    if (!timerRandom_.tick()) return;
+    const int x = Utils::randomFloor(9), y = Utils::randomFloor(16);
+    const Color4V* c = DefsGame::room->getColor(x, y);
+    if (c->red > 0.05 || c->green > 0.05 || c->blue > 0.05) return;
+    DefsGame::room->sparkle(x, y, DefsGame::allColors[size_t(Utils::randomRound(11))], 0.9, 0.7, 0.5);
+}
+
+void HeroStateMenu::complite(bool won) {
+    switch (nextScreenID) {
+        case 2:
+            if (Defs::analytics) Defs::analytics->logEvent("[MENU] Btn Settings touched", std::nullopt);
+            DefsGame::hero->stateManager->showSettingsScreen();
+            break;
+        case 3:
+            if (Defs::analytics) Defs::analytics->logEvent("[MENU] Btn Coins touched", std::nullopt);
+            DefsGame::hero->stateManager->showsCoinsScreen();
+            break;
+        default:
+            Defs::soundEngine->playMusicMenu(false, true);
+            HeroState::complite(won);
+            break;
+    }
+}

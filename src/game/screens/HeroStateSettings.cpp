@@ -1,0 +1,118 @@
+#include "game/screens/HeroStateSettings.h"
+
+#include "engine/Ads.h"
+#include "engine/CInputMouse.h"
+#include "engine/Defs.h"
+#include "engine/gui/GUIInterface.h"
+#include "engine/SoundEngine.h"
+#include "game/core/Hero.h"
+#include "game/core/LocalProgressBar.h"
+#include "game/core/Room.h"
+#include "game/core/ScreenGame.h"
+#include "game/Main.h"
+#include "game/run/HeroStateManager.h"
+#include "game/screens/ScreenLabels.h"
+
+namespace {
+constexpr int MUSIC_ROW = 7;
+constexpr int SOUND_ROW = 9;
+constexpr int BACK_ROW = 12;
+}  // namespace
+
+HeroStateSettings::HeroStateSettings() : HeroState("HeroStateSettings") {
+    const TextFormat& format = Defs::main->formatSize1;
+    lblSound = ScreenLabels::add("music", false, format, 1, 167, 296);
+    lblSettings = ScreenLabels::add("sound", false, format, 1, 167, 376);
+    lblPoints = ScreenLabels::add("GO BACK", false, format, 0, 100, 496);
+    sndSelect_ = Defs::soundEngine->createSound("sfx_selectFace");
+}
+
+// An icon cell, two state cells in green or dark grey, and a shadow row under them.
+void HeroStateSettings::drawSwitch(int row, bool on) {
+    Room* room = DefsGame::room;
+    room->setCellTargetColor(3, row, 0.13, 0.2, 0.3);
+    for (int x = 4; x <= 5; ++x) {
+        if (on)
+            room->setCellTargetColor(x, row, 0.38, 0.75, 0);
+        else
+            room->setCellTargetColor(x, row, 0.2, 0.2, 0.2);
+    }
+    for (int x = 3; x <= 5; ++x) room->setCellTargetColor(x, row + 1, 0.1, 0.1, 0.1);
+}
+
+void HeroStateSettings::activate() {
+    HeroState::activate();
+    DefsGame::localProgressBar->isUse = false;
+    Ads::showSmartBanner();
+    DefsGame::drawBackgroundMenu();
+
+    drawSwitch(MUSIC_ROW, Defs::musicVolume != 0);
+    drawSwitch(SOUND_ROW, Defs::soundsVolume != 0);
+    Room* room = DefsGame::room;
+    for (int x = 1; x <= 3; ++x) {
+        room->setCellTargetColor(x, BACK_ROW, 0.13, 0.2, 0.3);
+        room->setCellTargetColor(x, BACK_ROW + 1, 0.1, 0.1, 0.1);
+    }
+
+    for (Label* l : {lblSound, lblSettings, lblPoints}) {
+        l->txt->alpha = 0;
+        l->show(true);
+    }
+    title_.drawZubo();
+}
+
+void HeroStateSettings::deactivate() {
+    HeroState::deactivate();
+    for (Label* l : {lblSound, lblSettings, lblPoints}) l->show(false);
+    Ads::hideBanner();
+}
+
+void HeroStateSettings::setLabelsAlpha(double alpha) {
+    lblPoints->txt->alpha = alpha;
+    lblSound->txt->alpha = alpha;
+    lblSettings->txt->alpha = alpha;
+}
+
+void HeroStateSettings::update() {
+    const bool wasInteractive = isPlay;
+    HeroState::update();
+    if (DefsGame::hero->stateManager->activeState() != this) return;  // closed during the base update
+    if (!isPlay && prepareTime >= prepareDelay) {
+        Defs::screenGame->showTapToPlay(false);
+        isPlay = true;
+    }
+    if (state != DefsGame::GAME_COMPLITE_PREPARE && state != DefsGame::GAME_COMPLITE) {
+        title_.updateZubo();
+        title_.drawZubo();
+    }
+    if (!isPlay) {
+        if (lblPoints->txt->alpha < 1) lblPoints->txt->alpha += 0.033;
+        setLabelsAlpha(lblPoints->txt->alpha);
+        return;
+    }
+    if (!wasInteractive) DefsGame::hero->isColorAuto = true;
+    if (state == DefsGame::GAME_START) handleTap();
+    if (state == DefsGame::GAME_COMPLITE) setLabelsAlpha(lblPoints->txt->alpha - 0.033);
+}
+
+void HeroStateSettings::handleTap() {
+    if (!CInputMouse::leftDown) return;
+    const int x = Room::getCellIDX(CInputMouse::x), y = Room::getCellIDY(CInputMouse::y);
+    SoundEngine* sound = Defs::soundEngine;
+    if (y == MUSIC_ROW && x >= 3 && x <= 5) {
+        // The click comes first, so it is heard whenever effects are on.
+        sound->playSound(sndSelect_);
+        sound->musicVolumeReverse();
+        drawSwitch(MUSIC_ROW, Defs::musicVolume != 0);
+    } else if (y == SOUND_ROW && x >= 3 && x <= 5) {
+        // Switched first: the click confirms only that effects came on.
+        sound->soundsVolumeReverse();
+        if (Defs::soundsVolume != 0) sound->playSound(sndSelect_);
+        drawSwitch(SOUND_ROW, Defs::soundsVolume != 0);
+    } else if (y >= BACK_ROW && y <= BACK_ROW + 1 && x >= 1 && x <= 3) {
+        sound->playSound(sndSelect_);
+        hideMenuScreen();
+    }
+}
+
+void HeroStateSettings::complite(bool) { DefsGame::hero->stateManager->showMenuScreen(); }

@@ -1,0 +1,25 @@
+#include "game/screens/ScreenLabels.h"
+
+#include "engine/gui/GUIInterface.h"
+#include "engine/Utils.h"
+#include "game/core/DefsGame.h"
+
+Label* ScreenLabels::add(const std::string& text, bool html, const TextFormat& format, unsigned allign, double px, double py) {
+    LabelDef def;
+    def.text = text;
+    def.html = html;
+    def.format = &format;
+    def.color = 0xFFFFFF;
+    def.allign = allign;
+    def.allignLocal = 0;
+    return Defs::gui->addLabel(def, px, py);
+}
+
+std::string ScreenLabels::coinsText() {
+    return "<font color='#ffffff'>X</font><font color='#ffff00'>" + Utils::getPriceString(DefsGame::gamePoints) + "</font>";
+}
+
+void ScreenLabels::setCoins(Label* label, double px, double py) {
+    label->setText(coinsText(), true);
+    label->setPosition(px, py);
+}

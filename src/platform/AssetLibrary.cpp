@@ -1,0 +1,144 @@
+#include "platform/AssetLibrary.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read \"" + path + "\"");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+VectorPicture parsePicture(const std::string& name, const std::string& path) {
+    VectorPicture p;
+    p.name = name;
+    p.svg = readFile(path);
+    static const std::regex viewBox(R"re(viewBox\s*=\s*["']\s*([-+0-9.eE]+)[\s,]+([-+0-9.eE]+)[\s,]+([-+0-9.eE]+)[\s,]+([-+0-9.eE]+)\s*["'])re");
+    std::smatch m;
+    if (!std::regex_search(p.svg, m, viewBox))
+        throw std::runtime_error("picture \"" + path + "\" has no viewBox");
+    p.x = std::stod(m[1]);
+    p.y = std::stod(m[2]);
+    p.width = std::stod(m[3]);
+    p.height = std::stod(m[4]);
+    return p;
+}
+
+std::string frameFile(int frame) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%03d.svg", frame);
+    return buf;
+}
+
+}  // namespace
+
+AssetLibrary::AssetLibrary(std::string root) : root_(std::move(root)) {}
+
+std::string AssetLibrary::defaultRoot() {
+    if (const char* env = std::getenv("ZUBO_ASSETS"); env && *env) return env;
+    std::string base;
+    if (char* p = SDL_GetBasePath()) {
+        base = p;
+        SDL_free(p);
+    }
+    // Beside the binary in a build tree; ../share/zubo when installed.
+    for (const std::string& candidate : {base + "assets", base + "../share/zubo/assets"})
+        if (fs::is_directory(candidate)) return candidate;
+    return base + "assets";
+}
+
+bool AssetLibrary::hasPicture(const std::string& name) const {
+    return fs::is_regular_file(root_ + "/gfx/" + name + ".svg");
+}
+
+VectorPicture AssetLibrary::picture(const std::string& name) const {
+    return parsePicture(name, root_ + "/gfx/" + name + ".svg");
+}
+
+int AssetLibrary::frameCount(const std::string& name) const {
+    int n = 0;
+    while (fs::is_regular_file(root_ + "/gfx/" + name + "/" + frameFile(n + 1))) ++n;
+    return n;
+}
+
+VectorPicture AssetLibrary::frame(const std::string& name, int frame) const {
+    return parsePicture(name, root_ + "/gfx/" + name + "/" + frameFile(frame));
+}
+
+std::shared_ptr<const Image> AssetLibrary::rasterize(const VectorPicture& picture, bool transparent, double scale) {
+    std::ostringstream key;
+    key << picture.name << '|' << std::hash<std::string>{}(picture.svg) << '|' << transparent << '|' << scale;
+    if (auto it = rasterized_.find(key.str()); it != rasterized_.end()) return it->second;
+
+    const int w = int(std::ceil(picture.width * scale)), h = int(std::ceil(picture.height * scale));
+    auto image = std::make_shared<Image>(w, h, scale);
+    if (w > 0 && h > 0) {
+        SDL_RWops* rw = SDL_RWFromConstMem(picture.svg.data(), int(picture.svg.size()));
+        SDL_Surface* drawn = IMG_LoadSizedSVG_RW(rw, w, h);
+        SDL_RWclose(rw);
+        if (!drawn) throw std::runtime_error("cannot rasterise picture \"" + picture.name + "\": " + IMG_GetError());
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(drawn);
+        if (!rgba) throw std::runtime_error("cannot convert picture \"" + picture.name + "\"");
+        SDL_LockSurface(rgba);
+        for (int y = 0; y < std::min(h, rgba->h); ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch);
+            for (int x = 0; x < std::min(w, rgba->w); ++x) {
+                uint32_t p = row[x];
+                if (!transparent) {  // over opaque black
+                    const double a = Image::alpha(p) / 255.0;
+                    auto k = [a](uint8_t c) { return static_cast<uint8_t>(std::lround(c * a)); };
+                    p = Image::pack(k(Image::red(p)), k(Image::green(p)), k(Image::blue(p)), 255);
+                }
+                image->setPixel(x, y, p);
+            }
+        }
+        SDL_UnlockSurface(rgba);
+        SDL_FreeSurface(rgba);
+    } else if (!transparent) {
+        for (int i = 0; i < w * h; ++i) image->pixels()[i] = Image::pack(0, 0, 0, 255);
+    }
+    rasterized_[key.str()] = image;
+    return image;
+}
+
+std::string AssetLibrary::soundPath(const std::string& name) const {
+    const std::string wav = root_ + "/sfx/" + name + ".wav";
+    if (fs::exists(wav)) return wav;
+    const std::string ogg = root_ + "/sfx/" + name + ".ogg";  // the browser's packed assets
+    return fs::exists(ogg) ? ogg : wav;
+}
+
+std::string AssetLibrary::fontPath(const std::string& name) const { return root_ + "/" + name + ".ttf"; }
+
+std::string AssetLibrary::pathOf(const std::string& symbol) const {
+    if (symbol.rfind("gfx_", 0) == 0) {
+        if (fs::is_directory(root_ + "/gfx/" + symbol)) return root_ + "/gfx/" + symbol + "/" + frameFile(1);
+        return root_ + "/gfx/" + symbol + ".svg";
+    }
+    if (symbol.rfind("fnt_", 0) == 0) return fontPath(symbol);
+    return soundPath(symbol);
+}
+
+std::string AssetLibrary::firstMissing(const std::vector<std::string>& symbols) const {
+    for (const std::string& s : symbols) {
+        const std::string path = pathOf(s);
+        std::ifstream probe(path, std::ios::binary);
+        if (!probe) return "missing asset symbol \"" + s + "\" (looked in " + path + ")";
+    }
+    return {};
+}

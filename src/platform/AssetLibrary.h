@@ -1,0 +1,50 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Image.h"
+
+// A vector picture: its source and its bounds (the viewBox) in its own coordinates; (0, 0) is its
+// registration point.
+struct VectorPicture {
+    std::string name;
+    std::string svg;
+    double x = 0, y = 0, width = 0, height = 0;
+};
+
+// The game's pictures, sounds and font by symbol name, found under one folder:
+//   gfx/NAME.svg             a picture
+//   gfx/NAME/001.svg, ...    a multi-frame picture
+//   sfx/NAME.wav             a sound
+//   NAME.ttf                 a font
+class AssetLibrary {
+public:
+    explicit AssetLibrary(std::string root);
+
+    // The folder beside the running binary, unless ZUBO_ASSETS names another.
+    static std::string defaultRoot();
+    const std::string& root() const { return root_; }
+
+    bool hasPicture(const std::string& name) const;
+    VectorPicture picture(const std::string& name) const;          // throws std::runtime_error
+    int frameCount(const std::string& name) const;                 // 0 when not a multi-frame symbol
+    VectorPicture frame(const std::string& name, int frame) const;  // frame counts from 1
+
+    // Pixels of the picture's bounds (rounded up) at `scale` pixels per unit; transparent, or over opaque
+    // black. Results are shared: the same picture asked for twice is rasterised once.
+    std::shared_ptr<const Image> rasterize(const VectorPicture& picture, bool transparent, double scale = 1.0);
+
+    std::string soundPath(const std::string& name) const;
+    std::string fontPath(const std::string& name) const;
+
+    // The first symbol of the list that the library lacks, as one line of the form
+    // missing asset symbol "NAME" (looked in PATH); empty when all are there.
+    std::string firstMissing(const std::vector<std::string>& symbols) const;
+    std::string pathOf(const std::string& symbol) const;  // where a symbol of that name would be
+
+private:
+    std::string root_;
+    std::map<std::string, std::shared_ptr<const Image>> rasterized_;
+};

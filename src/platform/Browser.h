@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// The page around the game when it runs in a browser. The settings folder is kept in the page's storage,
+// which loads asynchronously, so the game starts on the first animation frame after it has loaded.
+class Browser {
+public:
+    static constexpr const char* storeFolder = "/zubo-store";
+
+    // Mounts the settings folder and calls `start` once it has loaded, with the seed that "?seed=N" in the
+    // page's address gives (as --seed does), or one from the clock.
+    static void startWhenStoreLoaded(std::function<void(uint64_t seed)> start);
+    // What the page's zubo_trace() returns: the tests read the game's state this way.
+    static void setTraceSource(std::function<std::string()> source);
+};

@@ -1,0 +1,133 @@
+#include "platform/MixerAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+std::mutex MixerAudio::finishedLock_;
+std::vector<int> MixerAudio::finished_;
+
+namespace {
+constexpr int kChannels = 32;  // two music loops and plenty of effects at once
+}
+
+MixerAudio::MixerAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(std::string("no audio: ") + SDL_GetError());
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        throw std::runtime_error(std::string("no audio device: ") + Mix_GetError());
+    }
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&frequency_, &format, &channels);
+    frameBytes_ = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+    Mix_AllocateChannels(kChannels);
+    Mix_ChannelFinished(&MixerAudio::channelFinished);
+}
+
+MixerAudio::~MixerAudio() {
+    Mix_ChannelFinished(nullptr);
+    Mix_HaltChannel(-1);
+    for (auto& [id, play] : plays_)
+        if (play.offsetChunk) Mix_FreeChunk(play.offsetChunk);
+    for (auto& [id, chunk] : chunks_) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudio::channelFinished(int mixerChannel) {
+    std::lock_guard<std::mutex> lock(finishedLock_);
+    finished_.push_back(mixerChannel);
+}
+
+Audio::SoundId MixerAudio::load(const std::string& path) {
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) return 0;
+    const SoundId id = SoundId(chunks_.size()) + 1;
+    chunks_[id] = chunk;
+    return id;
+}
+
+double MixerAudio::duration(SoundId sound) const {
+    auto it = chunks_.find(sound);
+    if (it == chunks_.end() || frameBytes_ == 0 || frequency_ == 0) return 0.0;
+    return double(it->second->alen) / frameBytes_ / frequency_;
+}
+
+Audio::ChannelId MixerAudio::play(SoundId sound, double startMs, int repeats, double volume) {
+    auto it = chunks_.find(sound);
+    if (it == chunks_.end()) return 0;
+    Mix_Chunk* chunk = it->second;
+    Mix_Chunk* offsetChunk = nullptr;
+    if (startMs > 0) {
+        const Uint32 skip = Uint32(std::floor(startMs / 1000.0 * frequency_)) * Uint32(frameBytes_);
+        if (skip >= chunk->alen) return 0;
+        offsetChunk = Mix_QuickLoad_RAW(chunk->abuf + skip, chunk->alen - skip);
+        if (!offsetChunk) return 0;
+        chunk = offsetChunk;
+    }
+    const int mixerChannel = Mix_PlayChannel(-1, chunk, std::max(0, repeats));
+    if (mixerChannel < 0) {
+        if (offsetChunk) Mix_FreeChunk(offsetChunk);
+        return 0;
+    }
+    Mix_Volume(mixerChannel, int(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+    // A play that ended on this mixer channel since the last pump ends now, before the channel is reused.
+    if (auto old = byMixerChannel_.find(mixerChannel); old != byMixerChannel_.end()) {
+        const ChannelId oldId = old->second;
+        byMixerChannel_.erase(old);
+        if (Mix_Chunk* c = plays_[oldId].offsetChunk) Mix_FreeChunk(c);
+        plays_.erase(oldId);
+        ended_.push_back(oldId);
+    }
+    const ChannelId id = nextChannel_++;
+    plays_[id] = {mixerChannel, offsetChunk};
+    byMixerChannel_[mixerChannel] = id;
+    return id;
+}
+
+void MixerAudio::setVolume(ChannelId channel, double volume) {
+    if (auto it = plays_.find(channel); it != plays_.end())
+        Mix_Volume(it->second.mixerChannel, int(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+}
+
+void MixerAudio::stop(ChannelId channel) {
+    auto it = plays_.find(channel);
+    if (it == plays_.end()) return;
+    const int mixerChannel = it->second.mixerChannel;
+    release(channel);  // forget it first, so the finish notice that Mix_HaltChannel raises is not an end
+    Mix_HaltChannel(mixerChannel);
+}
+
+bool MixerAudio::isPlaying(ChannelId channel) const { return plays_.count(channel) > 0; }
+
+void MixerAudio::release(ChannelId id) {
+    auto it = plays_.find(id);
+    if (it == plays_.end()) return;
+    byMixerChannel_.erase(it->second.mixerChannel);
+    // A halted chunk is no longer read by the mixer once Mix_HaltChannel has returned.
+    if (it->second.offsetChunk) {
+        Mix_HaltChannel(it->second.mixerChannel);
+        Mix_FreeChunk(it->second.offsetChunk);
+    }
+    plays_.erase(it);
+}
+
+void MixerAudio::pump(double) {
+    std::vector<int> finished;
+    {
+        std::lock_guard<std::mutex> lock(finishedLock_);
+        finished.swap(finished_);
+    }
+    for (int mixerChannel : finished) {
+        auto it = byMixerChannel_.find(mixerChannel);
+        if (it == byMixerChannel_.end()) continue;
+        const ChannelId id = it->second;
+        if (Mix_Playing(mixerChannel)) continue;  // a notice of an earlier play; a newer one runs there now
+        release(id);
+        ended_.push_back(id);
+    }
+}

@@ -1,0 +1,155 @@
+#include "platform/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/DisplayObject.h"
+#include "platform/Image.h"
+
+namespace {
+constexpr uint64_t kTextureIdleFrames = 600;
+
+uint8_t channel(double v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
+}  // namespace
+
+Letterbox Letterbox::fit(int outputWidth, int outputHeight, int logicalWidth, int logicalHeight) {
+    Letterbox box;
+    box.scale = std::min(double(outputWidth) / logicalWidth, double(outputHeight) / logicalHeight);
+    box.offsetX = (outputWidth - logicalWidth * box.scale) / 2.0;
+    box.offsetY = (outputHeight - logicalHeight * box.scale) / 2.0;
+    return box;
+}
+
+Renderer::Affine Renderer::Affine::then(const Affine& m) const {
+    return {a * m.a + c * m.b, b * m.a + d * m.b, a * m.c + c * m.d, b * m.c + d * m.d,
+            a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
+}
+
+void Renderer::Affine::apply(double x, double y, float& ox, float& oy) const {
+    ox = static_cast<float>(a * x + c * y + tx);
+    oy = static_cast<float>(b * x + d * y + ty);
+}
+
+struct Renderer::CapturedQuad {
+    SDL_Texture* texture;
+    SDL_Vertex vertices[4];
+};
+
+Renderer::Renderer(SDL_Renderer* target) : target_(target) {}
+
+std::vector<std::array<float, 8>> Renderer::capturedCorners() const {
+    std::vector<std::array<float, 8>> out;
+    for (const CapturedQuad& q : captured_) {
+        std::array<float, 8> c{};
+        for (int i = 0; i < 4; ++i) {
+            c[size_t(2 * i)] = q.vertices[i].position.x;
+            c[size_t(2 * i + 1)] = q.vertices[i].position.y;
+        }
+        out.push_back(c);
+    }
+    return out;
+}
+
+void Renderer::setCapture(bool on) {
+    if (on) captured_.clear();
+    capture_ = on;
+}
+
+void Renderer::replayCaptured() {
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+    SDL_RenderClear(target_);
+    for (const CapturedQuad& q : captured_) SDL_RenderGeometry(target_, q.texture, q.vertices, 4, indices, 6);
+}
+
+Renderer::~Renderer() {
+    for (auto& [id, cached] : textures_) SDL_DestroyTexture(cached.texture);
+}
+
+void Renderer::render(DisplayObject& root, int outputWidth, int outputHeight, int logicalWidth, int logicalHeight) {
+    ++frame_;
+    quads_ = 0;
+    if (capture_) captured_.clear();
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+    SDL_RenderClear(target_);
+    const Letterbox box = Letterbox::fit(outputWidth, outputHeight, logicalWidth, logicalHeight);
+    const Affine screen{box.scale, 0, 0, box.scale, box.offsetX, box.offsetY};
+    draw(root, screen, Tint{});
+    if (frame_ % kTextureIdleFrames == 0) evictUnused();
+}
+
+void Renderer::draw(DisplayObject& node, const Affine& parent, const Tint& parentTint) {
+    const double radians = node.rotation * M_PI / 180.0;
+    const double cs = std::cos(radians), sn = std::sin(radians);
+    const Affine local{cs * node.scaleX, sn * node.scaleX, -sn * node.scaleY, cs * node.scaleY, node.x, node.y};
+    const Affine world = parent.then(local);
+    const ColorTransform& ct = node.colorTransform;
+    const Tint tint{parentTint.r * ct.redMultiplier, parentTint.g * ct.greenMultiplier, parentTint.b * ct.blueMultiplier,
+                    parentTint.a * ct.alphaMultiplier * node.alpha};
+    if (tint.a <= 0.0) return;
+
+    // Pictures drawn larger than their own density ask for sharper pixels for the same rectangle.
+    const double scale = std::sqrt(std::abs(world.a * world.d - world.b * world.c));
+    DrawContent content = node.content(scale);
+    if (content.image && content.image->width() > 0 && content.image->height() > 0) {
+        const Image& pixels = content.pixels ? *content.pixels : *content.image;
+        if (SDL_Texture* tex = texture(pixels, content.smoothing || content.pixels)) {
+            const double w = content.width > 0 ? content.width : content.image->logicalWidth();
+            const double h = content.height > 0 ? content.height : content.image->logicalHeight();
+            const SDL_Color color{channel(tint.r), channel(tint.g), channel(tint.b), channel(tint.a)};
+            SDL_Vertex v[4];
+            const double xs[4] = {0, w, w, 0}, ys[4] = {0, 0, h, h};
+            const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
+            for (int i = 0; i < 4; ++i) {
+                world.apply(content.offsetX + xs[i], content.offsetY + ys[i], v[i].position.x, v[i].position.y);
+                v[i].color = color;
+                v[i].tex_coord = SDL_FPoint{us[i], vs[i]};
+            }
+            static const int indices[6] = {0, 1, 2, 0, 2, 3};
+            SDL_RenderGeometry(target_, tex, v, 4, indices, 6);
+            ++quads_;
+            if (capture_) captured_.push_back({tex, {v[0], v[1], v[2], v[3]}});
+        }
+    }
+    // Children may be detached while we walk (never during drawing in this game, but copy to stay safe).
+    for (size_t i = 0; i < node.children().size(); ++i) draw(*node.children()[i], world, tint);
+}
+
+SDL_Texture* Renderer::texture(const Image& image, bool smoothing) {
+    CachedTexture& cached = textures_[image.id()];
+    if (cached.texture && cached.version != image.version()) {
+        SDL_DestroyTexture(cached.texture);
+        cached.texture = nullptr;
+    }
+    if (!cached.texture) {
+        cached.texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+        if (!cached.texture) {
+            textures_.erase(image.id());
+            return nullptr;
+        }
+        SDL_UpdateTexture(cached.texture, nullptr, image.pixels(), image.width() * 4);
+        SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+        cached.version = image.version();
+        cached.scaleMode = -1;
+    }
+    const int mode = smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    if (cached.scaleMode != mode) {
+        SDL_SetTextureScaleMode(cached.texture, static_cast<SDL_ScaleMode>(mode));
+        cached.scaleMode = mode;
+    }
+    cached.lastUsed = frame_;
+    return cached.texture;
+}
+
+void Renderer::evictUnused() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (frame_ - it->second.lastUsed > kTextureIdleFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}

@@ -1,0 +1,66 @@
+#include "platform/SilentAudio.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace {
+// Length of a WAV file in seconds, read without an audio device.
+double wavSeconds(const std::string& path) {
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) return -1.0;
+    SDL_FreeWAV(buffer);
+    const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    return frameBytes > 0 && spec.freq > 0 ? double(length) / frameBytes / spec.freq : 0.0;
+}
+}  // namespace
+
+Audio::SoundId SilentAudio::load(const std::string& path) {
+    const double seconds = wavSeconds(path);
+    if (seconds < 0) return 0;
+    const SoundId id = SoundId(durations_.size()) + 1;
+    durations_[id] = seconds;
+    return id;
+}
+
+double SilentAudio::duration(SoundId sound) const {
+    auto it = durations_.find(sound);
+    return it == durations_.end() ? 0.0 : it->second;
+}
+
+Audio::ChannelId SilentAudio::play(SoundId sound, double startMs, int repeats, double volume) {
+    auto it = durations_.find(sound);
+    if (it == durations_.end()) return 0;
+    const double pass = it->second;
+    const double remaining = std::max(0.0, pass - startMs / 1000.0) + pass * std::max(0, repeats);
+    const ChannelId id = nextChannel_++;
+    playing_[id] = {remaining, std::clamp(volume, 0.0, 1.0)};
+    return id;
+}
+
+void SilentAudio::setVolume(ChannelId channel, double volume) {
+    if (auto it = playing_.find(channel); it != playing_.end()) it->second.volume = std::clamp(volume, 0.0, 1.0);
+}
+
+void SilentAudio::stop(ChannelId channel) { playing_.erase(channel); }
+
+bool SilentAudio::isPlaying(ChannelId channel) const { return playing_.count(channel) > 0; }
+
+double SilentAudio::volume(ChannelId channel) const {
+    auto it = playing_.find(channel);
+    return it == playing_.end() ? 0.0 : it->second.volume;
+}
+
+void SilentAudio::pump(double seconds) {
+    for (auto it = playing_.begin(); it != playing_.end();) {
+        it->second.remaining -= seconds;
+        if (it->second.remaining <= 0) {
+            ended_.push_back(it->first);
+            it = playing_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}

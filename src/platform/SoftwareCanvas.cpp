@@ -1,0 +1,41 @@
+#include "platform/SoftwareCanvas.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <stdexcept>
+
+#include "platform/Renderer.h"
+
+SoftwareCanvas::SoftwareCanvas(int width, int height, int logicalWidth, int logicalHeight)
+    : width_(width), height_(height), logicalWidth_(logicalWidth), logicalHeight_(logicalHeight) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface_) throw std::runtime_error(std::string("cannot make a picture surface: ") + SDL_GetError());
+    sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!sdlRenderer_) throw std::runtime_error(std::string("cannot make the software renderer: ") + SDL_GetError());
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+}
+
+SoftwareCanvas::~SoftwareCanvas() {
+    renderer_.reset();
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SoftwareCanvas::render(DisplayObject& root) {
+    renderer_->render(root, width_, height_, logicalWidth_, logicalHeight_);
+    SDL_RenderPresent(sdlRenderer_);
+}
+
+bool SoftwareCanvas::savePng(const std::string& path) const {
+    if (IMG_SavePNG(surface_, path.c_str()) == 0) return true;
+    error_ = IMG_GetError();
+    return false;
+}
+
+uint32_t SoftwareCanvas::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    const auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
+    const uint8_t* p = row + x * 4;
+    return (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+}

@@ -1,0 +1,198 @@
+#include "platform/TextField.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Font.h"
+#include "platform/Image.h"
+
+TextField::TextField() = default;
+TextField::~TextField() = default;
+
+void TextField::changed() {
+    layoutValid_ = false;
+    imageValid_ = false;
+}
+
+void TextField::setFormat(const TextFormat& format) {
+    format_ = format;
+    changed();
+}
+
+void TextField::setText(const std::string& text) {
+    if (!html_ && text == source_) return;
+    source_ = text;
+    html_ = false;
+    changed();
+}
+
+void TextField::setHtmlText(const std::string& markup) {
+    if (html_ && markup == source_) return;
+    source_ = markup;
+    html_ = true;
+    changed();
+}
+
+std::string TextField::text() const { return html_ ? TextMarkup::stripTags(source_) : source_; }
+
+void TextField::setTextColor(uint32_t rgb) {
+    rgb &= 0xFFFFFF;
+    if (rgb == textColor_) return;
+    textColor_ = rgb;
+    imageValid_ = false;
+    layoutValid_ = false;
+}
+
+void TextField::setGlow(std::optional<GlowFilter> glow) {
+    glow_ = glow;
+    imageValid_ = false;
+}
+
+void TextField::setDensity(double density) {
+    if (density == density_) return;
+    density_ = density;
+    imageValid_ = false;
+}
+
+void TextField::layout() {
+    if (layoutValid_) return;
+    lines_ = html_ ? TextMarkup::parse(source_, textColor_) : TextMarkup::plain(source_, textColor_);
+    textWidth_ = 0.0;
+    textHeight_ = 0.0;
+    if (format_.font) {
+        for (const TextLine& line : lines_) {
+            int w = 0;
+            for (const TextRun& run : line.runs) w += format_.font->width(run.text, format_.size);
+            textWidth_ = std::max(textWidth_, double(w));
+        }
+        textHeight_ = format_.font->lineSkip(format_.size) * double(lines_.size() - 1) + format_.font->height(format_.size);
+    }
+    layoutValid_ = true;
+}
+
+double TextField::textWidth() {
+    layout();
+    return textWidth_;
+}
+
+double TextField::textHeight() {
+    layout();
+    return textHeight_;
+}
+
+namespace {
+
+// Source-over of one straight-alpha pixel.
+uint32_t over(uint32_t under, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    if (a == 0) return under;
+    const double sa = a / 255.0, da = Image::alpha(under) / 255.0;
+    const double oa = sa + da * (1 - sa);
+    auto mix = [&](uint8_t s, uint8_t d) { return static_cast<uint8_t>(std::lround((s * sa + d * da * (1 - sa)) / oa)); };
+    return Image::pack(mix(r, Image::red(under)), mix(g, Image::green(under)), mix(b, Image::blue(under)),
+                       static_cast<uint8_t>(std::lround(oa * 255)));
+}
+
+// Draws the coverage of white glyphs in `color` over `dst` at (x0, y0).
+void blendGlyphs(Image& dst, const Image& glyphs, int x0, int y0, uint32_t color) {
+    const uint8_t r = (color >> 16) & 0xFF, g = (color >> 8) & 0xFF, b = color & 0xFF;
+    for (int y = 0; y < glyphs.height(); ++y) {
+        const int dy = y0 + y;
+        if (dy < 0 || dy >= dst.height()) continue;
+        for (int x = 0; x < glyphs.width(); ++x) {
+            const int dx = x0 + x;
+            if (dx < 0 || dx >= dst.width()) continue;
+            dst.setPixel(dx, dy, over(dst.pixel(dx, dy), r, g, b, Image::alpha(glyphs.pixel(x, y))));
+        }
+    }
+}
+
+// A box-blurred, strengthened copy of the text's coverage in the glow colour.
+std::shared_ptr<Image> halo(const Image& text, const GlowFilter& glow, int radius) {
+    const int w = text.width(), h = text.height();
+    std::vector<double> a(size_t(w) * h), tmp(size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) a[size_t(y) * w + x] = Image::alpha(text.pixel(x, y)) / 255.0;
+    auto blur = [&](int dx, int dy) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                double sum = 0;
+                for (int k = -radius; k <= radius; ++k) {
+                    const int sx = x + k * dx, sy = y + k * dy;
+                    if (sx >= 0 && sx < w && sy >= 0 && sy < h) sum += a[size_t(sy) * w + sx];
+                }
+                tmp[size_t(y) * w + x] = sum / (2 * radius + 1);
+            }
+        a.swap(tmp);
+    };
+    blur(1, 0);
+    blur(0, 1);
+    auto out = std::make_shared<Image>(w, h, text.density());
+    const uint8_t r = (glow.color >> 16) & 0xFF, g = (glow.color >> 8) & 0xFF, b = glow.color & 0xFF;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double v = std::min(1.0, a[size_t(y) * w + x] * glow.strength) * glow.alpha;
+            out->setPixel(x, y, Image::pack(r, g, b, static_cast<uint8_t>(std::lround(v * 255))));
+        }
+    return out;
+}
+
+}  // namespace
+
+void TextField::render() {
+    layout();
+    const double d = density_;
+    const int margin = glow_ ? int(std::ceil(glow_->blur * d)) : 0;
+    // Laid out again at the rendered size: glyphs of a larger face are not exactly d times wider, and
+    // the picture must hold all of them.
+    const int size = std::max(1, int(std::lround(format_.size * d)));
+    std::vector<int> widths;
+    int blockWidth = 0, blockHeight = 0, skip = 0;
+    if (format_.font) {
+        skip = format_.font->lineSkip(size);
+        for (const TextLine& line : lines_) {
+            int lw = 0;
+            for (const TextRun& run : line.runs) lw += format_.font->width(run.text, size);
+            widths.push_back(lw);
+            blockWidth = std::max(blockWidth, lw);
+        }
+        blockHeight = skip * int(lines_.size() - 1) + format_.font->height(size);
+    }
+    const int w = (d == 1.0 ? int(std::ceil(textWidth_)) : blockWidth) + 2 * margin;
+    const int h = (d == 1.0 ? int(std::ceil(textHeight_)) : blockHeight) + 2 * margin;
+    auto image = std::make_shared<Image>(w, h, d);
+    if (format_.font && w > 0 && h > 0) {
+        for (size_t i = 0; i < lines_.size(); ++i) {
+            int px = margin;
+            if (format_.align == TextAlign::Center) px += (blockWidth - widths[i]) / 2;
+            if (format_.align == TextAlign::Right) px += blockWidth - widths[i];
+            const int py = margin + int(i) * skip;
+            for (const TextRun& run : lines_[i].runs) {
+                auto glyphs = format_.font->render(run.text, size);
+                blendGlyphs(*image, *glyphs, px, py, run.color);
+                px += format_.font->width(run.text, size);
+            }
+        }
+    }
+    if (glow_ && margin > 0 && w > 0 && h > 0) {
+        auto glowImage = halo(*image, *glow_, margin);
+        for (int py = 0; py < h; ++py)
+            for (int px = 0; px < w; ++px) {
+                const uint32_t p = image->pixel(px, py);
+                glowImage->setPixel(px, py, over(glowImage->pixel(px, py), Image::red(p), Image::green(p), Image::blue(p), Image::alpha(p)));
+            }
+        image = glowImage;
+    }
+    image_ = image;
+    // Drawn in the rectangle the picture has at density 1, whatever density it was rendered at.
+    const int margin1 = glow_ ? glow_->blur : 0;
+    imageOffset_ = margin1;
+    drawWidth_ = std::ceil(textWidth_) + 2 * margin1;
+    drawHeight_ = std::ceil(textHeight_) + 2 * margin1;
+    imageValid_ = true;
+}
+
+DrawContent TextField::content(double density) {
+    setDensity(std::max(1.0, std::round(density * 4) / 4));
+    if (!imageValid_) render();
+    return {image_.get(), -imageOffset_, -imageOffset_, true, nullptr, drawWidth_, drawHeight_};
+}

@@ -1,0 +1,162 @@
+#include "platform/WindowHost.h"
+
+#include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+#include <iostream>
+#include <stdexcept>
+
+#include "platform/FrameClock.h"
+#include "platform/HeadlessHost.h"
+#include "platform/MixerAudio.h"
+#include "platform/Renderer.h"
+#include "platform/SilentAudio.h"
+#include "platform/SoftwareCanvas.h"
+
+WindowHost::WindowHost(const std::string& assetRoot, const std::string& storeFolder, uint64_t seed)
+    : assets_(assetRoot), store_(storeFolder, "Zubo_config"), random_(seed) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers are handled as fingers, once
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("no display available (") + SDL_GetError() + ")");
+    // SDL falls back to drawing nowhere when there is no display; that is no window for a player.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("no display available");
+    }
+    window_ = SDL_CreateWindow("Zubo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 405, 720,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() + ")");
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    vsync_ = sdlRenderer_ != nullptr;
+    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdlRenderer_) throw std::runtime_error(std::string("cannot draw in the window (") + SDL_GetError() + ")");
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+
+    try {
+        audio_ = std::make_unique<MixerAudio>();
+    } catch (const std::exception& e) {
+        std::cerr << "zubo: " << e.what() << "; the game runs silent\n";
+        audio_ = std::make_unique<SilentAudio>();
+    }
+    services_.stage = &stage_;
+    services_.assets = &assets_;
+    services_.audio = audio_.get();
+    services_.store = &store_;
+    services_.random = &random_;
+    services_.events = &events_;
+    services_.platform = HeadlessHost::platformText();
+}
+
+WindowHost::~WindowHost() {
+    canvas_.reset();
+    renderer_.reset();
+    audio_.reset();
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void WindowHost::toLogical(double wx, double wy, double& lx, double& ly) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const Letterbox box = Letterbox::fit(w, h);
+    lx = box.toLogicalX(wx);
+    ly = box.toLogicalY(wy);
+}
+
+void WindowHost::handleEvents(WindowListener& listener, bool& quit) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        double x = 0, y = 0;
+        switch (e.type) {
+            case SDL_QUIT: quit = true; break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+                    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
+                toLogical(e.button.x, e.button.y, x, y);
+                listener.pointer(e.type == SDL_MOUSEBUTTONDOWN ? WindowListener::Pointer::Down : WindowListener::Pointer::Up, x, y);
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                toLogical(e.motion.x, e.motion.y, x, y);
+                listener.pointer(WindowListener::Pointer::Move, x, y);
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                if (finger_ < 0 && e.type == SDL_FINGERDOWN) finger_ = e.tfinger.fingerId;
+                if (e.tfinger.fingerId != finger_) break;
+                int w = 0, h = 0;
+                SDL_GetWindowSize(window_, &w, &h);
+                toLogical(e.tfinger.x * w, e.tfinger.y * h, x, y);
+                const auto kind = e.type == SDL_FINGERDOWN ? WindowListener::Pointer::Down
+                                  : e.type == SDL_FINGERUP ? WindowListener::Pointer::Up
+                                                           : WindowListener::Pointer::Move;
+                listener.pointer(kind, x, y);
+                if (e.type == SDL_FINGERUP) finger_ = -1;
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) listener.focus(false);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) listener.focus(true);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND: listener.focus(false); break;
+            case SDL_APP_DIDENTERFOREGROUND: listener.focus(true); break;
+            default: break;
+        }
+    }
+}
+
+bool WindowHost::iterate(WindowListener& listener) {
+    if (!clock_) clock_ = std::make_unique<FrameClock>();
+    bool quit = false;
+    handleEvents(listener, quit);
+    const int due = clock_->due();
+    lastDue_ = due;
+    for (int i = 0; i < due && !listener.finished(); ++i) listener.frame();
+    if (due > 0) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+        renderer_->render(stage_, w, h);
+        SDL_RenderPresent(sdlRenderer_);
+    }
+    return !quit && !listener.finished();
+}
+
+void WindowHost::run(WindowListener& listener) {
+#ifdef __EMSCRIPTEN__
+    struct Loop {
+        WindowHost* host;
+        WindowListener* listener;
+    };
+    static Loop loop;
+    loop = {this, &listener};
+    emscripten_cancel_main_loop();
+    emscripten_set_main_loop_arg([](void* arg) {
+        auto* l = static_cast<Loop*>(arg);
+        if (!l->host->iterate(*l->listener)) emscripten_cancel_main_loop();
+    }, &loop, 0, 0);
+#else
+    while (iterate(listener)) {
+        if (!vsync_ || lastDue_ == 0) SDL_Delay(Uint32(clock_->secondsToNextFrame() * 1000));
+    }
+#endif
+}
+
+bool WindowHost::screenshot(const std::string& path, std::string& error) {
+    if (!canvas_) canvas_ = std::make_unique<SoftwareCanvas>();
+    canvas_->render(stage_);
+    if (canvas_->savePng(path)) return true;
+    error = canvas_->lastError();
+    return false;
+}

@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/AssetLibrary.h"
+#include "platform/Audio.h"
+#include "platform/DisplayObject.h"
+#include "platform/EventLog.h"
+#include "platform/HostServices.h"
+#include "platform/KeyValueStore.h"
+#include "platform/RandomSource.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+class FrameClock;
+class Renderer;
+class SoftwareCanvas;
+
+// What the window host tells the game: pointer events in logical units, focus changes, and when to run a
+// frame.
+class WindowListener {
+public:
+    enum class Pointer { Down, Up, Move };
+    virtual ~WindowListener() = default;
+    virtual void pointer(Pointer kind, double x, double y) = 0;
+    virtual void focus(bool gained) = 0;
+    virtual void frame() = 0;
+    virtual bool finished() = 0;  // leave the loop
+};
+
+// The desktop host: a resizable window showing the logical screen letterboxed, mouse and first-finger
+// input, real sound (silent when there is no audio device), a 60 Hz clock, F11 for full screen.
+class WindowHost {
+public:
+    // Throws std::runtime_error when there is no display.
+    WindowHost(const std::string& assetRoot, const std::string& storeFolder, uint64_t seed);
+    ~WindowHost();
+
+    HostServices& services() { return services_; }
+    // Until the window closes or the listener is finished. In a browser the page's animation frames drive
+    // the loop and this returns at once; the caller keeps the host and the listener alive.
+    void run(WindowListener& listener);
+    bool iterate(WindowListener& listener);  // one pass: events, due frames, drawing; false to stop
+    bool screenshot(const std::string& path, std::string& error);
+
+private:
+    void handleEvents(WindowListener& listener, bool& quit);
+    void toLogical(double wx, double wy, double& lx, double& ly) const;
+
+    DisplayObject stage_;
+    AssetLibrary assets_;
+    std::unique_ptr<Audio> audio_;
+    KeyValueStore store_;
+    RandomSource random_;
+    EventLog events_;
+    HostServices services_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<SoftwareCanvas> canvas_;
+    bool vsync_ = false;
+    std::unique_ptr<FrameClock> clock_;
+    int lastDue_ = 0;  // frames run by the last pass
+    int64_t finger_ = -1;  // the finger that acts as the pointer
+};
