@@ -41,23 +41,23 @@ BENCHMARK(BM_FrameMenu);
 
 void BM_FrameResultScreen(benchmark::State& state) {
     BenchGame game;
-    manager().setActiveByID(HeroStateManager::DONE);
+    manager().setActive(StateId::Done);
     int frames = 0;
     AllocationsPerFrame count(state);
     for (auto _ : state) {
         game.step();
-        if (++frames % 150 == 0) manager().setActiveByID(HeroStateManager::DONE);  // keep drawing the tick
+        if (++frames % 150 == 0) manager().setActive(StateId::Done);  // keep drawing the tick
     }
 }
 BENCHMARK(BM_FrameResultScreen);
 
 void BM_FrameShop(benchmark::State& state) {
     BenchGame game;
-    if (!manager().state(HeroStateManager::COINS)) {
+    if (!manager().state(StateId::Coins)) {
         state.SkipWithError("no shop");
         return;
     }
-    manager().setActiveByID(HeroStateManager::COINS);
+    manager().setActive(StateId::Coins);
     game.step(40);
     int frames = 0;
     AllocationsPerFrame count(state);

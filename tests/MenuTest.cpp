@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/Config.h"
 #include "engine/gui/Label.h"
 #include "game/core/DefsGame.h"
@@ -32,20 +34,23 @@ TEST(Menu, FirstFrameShowsTheMenuWithTheGrid) {
 }
 
 TEST(Menu, TapAreas) {
+    using Choice = HeroStateMenu::Choice;
     struct Case {
         int x, y;
-        int next;  // 0: nothing happens
+        std::optional<Choice> next;  // none: nothing happens
     };
-    const Case cases[] = {{3, 6, 1}, {6, 10, 1}, {3, 8, 1}, {7, 8, 0}, {0, 14, 0}, {4, 14, 0},
-                          {8, 15, 0}, {1, 15, 3}, {3, 14, 3}, {7, 14, 2}, {5, 15, 2}};
+    const Case cases[] = {{3, 6, Choice::Play},  {6, 10, Choice::Play},  {3, 8, Choice::Play},
+                          {7, 8, {}},            {0, 14, {}},            {4, 14, {}},
+                          {8, 15, {}},           {1, 15, Choice::Coins}, {3, 14, Choice::Coins},
+                          {7, 14, Choice::Settings}, {5, 15, Choice::Settings}};
     for (const Case& c : cases) {
         Menu game;
         game.step(40);
         game.tapCell(c.x, c.y);
         HeroStateMenu* menu = game.menu();
-        EXPECT_EQ(menu->state == DefsGame::GAME_COMPLITE, c.next != 0) << c.x << "," << c.y;
+        EXPECT_EQ(menu->state == DefsGame::GAME_COMPLITE, c.next.has_value()) << c.x << "," << c.y;
         if (c.next) {
-            EXPECT_EQ(menu->nextScreenID, c.next) << c.x << "," << c.y;
+            EXPECT_EQ(menu->choice, *c.next) << c.x << "," << c.y;
         }
     }
 }
@@ -85,9 +90,9 @@ TEST(Menu, NoSparkleOrTapDuringTheClosingFade) {
     Menu game;
     game.step(40);
     game.tapCell(4, 8);
-    const auto next = game.menu()->nextScreenID;
+    const auto next = game.menu()->choice;
     game.tapCell(7, 14);
-    EXPECT_EQ(game.menu()->nextScreenID, next);
+    EXPECT_EQ(game.menu()->choice, next);
     game.random().script(std::vector<double>(200, 0.5));  // any sparkle would land on (4, 8)
     game.step(20);
     EXPECT_FALSE(game.cell(4, 8).isGlowOnScreen());

@@ -11,14 +11,12 @@
 #include "TestMiniGame.h"
 
 namespace {
-constexpr int kSlot = 4;
-
-// The harness with the test mini-game in the first mini-game slot.
+// The harness with the test mini-game added after the game's own, as a new mini-game joins the table.
 struct BaseGame : GameHarness {
     explicit BaseGame(bool mobile = false) : GameHarness(options(mobile)) {
         auto own = std::make_unique<TestMiniGame>();
         game = own.get();
-        manager().replaceState(kSlot, std::move(own));
+        slot = manager().addState(std::move(own), true);
         step();
     }
     static Options options(bool mobile) {
@@ -27,12 +25,26 @@ struct BaseGame : GameHarness {
         return o;
     }
     TestMiniGame* game;
+    int slot;
 };
 }  // namespace
 
+TEST(MiniGameBase, AMiniGameAddedToTheTableJoinsThePoolAndIsPlanned) {
+    BaseGame g;
+    EXPECT_EQ(g.slot, indexOf(StateId::RockBand) + 1);
+    EXPECT_EQ(g.manager().pool().size(), 20u);
+    for (int index : g.manager().pool()) g.manager().gameCounter(index) = index == g.slot ? 0 : 2;
+    g.manager().playNewGame();
+    EXPECT_EQ(g.manager().arrForThisGame[0], g.slot);  // the only one left to plan
+    g.step(40);
+    g.tapCell(4, 8);  // the menu's play arrow
+    g.stepUntil([&] { return g.activeState() != g.manager().state(StateId::Menu); }, 200);
+    EXPECT_EQ(g.activeState(), g.game);
+}
+
 TEST(MiniGameBase, ATapInTheFirstHalfSecondIsIgnoredAndTheStartingTapIsNotSeen) {
     BaseGame g;
-    g.activateState(kSlot);
+    g.activateState(g.slot);
     g.step(10);
     g.tap(100, 100);
     g.step(10);
@@ -48,7 +60,7 @@ TEST(MiniGameBase, ATapInTheFirstHalfSecondIsIgnoredAndTheStartingTapIsNotSeen) 
 
 TEST(MiniGameBase, AWinEndsOnceTurnsGreenAndMovesOnHalfASecondLater) {
     BaseGame g(true);
-    g.startMiniGame(kSlot);
+    g.startMiniGame(g.slot);
     const int level = DefsGame::gameProgressLevel;
     g.game->finishWith = true;
     g.game->finishNow = true;
@@ -68,7 +80,7 @@ TEST(MiniGameBase, AWinEndsOnceTurnsGreenAndMovesOnHalfASecondLater) {
 
 TEST(MiniGameBase, ALossTurnsRedAndKeepsTheLevel) {
     BaseGame g(true);
-    g.startMiniGame(kSlot);
+    g.startMiniGame(g.slot);
     g.game->finishWith = false;
     g.game->finishNow = true;
     g.step();
@@ -84,7 +96,7 @@ TEST(MiniGameBase, ALossTurnsRedAndKeepsTheLevel) {
 TEST(MiniGameBase, HintsShowUntilTwoWinsAndTheCountIsStored) {
     BaseGame g;
     for (int win = 1; win <= 3; ++win) {
-        g.activateState(kSlot);
+        g.activateState(g.slot);
         EXPECT_EQ(g.game->panelHint != nullptr, win <= 2) << win;
         g.step(31);
         g.tap(10, 10);
@@ -99,7 +111,7 @@ TEST(MiniGameBase, HintsShowUntilTwoWinsAndTheCountIsStored) {
 
 TEST(MiniGameBase, TheBarIsDrawnOnlyWhilePlaying) {
     BaseGame g;
-    g.activateState(kSlot);
+    g.activateState(g.slot);
     DefsGame::localProgressBar->setProgressBarSize(1);
     g.step(20);
     EXPECT_EQ(g.cell(0, 0).targetColor.green, 0);  // waiting for the tap: row 0 keeps black

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "engine/Defs.h"
@@ -8,15 +9,12 @@
 #include "game/core/Hero.h"
 #include "game/run/HeroStateManager.h"
 #include "GameHarness.h"
-#include "TestMiniGame.h"
 
 namespace {
-// A pool of nineteen: the game's own mini-games and test mini-games wherever a slot is still empty.
+// The pool of nineteen with every counter at zero and a run planned.
 struct FullPool : GameHarness {
     explicit FullPool(bool mobile = false) : GameHarness(options(mobile)) {
-        for (int i = HeroStateManager::START_GAME_INDEX; i < HeroStateManager::STATES_COUNT; ++i)
-            if (!manager().state(i)) manager().replaceState(i, std::make_unique<TestMiniGame>());
-        manager().arrGamesCounters.fill(0);
+        setCounters([](int) { return 0; });
         manager().playNewGame();
         step();
     }
@@ -25,6 +23,14 @@ struct FullPool : GameHarness {
         o.mobile = mobile;
         return o;
     }
+    void setCounters(const std::function<int(int index)>& value) {
+        for (int index : manager().pool()) manager().gameCounter(index) = value(index);
+    }
+    int countersAt(int value) {
+        return int(std::count_if(manager().pool().begin(), manager().pool().end(),
+                                 [&](int index) { return manager().gameCounter(index) == value; }));
+    }
+    std::set<int> plan() const { return {manager().arrForThisGame.begin(), manager().arrForThisGame.end()}; }
 };
 }  // namespace
 
@@ -34,10 +40,31 @@ TEST(Sequencer, TheFirstRunHoldsSevenDifferentMiniGamesEachCountedOnce) {
     std::set<int> distinct(plan.begin(), plan.end());
     EXPECT_EQ(distinct.size(), 7u);
     for (int index : plan) {
-        EXPECT_GE(index, 4);
-        EXPECT_EQ(game.manager().arrGamesCounters[size_t(index - 4)], 1);
+        EXPECT_GE(index, indexOf(StateId::Sleep));
+        EXPECT_EQ(game.manager().gameCounter(index), 1);
     }
-    EXPECT_EQ(std::count(game.manager().arrGamesCounters.begin(), game.manager().arrGamesCounters.end(), 0), 12);
+    EXPECT_EQ(game.manager().pool().size(), 19u);
+    EXPECT_EQ(game.countersAt(0), 12);
+}
+
+TEST(Sequencer, AfterTheFirstRunAMiniGameCountedTwiceIsNeverPlanned) {
+    FullPool game;
+    const int twice = indexOf(StateId::Maze);
+    for (int run = 0; run < 50; ++run) {
+        game.setCounters([&](int index) { return index == twice ? 2 : 0; });
+        game.manager().playNewGame();
+        EXPECT_FALSE(game.plan().count(twice)) << "run " << run;
+    }
+}
+
+TEST(Sequencer, WhenSevenMiniGamesRemainThePlanIsExactlyThoseSeven) {
+    FullPool game;
+    const std::set<int> remaining = {4, 7, 9, 12, 15, 18, 22};
+    game.setCounters([&](int index) { return remaining.count(index) ? 0 : 2; });
+    game.manager().playNewGame();
+    EXPECT_EQ(game.plan(), remaining);
+    EXPECT_EQ(game.countersAt(1), 7);
+    EXPECT_EQ(game.countersAt(2), 12);
 }
 
 TEST(Sequencer, CountersAreLoweredByTheirMinimumBeforeEachRun) {
@@ -50,10 +77,10 @@ TEST(Sequencer, CountersAreLoweredByTheirMinimumBeforeEachRun) {
         distinctRuns += distinct.size() == 7;
     }
     EXPECT_GE(distinctRuns, 180);  // a repeat only when fewer than seven allowed games are left
-    m.arrGamesCounters.fill(2);
-    m.arrGamesCounters[5] = 1;
+    game.setCounters([](int) { return 2; });
+    m.gameCounter(9) = 1;
     m.playNewGame();
-    EXPECT_EQ(m.arrGamesCounters[5], 0 + std::count(m.arrForThisGame.begin(), m.arrForThisGame.end(), 9));
+    EXPECT_EQ(m.gameCounter(9), 0 + std::count(m.arrForThisGame.begin(), m.arrForThisGame.end(), 9));
 }
 
 TEST(Sequencer, ANegativeIndexChangesNothing) {
@@ -75,7 +102,7 @@ TEST(Sequencer, EverySixthCountedActivationAsksForAnInterstitial) {
     const auto atStart = interstitials();  // the one loaded at start-up
     for (int i = 1; i <= 5; ++i) {
         game.manager().setActiveByID(4 + i);
-        game.manager().setActiveByID(HeroStateManager::DONE);  // the result screen does not count
+        game.manager().setActive(StateId::Done);  // the result screen does not count
     }
     EXPECT_EQ(interstitials(), atStart);
     game.manager().setActiveByID(4);

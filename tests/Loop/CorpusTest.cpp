@@ -257,7 +257,7 @@ TEST(CorpusRecords, VisitEveryScreenAndMiniGame) {
     }
     GameHarness game;
     std::set<std::string> all;
-    for (int i = 0; i < 23; ++i) all.insert(game.manager().state(i)->className);
+    for (int i = 0; i < game.manager().stateCount(); ++i) all.insert(game.manager().state(i)->className);
     for (const std::string& name : all) EXPECT_TRUE(seen.count(name)) << name << " is never visited";
     EXPECT_GE(frames, 200000);
 }

@@ -16,7 +16,7 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr int AVOID = 21;
+constexpr StateId AVOID = StateId::AvoidFallingPixels;
 using Game = HeroStateAvoidFallingPixels;
 
 Game* start(GameHarness& game, int level) {

@@ -14,7 +14,7 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr int INDEX = 20;
+constexpr StateId INDEX = StateId::Cars;
 constexpr const char* DIR_TEXT = "<          >";
 
 // The draw that the car's column (nearest whole number to 8r) turns into that column.

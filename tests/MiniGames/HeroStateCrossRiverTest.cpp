@@ -15,7 +15,7 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr int INDEX = 11;
+constexpr StateId INDEX = StateId::CrossRiver;
 constexpr int WAIT_FRAMES = 60;  // 1 s of play before the first hop counts
 
 using Line = HeroStateCrossRiver::Line;
@@ -247,7 +247,7 @@ TEST(CrossRiverLine, LogsTurnAtTheEdgesWithTheLeftEndNeverPastColumnZero) {
 TEST_F(CrossRiver, DeactivationLeavesNothingBehind) {
     activate(1);
     game.step(10);
-    game.activateState(0);
+    game.activateState(StateId::Menu);
     EXPECT_TRUE(g->cars.empty());
     EXPECT_EQ(g->panelHint, nullptr);
 }

@@ -15,7 +15,7 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr int INDEX = 6;
+constexpr StateId INDEX = StateId::CrossRoad;
 constexpr int WAIT_FRAMES = 60;  // 1 s of play before the first hop counts
 
 using Line = HeroStateCrossRoad::Line;
@@ -249,7 +249,7 @@ TEST(CrossRoadLine, ACarLeavingTheGridReentersAtItsEdgeOnTheNextFrame) {
 TEST_F(CrossRoad, DeactivationLeavesNothingBehind) {
     activate(1);
     game.step(10);
-    game.activateState(0);
+    game.activateState(StateId::Menu);
     EXPECT_TRUE(g->cars.empty());
     EXPECT_EQ(g->panelHint, nullptr);
 }

@@ -12,7 +12,7 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr int INDEX = 10;
+constexpr StateId INDEX = StateId::FindZubo;
 constexpr int RIPPLE_FRAMES = 28;  // four rings, 7 frames apart, counting the tap's frame
 
 struct FindZubo : ::testing::Test {
@@ -96,7 +96,7 @@ TEST_F(FindZubo, TheHidingDrawAvoidsTheEdges) {
         HeroStateFindZubo* g = game.active<HeroStateFindZubo>();
         EXPECT_EQ(g->hideIDX, c.x) << c.rx;
         EXPECT_EQ(g->hideIDY, c.y) << c.ry;
-        game.activateState(0);
+        game.activateState(StateId::Menu);
     }
 }
 
@@ -128,7 +128,7 @@ TEST_F(FindZubo, WrongTapsThatEmptyTheBarByLevel) {
         }
         EXPECT_EQ(taps, c.taps) << "level " << c.level;
         EXPECT_FALSE(g->isQuestSolved) << "level " << c.level;
-        game.activateState(0);
+        game.activateState(StateId::Menu);
     }
 }
 
@@ -192,7 +192,7 @@ TEST_F(FindZubo, TheCreatureGlimmersWhenARingPassesOverIt) {
         game.step(40);
         EXPECT_DOUBLE_EQ(game.hero().color().alpha, 0);  // and it fades back to invisible
         EXPECT_EQ(g->state, DefsGame::GAME_START);
-        game.activateState(0);
+        game.activateState(StateId::Menu);
     }
 }
 

@@ -16,7 +16,7 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr int FLAPPY = 14;
+constexpr StateId FLAPPY = StateId::Flappy;
 
 int count(const std::vector<std::string>& names, const std::string& name) {
     return int(std::count(names.begin(), names.end(), name));
@@ -206,7 +206,7 @@ TEST(HeroStateFlappy, HintShowsUntilWonTwice) {
         game.step();
         EXPECT_EQ(game.active<HeroStateFlappy>()->panelHint != nullptr, !wonTwice);
         EXPECT_EQ(Defs::gui->panels().size(), panels + (wonTwice ? 0 : 1));
-        game.activateState(4);  // leaving removes the hint
+        game.activateState(StateId::Sleep);  // leaving removes the hint
         EXPECT_EQ(Defs::gui->panels().size(), panels);
     }
 }

@@ -13,7 +13,7 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr int INDEX = 17;
+constexpr StateId INDEX = StateId::FruitNinja;
 
 // One object of a scripted volley: straight up from a column's left edge; lift 0..1 throws it higher.
 struct Throw {

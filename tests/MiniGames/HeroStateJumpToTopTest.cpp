@@ -13,7 +13,7 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr int JUMP = 16;
+constexpr StateId JUMP = StateId::JumpToTop;
 using Game = HeroStateJumpToTop;
 
 Game* start(GameHarness& game, int level) {

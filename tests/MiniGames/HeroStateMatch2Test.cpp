@@ -12,7 +12,7 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr int INDEX = 15;
+constexpr StateId INDEX = StateId::Match2;
 using Board = std::vector<std::string>;  // 12 rows of 9 tile types, top first; 'Z' marks the creature
 
 void expectColor(const Color4V& c, double r, double g, double b) {

@@ -17,7 +17,7 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr int MAZE = 13;
+constexpr StateId MAZE = StateId::Maze;
 constexpr int CARVING_DRAWS = 34;  // one per carved cell after the start
 
 // What the carving makes when every draw is 0: always the first open way (right, left, up, down), a
@@ -201,7 +201,7 @@ TEST(HeroStateMaze, OneStepSoundAtATime) {
     EXPECT_EQ(plays(game, "sfx_ThimblesMove"), 2);
     // Leaving mid-sound: nothing listens any more, and the next maze starts with a free step sound.
     game.release(3 * 40 + 20, 2 * 40 + 20);
-    game.activateState(4);
+    game.activateState(StateId::Sleep);
     game.step(20);
     HeroStateMaze* m = start(game, 1, serpentineDraws());
     EXPECT_TRUE(m->isSndStepStop);

@@ -11,7 +11,7 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr int INDEX = 12;
+constexpr StateId INDEX = StateId::Memory;
 
 // Random values that the card draw (nearest whole number to r x (size² - 1)) turns into these cards.
 std::vector<double> drawsFor(const std::vector<int>& cards, int size) {

@@ -9,7 +9,7 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr int INDEX = 7;
+constexpr StateId INDEX = StateId::RememberTheOrder;
 constexpr int SALMON = 0, GREEN = 1, BLUE = 2;
 
 // A random value that the row's draw (nearest whole number to 2r) turns into that colour.

@@ -12,7 +12,7 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr int INDEX = 22;
+constexpr StateId INDEX = StateId::RockBand;
 constexpr double BUTTON_Y = 580;
 // Lane draws: the nearest whole number to 2r picks left, middle or right.
 constexpr double LEFT = 0.24, MIDDLE = 0.25, RIGHT = 0.75;

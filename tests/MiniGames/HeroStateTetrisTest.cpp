@@ -11,7 +11,7 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr int INDEX = 5;
+constexpr StateId INDEX = StateId::Tetris;
 using T = HeroStateTetris;
 
 // Field rows 7 to 12 (grid rows 10 to 15), top first: 'Y', 'B', 'O' or '.' (only in row 7). The rows

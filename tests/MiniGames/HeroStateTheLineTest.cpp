@@ -17,7 +17,7 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr int INDEX = 19;
+constexpr StateId INDEX = StateId::TheLine;
 constexpr int HERO_ROW = 12;
 constexpr int NEXT_ROW = 10;  // the field row that the next row step brings onto the creature's row
 

@@ -14,7 +14,7 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr int THIMBLES = 8;
+constexpr StateId THIMBLES = StateId::Thimbles;
 using T = HeroStateThimbles;
 
 // The two draws of one swap: above 0.5 picks columns 2 and 4 (else 4 and 6), then above 0.5 clock 0.

@@ -14,7 +14,7 @@
 #include "platform/TextField.h"
 
 namespace {
-constexpr int INDEX = 9;
+constexpr StateId INDEX = StateId::UpDown;
 const std::string SIGN = "<          >";
 
 // Random draws of the steps: a step without a block, and the three draws of a new block in a lane.
@@ -157,7 +157,7 @@ TEST_F(UpDown, ScrollSpeedByLevel) {
         EXPECT_EQ(stepsUntilMove(g, 1), c.frames - 1) << "level " << c.level;  // the start frame counts
         EXPECT_EQ(stepsUntilMove(g, 2), c.frames) << "level " << c.level;
         EXPECT_EQ(stepsUntilMove(g, 3), c.frames) << "level " << c.level;
-        game.activateState(0);
+        game.activateState(StateId::Menu);
     }
 }
 
@@ -202,7 +202,7 @@ TEST_F(UpDown, TheSignComesWithTheHintFollowsTheCreatureAndIsRemoved) {
     EXPECT_DOUBLE_EQ(s->txt->y + s->txt->height() / 2, 316);
     EXPECT_NEAR(s->txt->alpha, shown - 0.033, 1e-9);
 
-    game.activateState(0);
+    game.activateState(StateId::Menu);
     EXPECT_EQ(sign(), nullptr);
 }
 

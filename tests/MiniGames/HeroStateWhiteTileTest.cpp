@@ -14,7 +14,7 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr int WHITE_TILE = 18;
+constexpr StateId WHITE_TILE = StateId::WhiteTile;
 using Game = HeroStateWhiteTile;
 
 Game* start(GameHarness& game, int level) {

@@ -9,7 +9,7 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr int kSleep = 4;
+constexpr StateId kSleep = StateId::Sleep;
 
 struct Sleep : GameHarness {
     Sleep() {

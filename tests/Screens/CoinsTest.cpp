@@ -40,7 +40,7 @@ protected:
         game.store().set("gamePoints", std::to_string(coins));
         game.restart();
         game.step();
-        game.activateState(HeroStateManager::COINS);
+        game.activateState(StateId::Coins);
         game.step(31);
         shop = game.active<HeroStateCoins>();
         ASSERT_NE(shop, nullptr);
@@ -195,7 +195,7 @@ TEST_F(Coins, GoBackFadesOutToTheMenu) {
     EXPECT_EQ(game.label("GO BACK"), nullptr);
 
     // Back again: page 0, previews placed anew, "<" hidden.
-    game.activateState(HeroStateManager::COINS);
+    game.activateState(StateId::Coins);
     EXPECT_EQ(shop->currentFacesScreenID, 0);
     EXPECT_EQ(DefsGame::zuboFaces[1]->x, 100);
     EXPECT_NE(DefsGame::zuboFaces[1]->parent(), nullptr);
@@ -207,13 +207,13 @@ TEST(CoinsAndSettings, KeptAcrossARestart) {
     game.store().set("gamePoints", "700");
     game.restart();
     game.step();
-    game.activateState(HeroStateManager::COINS);
+    game.activateState(StateId::Coins);
     game.step(31);
     game.tapCell(8, 8);
     game.step(30);
     game.tapCell(4, 9);  // set 3
     game.tapCell(4, 7);  // set 2, worn last
-    game.activateState(HeroStateManager::SETTINGS);
+    game.activateState(StateId::Settings);
     game.step(31);
     game.tapCell(4, 7);
     game.tapCell(4, 9);
@@ -225,7 +225,7 @@ TEST(CoinsAndSettings, KeptAcrossARestart) {
     EXPECT_EQ((std::array<int, 8>{1, 0, 1, 1, 0, 0, 0, 0}), DefsGame::zuboFacesAvailable);
     EXPECT_EQ(Defs::musicVolume, 0);
     EXPECT_EQ(Defs::soundsVolume, 0);
-    auto* shop = dynamic_cast<HeroStateCoins*>(game.manager().state(HeroStateManager::COINS));
+    auto* shop = dynamic_cast<HeroStateCoins*>(game.manager().state(StateId::Coins));
     for (int i : {0, 2, 3}) EXPECT_EQ(shop->lblZuboFaces[size_t(i)]->txt->text(), "set") << i;
     EXPECT_EQ(shop->lblZuboFaces[1]->txt->text(), "100");
 }

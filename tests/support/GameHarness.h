@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Fakes.h"
+#include "game/run/StateId.h"
 #include "platform/AssetLibrary.h"
 #include "platform/DisplayObject.h"
 #include "platform/EventLog.h"
@@ -68,6 +69,8 @@ public:
     // Starts a state the way the sequencer does, then (for a mini-game) waits for "Tap to play" and taps.
     void activateState(int index);
     void startMiniGame(int index);
+    void activateState(StateId id) { activateState(indexOf(id)); }
+    void startMiniGame(StateId id) { startMiniGame(indexOf(id)); }
 
     // What happened
     const std::vector<std::string>& frameEvents() const;       // of the last frame

@@ -51,7 +51,7 @@ void SoakPlayer::check() {
     };
     HeroStateManager& m = game_.manager();
     int active = 0;
-    for (int i = 0; i < HeroStateManager::STATES_COUNT; ++i)
+    for (int i = 0; i < m.stateCount(); ++i)
         if (m.state(i) && m.state(i) == m.activeState()) ++active, seenStates_ |= 1u << i;
     if (active != 1) fail("not exactly one active state");
     if (DefsGame::gamePoints < 0) fail("negative coins");

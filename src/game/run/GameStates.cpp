@@ -1,5 +1,7 @@
 #include "game/run/GameStates.h"
 
+#include <array>
+
 #include "game/minigames/AvoidFallingPixels/HeroStateAvoidFallingPixels.h"
 #include "game/minigames/Cars/HeroStateCars.h"
 #include "game/minigames/CrossRiver/HeroStateCrossRiver.h"
@@ -23,31 +25,45 @@
 #include "game/screens/HeroStateDone.h"
 #include "game/screens/HeroStateMenu.h"
 #include "game/screens/HeroStateSettings.h"
-// (each mini-game's header is included above this line)
 
-void GameStates::create(std::array<std::unique_ptr<HeroState>, 23>& table) {
-    table[0] = std::make_unique<HeroStateMenu>();
-    table[3] = std::make_unique<HeroStateDone>();
-    table[4] = std::make_unique<HeroStateSleep>();
-    table[1] = std::make_unique<HeroStateSettings>();
-    table[2] = std::make_unique<HeroStateCoins>();
-    table[7] = std::make_unique<HeroStateRememberTheOrder>();
-    table[14] = std::make_unique<HeroStateFlappy>();
-    table[17] = std::make_unique<HeroStateFruitNinja>();
-    table[21] = std::make_unique<HeroStateAvoidFallingPixels>();
-    table[9] = std::make_unique<HeroStateUpDown>();
-    table[6] = std::make_unique<HeroStateCrossRoad>();
-    table[22] = std::make_unique<HeroStateRockBand>();
-    table[10] = std::make_unique<HeroStateFindZubo>();
-    table[13] = std::make_unique<HeroStateMaze>();
-    table[16] = std::make_unique<HeroStateJumpToTop>();
-    table[12] = std::make_unique<HeroStateMemory>();
-    table[19] = std::make_unique<HeroStateTheLine>();
-    table[15] = std::make_unique<HeroStateMatch2>();
-    table[11] = std::make_unique<HeroStateCrossRiver>();
-    table[5] = std::make_unique<HeroStateTetris>();
-    table[18] = std::make_unique<HeroStateWhiteTile>();
-    table[8] = std::make_unique<HeroStateThimbles>();
-    table[20] = std::make_unique<HeroStateCars>();
-    // (each mini-game's entry is made above this line, at its index)
+namespace {
+template <typename T>
+std::unique_ptr<HeroState> make() {
+    return std::make_unique<T>();
 }
+
+constexpr auto kTable = std::to_array<StateEntry>({
+    {StateId::Menu, false, make<HeroStateMenu>},
+    {StateId::Settings, false, make<HeroStateSettings>},
+    {StateId::Coins, false, make<HeroStateCoins>},
+    {StateId::Done, false, make<HeroStateDone>},
+    {StateId::Sleep, true, make<HeroStateSleep>},
+    {StateId::Tetris, true, make<HeroStateTetris>},
+    {StateId::CrossRoad, true, make<HeroStateCrossRoad>},
+    {StateId::RememberTheOrder, true, make<HeroStateRememberTheOrder>},
+    {StateId::Thimbles, true, make<HeroStateThimbles>},
+    {StateId::UpDown, true, make<HeroStateUpDown>},
+    {StateId::FindZubo, true, make<HeroStateFindZubo>},
+    {StateId::CrossRiver, true, make<HeroStateCrossRiver>},
+    {StateId::Memory, true, make<HeroStateMemory>},
+    {StateId::Maze, true, make<HeroStateMaze>},
+    {StateId::Flappy, true, make<HeroStateFlappy>},
+    {StateId::Match2, true, make<HeroStateMatch2>},
+    {StateId::JumpToTop, true, make<HeroStateJumpToTop>},
+    {StateId::FruitNinja, true, make<HeroStateFruitNinja>},
+    {StateId::WhiteTile, true, make<HeroStateWhiteTile>},
+    {StateId::TheLine, true, make<HeroStateTheLine>},
+    {StateId::Cars, true, make<HeroStateCars>},
+    {StateId::AvoidFallingPixels, true, make<HeroStateAvoidFallingPixels>},
+    {StateId::RockBand, true, make<HeroStateRockBand>},
+});
+
+constexpr bool inIdOrder() {
+    for (size_t i = 0; i < kTable.size(); ++i)
+        if (indexOf(kTable[i].id) != int(i)) return false;
+    return true;
+}
+static_assert(inIdOrder(), "the table lists the states in the order of their ids");
+}  // namespace
+
+std::span<const StateEntry> GameStates::table() { return kTable; }

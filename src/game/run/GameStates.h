@@ -1,12 +1,20 @@
 #pragma once
-#include <array>
 #include <memory>
+#include <span>
+
+#include "game/run/StateId.h"
 
 class HeroState;
 
-// Builds the sequencer's table: the screens and the mini-games in their fixed order. An entry is empty
-// while its class is not part of the game.
+// The one table of the game's screens and mini-games, each id with its class. The sequencer's table, its
+// fairness counters and the mini-game pool are all built from it.
+struct StateEntry {
+    StateId id;
+    bool miniGame;
+    std::unique_ptr<HeroState> (*make)();
+};
+
 class GameStates {
 public:
-    static void create(std::array<std::unique_ptr<HeroState>, 23>& table);
+    static std::span<const StateEntry> table();
 };

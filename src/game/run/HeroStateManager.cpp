@@ -7,18 +7,25 @@
 #include "game/run/GameStates.h"
 
 HeroStateManager::HeroStateManager() {
-    GameStates::create(arr_);
+    for (const StateEntry& entry : GameStates::table()) addState(entry.make(), entry.miniGame);
+}
+
+int HeroStateManager::addState(std::unique_ptr<HeroState> state, bool miniGame) {
+    arr_.push_back(std::move(state));
+    isMiniGame_.push_back(miniGame);
+    gamesCounters_.push_back(0);
     buildPool();
+    return stateCount() - 1;
 }
 
 void HeroStateManager::buildPool() {
     pool_.clear();
-    for (int i = START_GAME_INDEX; i < STATES_COUNT; ++i)
-        if (arr_[size_t(i)]) pool_.push_back(i);
+    for (int i = 0; i < stateCount(); ++i)
+        if (isMiniGame_[size_t(i)] && arr_[size_t(i)]) pool_.push_back(i);
 }
 
 std::unique_ptr<HeroState> HeroStateManager::replaceState(int index, std::unique_ptr<HeroState> state) {
-    if (index < 0 || index >= STATES_COUNT) return state;
+    if (index < 0 || index >= stateCount()) return state;
     if (active_ == arr_[size_t(index)].get()) active_ = state.get();
     std::swap(arr_[size_t(index)], state);
     buildPool();
@@ -28,37 +35,37 @@ std::unique_ptr<HeroState> HeroStateManager::replaceState(int index, std::unique
 HeroStateManager::~HeroStateManager() = default;
 
 HeroState* HeroStateManager::state(int index) const {
-    return index >= 0 && index < STATES_COUNT ? arr_[size_t(index)].get() : nullptr;
+    return index >= 0 && index < stateCount() ? arr_[size_t(index)].get() : nullptr;
 }
 
 void HeroStateManager::playNewGame() {
     DefsGame::gameProgressLevel = 1;
     DefsGame::gameProgressPoints = 0;
     planRun();
-    setActiveByID(MENU);
+    setActive(StateId::Menu);
 }
 
 void HeroStateManager::planRun() {
     int lowest = 100;
-    for (int index : pool_) lowest = std::min(lowest, arrGamesCounters[size_t(index - START_GAME_INDEX)]);
+    for (int index : pool_) lowest = std::min(lowest, gameCounter(index));
     if (lowest > 0)
-        for (int index : pool_) arrGamesCounters[size_t(index - START_GAME_INDEX)] -= lowest;
+        for (int index : pool_) gameCounter(index) -= lowest;
     arrForThisGame.fill(-1);
     for (int place = 0; place < DefsGame::LEVELS_COUNT; ++place) arrForThisGame[size_t(place)] = drawGame(place);
     isPlay = true;
 }
 
 int HeroStateManager::drawGame(int place) {
-    if (pool_.empty()) return MENU;
+    if (pool_.empty()) return indexOf(StateId::Menu);
     const auto planned = [&](int index) {
         return std::find(arrForThisGame.begin(), arrForThisGame.begin() + place, index) != arrForThisGame.begin() + place;
     };
     int index = pool_.front();
     for (int attempt = 0; attempt < 100; ++attempt) {
         index = pool_[size_t(Utils::randomRound(double(pool_.size() - 1)))];
-        if (arrGamesCounters[size_t(index - START_GAME_INDEX)] < 2 && !planned(index)) break;
+        if (gameCounter(index) < 2 && !planned(index)) break;
     }
-    ++arrGamesCounters[size_t(index - START_GAME_INDEX)];
+    ++gameCounter(index);
     return index;
 }
 
@@ -67,11 +74,12 @@ void HeroStateManager::setActiveByID(int index) {
     if (active_) active_->deactivate();
     lastID = activeID;
     activeID = index;
-    if (index == MENU || index == DONE) {
+    // The menu and the result screen lead on along the run; any other activation counts towards the ads.
+    if (index == indexOf(StateId::Menu) || index == indexOf(StateId::Done)) {
         const int level = DefsGame::gameProgressLevel;
-        nextGameID = level >= 1 && level <= DefsGame::LEVELS_COUNT ? arrForThisGame[size_t(level - 1)] : MENU;
+        nextGameID = level >= 1 && level <= DefsGame::LEVELS_COUNT ? arrForThisGame[size_t(level - 1)] : indexOf(StateId::Menu);
     } else {
-        nextGameID = DONE;
+        nextGameID = indexOf(StateId::Done);
         ++DefsGame::LevelCounter;
         if (DefsGame::LevelCounter % 6 == 0) Ads::showInterstitial(Ads::interstitialUnit(), Ads::companionUnit());
     }
@@ -81,7 +89,7 @@ void HeroStateManager::setActiveByID(int index) {
 
 void HeroStateManager::complite(bool won) {
     playNextGame();
-    if (activeID == DONE) active_->isQuestSolved = won;
+    if (activeID == indexOf(StateId::Done)) active_->isQuestSolved = won;
 }
 
 void HeroStateManager::playNextGame() { setActiveByID(nextGameID); }

@@ -35,7 +35,7 @@ void HeroStateMenu::activate() {
     hero->show(true);
     hero->setPosition(DefsGame::gameProgressLevel, 12);
     hero->setTargetColor(1, 1, 1);
-    nextScreenID = 1;
+    choice = Choice::Play;
 
     ScreenLabels::setCoins(lblPoints, 156, 576);
     for (Label* l : {lblPoints, lblSettings, lblLevel}) {
@@ -132,21 +132,21 @@ void HeroStateMenu::updateBtnPlay() {
     }
 }
 
-void HeroStateMenu::close(int next) {
+void HeroStateMenu::close(Choice next) {
     Defs::soundEngine->playSound(btnPlaySnd_);
     hideMenuScreen();
-    nextScreenID = next;
+    choice = next;
 }
 
 void HeroStateMenu::handleTap() {
     if (!CInputMouse::leftDown) return;
     const int x = Room::getCellIDX(CInputMouse::x), y = Room::getCellIDY(CInputMouse::y);
     if (x >= 3 && x <= 6 && y >= 6 && y <= 10)
-        close(1);
+        close(Choice::Play);
     else if (x >= 1 && x <= 3 && y >= 14 && y <= 15)
-        close(3);
+        close(Choice::Coins);
     else if (x >= 5 && x <= 7 && y >= 14 && y <= 15)
-        close(2);
+        close(Choice::Settings);
 }
 
 void HeroStateMenu::trySparkle() {
@@ -158,16 +158,16 @@ void HeroStateMenu::trySparkle() {
 }
 
 void HeroStateMenu::complite(bool won) {
-    switch (nextScreenID) {
-        case 2:
+    switch (choice) {
+        case Choice::Settings:
             if (Defs::analytics) Defs::analytics->logEvent("[MENU] Btn Settings touched", std::nullopt);
             DefsGame::hero->stateManager->showSettingsScreen();
             break;
-        case 3:
+        case Choice::Coins:
             if (Defs::analytics) Defs::analytics->logEvent("[MENU] Btn Coins touched", std::nullopt);
             DefsGame::hero->stateManager->showsCoinsScreen();
             break;
-        default:
+        case Choice::Play:
             Defs::soundEngine->playMusicMenu(false, true);
             HeroState::complite(won);
             break;

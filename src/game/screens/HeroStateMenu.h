@@ -24,7 +24,8 @@ public:
     static constexpr double delayRandom = 0.3;
     static constexpr double btnPlayColorArr[7] = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.65};
 
-    int nextScreenID = 1;
+    enum class Choice { Play, Settings, Coins };
+    Choice choice = Choice::Play;
     int btnPlaySpace = 1;
     Label* lblLevel;
     Label* lblSettings;
@@ -36,7 +37,7 @@ private:
     void updateBtnPlay();
     void handleTap();
     void trySparkle();
-    void close(int next);
+    void close(Choice next);
 
     TitleLogo title_;
     Sound* btnPlaySnd_;
