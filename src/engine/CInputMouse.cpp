@@ -1,24 +1,22 @@
 #include "engine/CInputMouse.h"
 
-#include "engine/Defs.h"
-
 void CInputMouse::keyDown(double px, double py) {
     if (!left) leftDown = true;
     left = true;
-    x = px - Defs::x;
-    y = py - Defs::y;
+    x = px;
+    y = py;
 }
 
 void CInputMouse::keyUp(double px, double py) {
     left = false;
     leftUp = true;
-    x = px - Defs::x;
-    y = py - Defs::y;
+    x = px;
+    y = py;
 }
 
 void CInputMouse::move(double px, double py) {
-    x = px - Defs::x;
-    y = py - Defs::y;
+    x = px;
+    y = py;
 }
 
 void CInputMouse::clear() {

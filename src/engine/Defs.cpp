@@ -13,10 +13,4 @@ void Defs::reset() {
     soundsVolume = 1;
     BACKGROUND = OBJECTS = GUI = nullptr;
     gameState = 0;
-    scrWidth = 360;
-    scrHeight = 640;
-    scrHalfWidth = 180;
-    scrHalfHeight = 320;
-    mobileScreenScaleFactor = 1;
-    x = y = 0;
 }

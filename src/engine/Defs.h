@@ -35,42 +35,18 @@ public:
 
     static inline uint32_t gameState = 0;  // the mask last passed to the GUI's show
 
-    static constexpr const char* gameName = "Zubo";
     static constexpr const char* gameVersion = "v0.0.1";
 
-    static constexpr int scrWidthOriginal = 360;
-    static constexpr int scrHeightOriginal = 640;
-    static constexpr double scrHalfWidthOriginal = 180;
-    static constexpr double scrHalfHeightOriginal = 320;
-    static inline double scrWidth = 360;
-    static inline double scrHeight = 640;
-    static inline double scrHalfWidth = 180;
-    static inline double scrHalfHeight = 320;
-    static inline double mobileScreenScaleFactor = 1;
-    static inline double x = 0;
-    static inline double y = 0;
+    static constexpr double scrHeight = 640;  // the logical screen, whatever the window's size
+    static constexpr double scrHalfWidth = 180;
+    static constexpr double mobileScreenScaleFactor = 1;  // pictures are drawn in logical units
 
-    static constexpr double frameRate = 60;
     static constexpr double timeStep = 1.0 / 60.0;
     static constexpr double animationTimeStep = 1.0 / 40.0;
-    static constexpr double deg2rad = std::numbers::pi / 180.0;
-    static constexpr double rad2deg = 180.0 / std::numbers::pi;
 
     static constexpr uint32_t GS_NONE = 0;
     static constexpr uint32_t GS_MENU = 1;
     static constexpr uint32_t GS_GAME = 2;
-    static constexpr uint32_t GS_EDITOR = 4;
-    static constexpr uint32_t GS_SELECTLEVEL = 8;
-    static constexpr uint32_t GS_CREDITS = 0x100;
-    static constexpr uint32_t GS_HIGHSCORE = 0x200;
-    static constexpr uint32_t GS_HELP = 0x400;
-    static constexpr uint32_t GS_GAMEOVER = 0x800;
-    static constexpr uint32_t GS_LEVELFINISH = 0x10000;
-    static constexpr uint32_t GS_GAMEFINISH = 0x20000;
-    static constexpr uint32_t GS_GAMEPREPARE = 0x40000;
-    static constexpr uint32_t GS_SHOWROOM = 0x1000000;
-    static constexpr uint32_t GS_LEVELFINISH_SPONSOR = 0x2000000;
-    static constexpr uint32_t GS_LOGIN = 0x4000000;
     static constexpr uint32_t GS_ALWAYS_SHOW = 0xFFFFFFFF;
 
     // Back to the values of a process that has not started the game yet.

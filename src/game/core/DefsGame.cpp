@@ -21,21 +21,10 @@ int DefsGame::calcGameProgressLevel() {
     return level;
 }
 
-void DefsGame::drawBackgroundMenu() {
-    for (int x = 0; x < ROOM_COUNT_X; ++x)
-        for (int y = 0; y < ROOM_COUNT_Y; ++y) {
-            const double g = (x + y) % 2 == 0 ? 0 : 0.05;
-            room->setCellTargetColor(x, y, g, g, g);
-        }
-}
+void DefsGame::drawBackgroundMenu() { room->paint(menuBoard); }
 
 void DefsGame::drawBackground(bool instant, int phase, int firstColumn, int firstRow, int lastColumn, int lastRow) {
-    for (int x = firstColumn; x <= lastColumn; ++x)
-        for (int y = firstRow; y <= lastRow; ++y) {
-            const double g = (x + y + phase) % 2 == 0 ? 0 : 0.06;
-            room->setCellTargetColor(x, y, g, g, g);
-            if (instant) room->setColor(x, y, g, g, g);
-        }
+    room->paint(gameBoard, {firstColumn, firstRow, lastColumn, lastRow}, phase, instant);
 }
 
 void DefsGame::reset() {

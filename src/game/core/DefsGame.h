@@ -2,6 +2,7 @@
 #include <array>
 
 #include "engine/Color4V.h"
+#include "game/core/Checkerboard.h"
 
 class Bmp;
 class Hero;
@@ -11,9 +12,9 @@ class Room;
 // The game's constants, the run's progress values, the palette and the two background painters.
 class DefsGame {
 public:
-    static constexpr int CELL_SIZE = 40;
-    static constexpr int ROOM_COUNT_X = 9;
-    static constexpr int ROOM_COUNT_Y = 16;
+    static constexpr int CELL_SIZE = kCellSize;
+    static constexpr int ROOM_COUNT_X = kGridColumns;
+    static constexpr int ROOM_COUNT_Y = kGridRows;
     static constexpr double CHANGE_COLOR_SPEED = 0.033;
     static constexpr int LEVELS_COUNT = 7;
     static constexpr int GAME_START = 1;
@@ -33,6 +34,8 @@ public:
     static inline Room* room = nullptr;
 
     static const std::array<Color4V, 12> allColors;
+    static constexpr Checkerboard menuBoard{0, 0.05};  // the screens' background
+    static constexpr Checkerboard gameBoard{0, 0.06};  // the mini-games' field
 
     static int calcGameProgressLevel();
     static void drawBackgroundMenu();

@@ -12,11 +12,10 @@
 
 namespace {
 constexpr double kScaleStep = 0.1;
-constexpr double kColorStep = 0.033;
 constexpr int kFaceSets = 8;
 
 double stepToward(double current, double target) {
-    return target > current ? kColorStep : (target < current ? -kColorStep : 0.0);
+    return target > current ? DefsGame::CHANGE_COLOR_SPEED : (target < current ? -DefsGame::CHANGE_COLOR_SPEED : 0.0);
 }
 }  // namespace
 

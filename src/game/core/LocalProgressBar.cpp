@@ -6,6 +6,10 @@
 #include "game/core/DefsGame.h"
 #include "game/core/Room.h"
 
+namespace {
+constexpr double kChaseStep = 0.033;  // how far the trailing value moves towards the bar's value a frame
+}  // namespace
+
 void LocalProgressBar::setProgressBarSize(double size) {
     value = std::clamp(size, 0.0, 1.0);
     prevValue = value;
@@ -29,9 +33,9 @@ void LocalProgressBar::addProgressBarSize(double change) {
 void LocalProgressBar::update() {
     if (!isUse) return;
     if (prevValue < value)
-        prevValue = std::min(value, prevValue + 0.033);
+        prevValue = std::min(value, prevValue + kChaseStep);
     else if (prevValue > value)
-        prevValue = std::max(value, prevValue - 0.033);
+        prevValue = std::max(value, prevValue - kChaseStep);
     pulse.next();
 }
 

@@ -110,3 +110,12 @@ static int cellIndex(double p) {
 int Room::getCellIDX(double px) { return cellIndex(px); }
 
 int Room::getCellIDY(double py) { return cellIndex(py); }
+
+void Room::paint(const Checkerboard& board, CellArea area, int phase, bool instant) {
+    for (int x = area.firstColumn; x <= area.lastColumn; ++x)
+        for (int y = area.firstRow; y <= area.lastRow; ++y) {
+            const double g = board.grey(x, y, phase);
+            setCellTargetColor(x, y, g, g, g);
+            if (instant) setColor(x, y, g, g, g);
+        }
+}

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "engine/Color4V.h"
+#include "game/core/Checkerboard.h"
+#include "game/core/DefsGame.h"
 #include "game/core/RoomField.h"
 
 // The 9 x 16 grid of cells. Every operation on one cell ignores a cell outside the grid.
@@ -16,16 +18,18 @@ public:
     const Color4V* getColor(int x, int y) const;  // the live colour, or nothing outside the grid
     void setCellTargetColor(int x, int y, double r, double g, double b);
     void setCellAutoCorrect(int x, int y, bool on);
-    void setCellFadeSpeed(int x, int y, double speed = 0.033);
+    void setCellFadeSpeed(int x, int y, double speed = DefsGame::CHANGE_COLOR_SPEED);
     void addCellGlow(int x, int y);
     void hideCellGlow(int x, int y);
     void setCellGlowAlpha(int x, int y, double alpha);
 
     void setCellTargetColorAll(double r, double g, double b);
     void setColorAll(double r, double g, double b);
-    void setCellFadeSpeedAll(double speed = 0.033);
+    void setCellFadeSpeedAll(double speed = DefsGame::CHANGE_COLOR_SPEED);
     void setCellAutoCorrectAll(bool on);
     void hideGlow();
+    // The board as every cell's target; `instant` sets the colour too instead of fading to it.
+    void paint(const Checkerboard& board, CellArea area = {}, int phase = 0, bool instant = false);
 
     // A glow at full strength that fades out at once.
     void sparkleGlow(int x, int y);
@@ -37,10 +41,10 @@ public:
 
     static int getCellIDX(double px);
     static int getCellIDY(double py);
-    static bool isInside(int x, int y) { return x >= 0 && y >= 0 && x < 9 && y < 16; }
+    static bool isInside(int x, int y) { return x >= 0 && y >= 0 && x < kGridColumns && y < kGridRows; }
 
     RoomField* cell(int x, int y) const { return isInside(x, y) ? sprites_[size_t(x)][size_t(y)].get() : nullptr; }
 
 private:
-    std::array<std::array<std::unique_ptr<RoomField>, 16>, 9> sprites_;
+    std::array<std::array<std::unique_ptr<RoomField>, kGridRows>, kGridColumns> sprites_;
 };

@@ -8,7 +8,6 @@
 #include "game/core/DefsGame.h"
 
 namespace {
-constexpr double kGlowFadeStep = 0.033;
 
 double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 }  // namespace
@@ -77,7 +76,7 @@ void RoomField::update() {
     if (!isGlowOnScreen()) return;
     double& a = glow_->bitmap()->alpha;
     if (isGlowHide) {
-        a -= kGlowFadeStep;
+        a -= DefsGame::CHANGE_COLOR_SPEED;
         if (a <= 0) {
             a = 0;
             removeGlowFromScreen();

@@ -5,6 +5,7 @@
 #include "engine/bmp/Bmp.h"
 #include "engine/Color4V.h"
 #include "engine/Pulse.h"
+#include "game/core/DefsGame.h"
 
 // One cell of the grid: a white square tinted with its current colour, which fades toward a target colour,
 // and a glow that can pulse steadily or flash and fade.
@@ -27,7 +28,7 @@ public:
     Color4V color{0, 0, 0, 1};
     Color4V targetColor{0, 0, 0, 1};
     bool isColorAutoCorrect = true;
-    double fadeSpeed = 0.033;
+    double fadeSpeed = DefsGame::CHANGE_COLOR_SPEED;
     bool isGlowHide = false;
 
 private:

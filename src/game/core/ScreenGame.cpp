@@ -18,7 +18,6 @@ namespace {
 constexpr double kNoiseStart = -60;
 constexpr double kNoiseEnd = 700;  // the screen height plus 60
 constexpr double kNoiseSpeed = 12;
-constexpr double kFade = 0.033;
 constexpr double kPromptPulse = 0.005;
 
 Panel* addPicturePanel(const std::string& symbol, uint32_t group, double px, double py) {
@@ -134,7 +133,7 @@ void ScreenGame::updateNoise() {
 void ScreenGame::updateInfoOpacity() {
     double& alpha = info_->txt->alpha;
     if (isFadingOut_) {
-        alpha -= kFade;
+        alpha -= DefsGame::CHANGE_COLOR_SPEED;
         if (alpha > 0) return;
         alpha = 0;
         isFadingOut_ = false;
@@ -146,7 +145,7 @@ void ScreenGame::updateInfoOpacity() {
             info_->show(false);
         }
     } else if (isFadingIn_) {
-        alpha += kFade;
+        alpha += DefsGame::CHANGE_COLOR_SPEED;
         if (!(alpha < 1)) isFadingIn_ = false;
     }
 }
@@ -170,7 +169,7 @@ void ScreenGame::updateTapToPlay() {
     double& alpha = tapToPlay_->txt->alpha;
     if (!promptRequested_) {
         if (alpha > 0) {
-            alpha -= kFade;
+            alpha -= DefsGame::CHANGE_COLOR_SPEED;
             if (!(alpha > 0)) tapToPlay_->show(false);
         }
         return;

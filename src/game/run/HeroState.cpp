@@ -31,7 +31,7 @@ void HeroState::activate() {
     Room* room = DefsGame::room;
     room->setCellAutoCorrectAll(true);
     room->setCellTargetColorAll(0, 0, 0);
-    room->setCellFadeSpeedAll(0.033);
+    room->setCellFadeSpeedAll(DefsGame::CHANGE_COLOR_SPEED);
     Hero* hero = DefsGame::hero;
     hero->setTargetColor(1, 1, 1, 1);
     hero->isColorAuto = true;
@@ -78,12 +78,12 @@ void HeroState::update() {
                 Ads::hideBanner();
             }
         }
-        if (panelHint && panelHint->spr()->alpha < 1) panelHint->spr()->alpha += 0.033;
+        if (panelHint && panelHint->spr()->alpha < 1) panelHint->spr()->alpha += DefsGame::CHANGE_COLOR_SPEED;
     }
     if (isPlay) {
         if (panelHint) {
             Bmp* hint = panelHint->spr();
-            if (hint->alpha > 0) hint->alpha -= 0.033;
+            if (hint->alpha > 0) hint->alpha -= DefsGame::CHANGE_COLOR_SPEED;
             if (!(hint->alpha > 0)) {
                 static_cast<BmpAnimation*>(hint)->stop();
                 removeHint();
@@ -129,7 +129,7 @@ void HeroState::hideMenuScreen() {
     Defs::soundEngine->playMusicGame(false, true);
     Room* room = DefsGame::room;
     room->setCellAutoCorrectAll(true);
-    room->setCellFadeSpeedAll(0.033);
+    room->setCellFadeSpeedAll(DefsGame::CHANGE_COLOR_SPEED);
     room->hideGlow();
     Defs::screenGame->setTextAfterFade();
     DefsGame::hero->setTargetColor(0, 0, 0, 0);

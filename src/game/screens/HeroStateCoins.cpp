@@ -11,6 +11,7 @@
 #include "engine/gui/GUIInterface.h"
 #include "engine/SoundEngine.h"
 #include "engine/Utils.h"
+#include "game/core/DefsGame.h"
 #include "game/core/Hero.h"
 #include "game/core/LocalProgressBar.h"
 #include "game/core/Room.h"
@@ -139,7 +140,7 @@ void HeroStateCoins::update() {
     }
     if (!isPlay) {
         // "<" is not offered on the first page, so it stays out of the fade-in.
-        if (lblPoints->txt->alpha < 1) lblPoints->txt->alpha += 0.033;
+        if (lblPoints->txt->alpha < 1) lblPoints->txt->alpha += DefsGame::CHANGE_COLOR_SPEED;
         setLabelsAlpha(lblPoints->txt->alpha, false);
         return;
     }
@@ -151,7 +152,7 @@ void HeroStateCoins::update() {
         animateArrow(nextArrow());
         if (isBtnPrevClicked || isBtnNextClicked) moveFaces();
     }
-    if (state == DefsGame::GAME_COMPLITE) setLabelsAlpha(lblPoints->txt->alpha - 0.033, true);
+    if (state == DefsGame::GAME_COMPLITE) setLabelsAlpha(lblPoints->txt->alpha - DefsGame::CHANGE_COLOR_SPEED, true);
 }
 
 void HeroStateCoins::drawBtnFaces() {

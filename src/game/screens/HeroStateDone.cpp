@@ -6,6 +6,7 @@
 #include "engine/gui/GUIInterface.h"
 #include "engine/SoundEngine.h"
 #include "engine/Utils.h"
+#include "game/core/DefsGame.h"
 #include "game/core/Hero.h"
 #include "game/core/LocalProgressBar.h"
 #include "game/core/Room.h"
@@ -16,7 +17,6 @@
 
 namespace {
 constexpr double kGreyRamp[7] = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.65};
-constexpr double kFade = 0.033;
 constexpr uint32_t kMarkerGrey = 0xBBBBBB;
 constexpr uint32_t kPressedGrey = 0x555555;
 
@@ -224,9 +224,9 @@ void HeroStateDone::centreMarker(int k) { lblLevels[size_t(k - 1)]->setPosition(
 
 void HeroStateDone::fadeInMarkers() {
     for (Label* marker : lblLevels) {
-        if (marker->txt->alpha < 1) marker->txt->alpha += kFade;
+        if (marker->txt->alpha < 1) marker->txt->alpha += DefsGame::CHANGE_COLOR_SPEED;
         if (!isQuestSolved && lblPoints->txt->alpha < 1) {
-            lblPoints->txt->alpha += kFade;
+            lblPoints->txt->alpha += DefsGame::CHANGE_COLOR_SPEED;
             for (Label* l : {lblReplay, lblPrice, lblFinish}) l->txt->alpha = lblPoints->txt->alpha;
         }
         if (marker->txt->alpha >= 1) state = isQuestSolved ? STEP_RIGHT : WAITING;
@@ -305,7 +305,7 @@ void HeroStateDone::waitForChoice() {
 }
 
 void HeroStateDone::collectCoin() {
-    if (lblPoints->txt->alpha < 1) lblPoints->txt->alpha += kFade;
+    if (lblPoints->txt->alpha < 1) lblPoints->txt->alpha += DefsGame::CHANGE_COLOR_SPEED;
     if (!countTimer_.tick()) return;
     Hero* hero = DefsGame::hero;
     const int i = hero->currentX - 2;
@@ -341,10 +341,10 @@ void HeroStateDone::collectCoin() {
 
 void HeroStateDone::closing() {
     for (Label* marker : lblLevels)
-        if (marker->txt->alpha > 0) marker->txt->alpha -= kFade;
-    if (lblPoints->txt->alpha > 0) lblPoints->txt->alpha -= kFade;
+        if (marker->txt->alpha > 0) marker->txt->alpha -= DefsGame::CHANGE_COLOR_SPEED;
+    if (lblPoints->txt->alpha > 0) lblPoints->txt->alpha -= DefsGame::CHANGE_COLOR_SPEED;
     if (lblReplay->txt->alpha > 0) {
-        lblReplay->txt->alpha -= kFade;
+        lblReplay->txt->alpha -= DefsGame::CHANGE_COLOR_SPEED;
         lblPrice->txt->alpha -= lblReplay->txt->alpha;
         lblFinish->txt->alpha -= lblReplay->txt->alpha;
     }

@@ -5,6 +5,7 @@
 #include "engine/gui/GUIInterface.h"
 #include "engine/SoundEngine.h"
 #include "engine/Utils.h"
+#include "game/core/DefsGame.h"
 #include "game/core/Hero.h"
 #include "game/core/LocalProgressBar.h"
 #include "game/core/Room.h"
@@ -28,7 +29,7 @@ void HeroStateMenu::activate() {
     Defs::soundEngine->playMusicMenu(true, true);
     DefsGame::localProgressBar->isUse = false;
     Room* room = DefsGame::room;
-    room->setCellFadeSpeedAll(0.033);
+    room->setCellFadeSpeedAll(DefsGame::CHANGE_COLOR_SPEED);
     DefsGame::drawBackgroundMenu();
 
     Hero* hero = DefsGame::hero;
@@ -89,7 +90,7 @@ void HeroStateMenu::update() {
         drawBtnPlay();
     }
     if (!isPlay) {
-        if (lblPoints->txt->alpha < 1) lblPoints->txt->alpha += 0.033;
+        if (lblPoints->txt->alpha < 1) lblPoints->txt->alpha += DefsGame::CHANGE_COLOR_SPEED;
         setLabelsAlpha(lblPoints->txt->alpha);
         return;
     }
@@ -98,7 +99,7 @@ void HeroStateMenu::update() {
         handleTap();
         if (state == DefsGame::GAME_START) trySparkle();
     }
-    if (state == DefsGame::GAME_COMPLITE) setLabelsAlpha(lblPoints->txt->alpha - 0.033);
+    if (state == DefsGame::GAME_COMPLITE) setLabelsAlpha(lblPoints->txt->alpha - DefsGame::CHANGE_COLOR_SPEED);
 }
 
 void HeroStateMenu::drawBtnPlay() {

@@ -5,6 +5,7 @@
 #include "engine/Defs.h"
 #include "engine/gui/GUIInterface.h"
 #include "engine/SoundEngine.h"
+#include "game/core/DefsGame.h"
 #include "game/core/Hero.h"
 #include "game/core/LocalProgressBar.h"
 #include "game/core/Room.h"
@@ -86,13 +87,13 @@ void HeroStateSettings::update() {
         title_.drawZubo();
     }
     if (!isPlay) {
-        if (lblPoints->txt->alpha < 1) lblPoints->txt->alpha += 0.033;
+        if (lblPoints->txt->alpha < 1) lblPoints->txt->alpha += DefsGame::CHANGE_COLOR_SPEED;
         setLabelsAlpha(lblPoints->txt->alpha);
         return;
     }
     if (!wasInteractive) DefsGame::hero->isColorAuto = true;
     if (state == DefsGame::GAME_START) handleTap();
-    if (state == DefsGame::GAME_COMPLITE) setLabelsAlpha(lblPoints->txt->alpha - 0.033);
+    if (state == DefsGame::GAME_COMPLITE) setLabelsAlpha(lblPoints->txt->alpha - DefsGame::CHANGE_COLOR_SPEED);
 }
 
 void HeroStateSettings::handleTap() {

@@ -44,7 +44,7 @@ void HeroStateMaze::activate() {
     HeroState::activate();
     Defs::soundEngine->loadGameMusic("sfx_loop8");
     Defs::soundEngine->playMusicGame(true, true);
-    DANGER_COEFF = 1 - 0.1 * DefsGame::gameProgressLevel;
+    dangerCoeff = 1 - 0.1 * DefsGame::gameProgressLevel;
     DefsGame::drawBackground();
     Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{180, 57});
     channelSndStep.reset();
@@ -187,7 +187,7 @@ void HeroStateMaze::mazeCreate() {
 void HeroStateMaze::mazeAddDanger() {
     for (auto& column : maze)
         for (int& value : column)
-            if (value == WALL && Utils::random() > DANGER_COEFF) value = DANGER;
+            if (value == WALL && Utils::random() > dangerCoeff) value = DANGER;
 }
 
 void HeroStateMaze::mazeAddExit() { at(mazeFindLongestWay(start_).back()) = COIN; }

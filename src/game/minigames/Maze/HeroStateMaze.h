@@ -37,7 +37,7 @@ public:
     void update() override;
     void setStartParams() override;
 
-    static inline double DANGER_COEFF = 0.9;  // a wall turns red when a draw exceeds it
+    double dangerCoeff = 0.9;  // a wall turns red when a draw exceeds it
     int heroIDX = 0;
     int heroIDY = 2;
     std::array<std::array<int, MAZE_HEIGHT>, MAZE_WIDTH> maze{};  // [column][row]

@@ -7,6 +7,7 @@
 #include "engine/gui/GUIInterface.h"
 #include "engine/SoundEngine.h"
 #include "engine/Utils.h"
+#include "game/core/DefsGame.h"
 #include "game/core/Hero.h"
 #include "game/core/LocalProgressBar.h"
 #include "game/core/Room.h"
@@ -53,7 +54,7 @@ void HeroStateUpDown::update() {
     const bool wasPlaying = isPlay;
     HeroState::update();
     if (!isPlay) {
-        if (panelHint && lblDir && lblDir->txt->alpha < 1) lblDir->txt->alpha += 0.033;
+        if (panelHint && lblDir && lblDir->txt->alpha < 1) lblDir->txt->alpha += DefsGame::CHANGE_COLOR_SPEED;
         return;
     }
     if (!wasPlaying) DefsGame::hero->isColorAuto = false;
@@ -157,7 +158,7 @@ void HeroStateUpDown::placeSign() {
 }
 
 void HeroStateUpDown::fadeSign() {
-    if (lblDir) lblDir->txt->alpha = std::max(0.0, lblDir->txt->alpha - 0.033);
+    if (lblDir) lblDir->txt->alpha = std::max(0.0, lblDir->txt->alpha - DefsGame::CHANGE_COLOR_SPEED);
 }
 
 void HeroStateUpDown::removeSign() {

@@ -4,10 +4,10 @@
 
 #include "engine/Defs.h"
 #include "engine/gui/GUIInterface.h"
+#include "game/core/DefsGame.h"
 #include "game/Main.h"
 
 namespace {
-constexpr double kFade = 0.033;
 }
 
 Label* DirectionHint::add(double px, double py) {
@@ -30,11 +30,11 @@ void DirectionHint::place(Label* hint, double px, double py) {
 }
 
 void DirectionHint::fadeIn(Label* hint) {
-    if (hint && hint->txt->alpha < 1) hint->txt->alpha = std::min(1.0, hint->txt->alpha + kFade);
+    if (hint && hint->txt->alpha < 1) hint->txt->alpha = std::min(1.0, hint->txt->alpha + DefsGame::CHANGE_COLOR_SPEED);
 }
 
 void DirectionHint::fadeOut(Label* hint) {
-    if (hint) hint->txt->alpha = std::max(0.0, hint->txt->alpha - kFade);
+    if (hint) hint->txt->alpha = std::max(0.0, hint->txt->alpha - DefsGame::CHANGE_COLOR_SPEED);
 }
 
 void DirectionHint::remove(Label*& hint) {
