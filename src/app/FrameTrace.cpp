@@ -61,7 +61,7 @@ std::string FrameTrace::line(int frame, const std::vector<std::string>& events) 
     Hero* hero = DefsGame::hero;
     HeroState* state = hero ? hero->stateManager->activeState() : nullptr;
     out += ",\"state\":" + (state ? quote(state->className) : std::string("null"));
-    out += ",\"stateValue\":" + (state ? std::to_string(state->state) : std::string("null"));
+    out += ",\"stateValue\":" + (state ? std::to_string(state->stateValue()) : std::string("null"));
     out += ",\"isPlay\":" + std::string(state ? (state->isPlay ? "true" : "false") : "null");
     out += ",\"level\":" + std::to_string(DefsGame::gameProgressLevel);
     out += ",\"progressPoints\":" + std::to_string(DefsGame::gameProgressPoints);

@@ -10,12 +10,8 @@ void TestMiniGame::activate() {
     addHint("gfx_HintTouch", 180, 460);
 }
 
-void TestMiniGame::update() {
-    const bool wasPlaying = isPlay;
-    HeroState::update();
-    if (!isPlay) return;
-    if (!wasPlaying) ++startFrames;
-    if (state != DefsGame::GAME_START) return;
+void TestMiniGame::play() {
+    if (isOver()) return;
     ++framesPlayed;
     if (CInputMouse::leftDown) ++tapsSeen;
     if (finishNow) done(finishWith);

@@ -1,12 +1,11 @@
 #pragma once
-#include "game/run/HeroState.h"
+#include "game/minigames/MiniGame.h"
 
 // A mini-game that exists only in the tests: it ends when told to, and notes what it saw.
-class TestMiniGame : public HeroState {
+class TestMiniGame : public MiniGame {
 public:
-    TestMiniGame() : HeroState("HeroStateTestGame") { infoText = "Find Zubo"; }
+    TestMiniGame() : MiniGame("HeroStateTestGame") { infoText = "Find Zubo"; }
     void activate() override;
-    void update() override;
 
     bool finishWith = false;
     bool finishNow = false;
@@ -15,4 +14,8 @@ public:
     int doneCalls = 0;
     int startFrames = 0;  // frames in which play began
     void done(bool won) override;
+
+private:
+    void onStart() override { ++startFrames; }
+    void play() override;
 };

@@ -25,6 +25,8 @@ public:
     virtual void done(bool won);
     virtual void hideMenuScreen();
     virtual void complite(bool won);
+    // The number the trace shows for where the state is in its life.
+    virtual int stateValue() const { return state; }
 
     const std::string className;
     int hintCounter = 0;

@@ -9,7 +9,11 @@
 #include "game/core/Room.h"
 #include "game/core/ScreenGame.h"
 
-HeroStateSleep::HeroStateSleep() : HeroState("HeroStateSleep") { infoText = "Do not disturb Zubo"; }
+namespace {
+constexpr Checkerboard kBoard{0.2, 0.25};  // lighter than the other games' field: a dim bedroom
+}  // namespace
+
+HeroStateSleep::HeroStateSleep() : MiniGame("HeroStateSleep") { infoText = "Do not disturb Zubo"; }
 
 void HeroStateSleep::activate() {
     HeroState::activate();
@@ -20,22 +24,16 @@ void HeroStateSleep::activate() {
     Hero* hero = DefsGame::hero;
     hero->show(true);
     hero->setPosition(hero->startX, hero->startY);
-    for (int x = 0; x < 9; ++x)
-        for (int y = 1; y < 16; ++y) {
-            const double g = (x + y) % 2 == 0 ? 0.2 : 0.25;
-            DefsGame::room->setCellTargetColor(x, y, g, g, g);
-        }
+    DefsGame::room->paint(kBoard, {.firstRow = 1});
     hero->setTargetColor(0.1, 0.1, 0.1);
     hero->isColorAuto = true;
     Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{180, 150});
 }
 
-void HeroStateSleep::update() {
-    const bool wasPlaying = isPlay;
-    HeroState::update();
-    if (!isPlay) return;
-    if (!wasPlaying) DefsGame::hero->isColorAuto = false;
-    if (state != DefsGame::GAME_START) return;
+void HeroStateSleep::onStart() { DefsGame::hero->isColorAuto = false; }
+
+void HeroStateSleep::play() {
+    if (isOver()) return;
 
     timerSleep += Defs::timeStep;
     DefsGame::localProgressBar->setProgressBarSize(timerSleep / delaySleep);
