@@ -35,7 +35,7 @@ double priceX(const Bmp* face) { return face->x + 140; }
 double priceY(const Bmp* face) { return face->y - 3; }
 }  // namespace
 
-HeroStateCoins::HeroStateCoins() : HeroState("HeroStateCoins") {
+HeroStateCoins::HeroStateCoins() : Screen("HeroStateCoins") {
     DefsGame::zuboFacesAvailable[0] = 1;
     for (int i = 1; i < FACE_SETS; ++i)
         DefsGame::zuboFacesAvailable[size_t(i)] = int(Config::getConfig("zuboFacesAvailable_" + std::to_string(i), 0));
@@ -123,36 +123,22 @@ void HeroStateCoins::deactivate() {
     }
 }
 
-void HeroStateCoins::setLabelsAlpha(double alpha, bool withPrevArrow) {
+// "<" is not offered on the first page, so it stays out of the fade-in.
+void HeroStateCoins::showLabels(double alpha, bool closing) {
     for (Label* l : {lblBack, lblPoints, lblFaces, lblLevel, lblBuy500Caption, lblNextFaces}) l->txt->alpha = alpha;
-    if (withPrevArrow) lblPrevFaces->txt->alpha = alpha;
+    if (closing) lblPrevFaces->txt->alpha = alpha;
     for (Bmp* face : DefsGame::zuboFaces) face->alpha = alpha;
     for (Label* price : lblZuboFaces) price->txt->alpha = alpha;
 }
 
-void HeroStateCoins::update() {
-    const bool wasInteractive = isPlay;
-    HeroState::update();
-    if (DefsGame::hero->stateManager->activeState() != this) return;  // closed during the base update
-    if (!isPlay && prepareTime >= prepareDelay) {
-        Defs::screenGame->showTapToPlay(false);
-        isPlay = true;
-    }
-    if (!isPlay) {
-        // "<" is not offered on the first page, so it stays out of the fade-in.
-        if (lblPoints->txt->alpha < 1) lblPoints->txt->alpha += DefsGame::CHANGE_COLOR_SPEED;
-        setLabelsAlpha(lblPoints->txt->alpha, false);
-        return;
-    }
-    if (!wasInteractive) DefsGame::hero->isColorAuto = true;
-    if (state == DefsGame::GAME_START) {
-        updateAdsLock();
-        handleTap();
-        animateArrow(prevArrow());
-        animateArrow(nextArrow());
-        if (isBtnPrevClicked || isBtnNextClicked) moveFaces();
-    }
-    if (state == DefsGame::GAME_COMPLITE) setLabelsAlpha(lblPoints->txt->alpha - DefsGame::CHANGE_COLOR_SPEED, true);
+double HeroStateCoins::labelsAlpha() const { return lblPoints->txt->alpha; }
+
+void HeroStateCoins::interact() {
+    updateAdsLock();
+    handleTap();
+    animateArrow(prevArrow());
+    animateArrow(nextArrow());
+    if (isBtnPrevClicked || isBtnNextClicked) moveFaces();
 }
 
 void HeroStateCoins::drawBtnFaces() {

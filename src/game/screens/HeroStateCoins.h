@@ -1,14 +1,14 @@
 #pragma once
 #include <array>
 
-#include "game/run/HeroState.h"
+#include "game/screens/Screen.h"
 
 class Label;
 class Sound;
 
 // The face shop: four pages of two face sets each, bought with coins and worn with one tap, page arrows
 // that slide the previews a page at a time, and a button to watch an ad in support of the game.
-class HeroStateCoins : public HeroState {
+class HeroStateCoins : public Screen {
 public:
     static constexpr int PAGES = 4;
     static constexpr int FACE_SETS = 8;
@@ -19,7 +19,6 @@ public:
 
     void activate() override;
     void deactivate() override;
-    void update() override;
     void complite(bool won) override;
 
     int currentFacesScreenID = 0;
@@ -55,7 +54,9 @@ private:
     Arrow prevArrow() { return {lblPrevFaces, isHidePrevFacesBtn, isShowPrevFacesBtn, timerPrevBtn, isBtnPrevClicked}; }
     Arrow nextArrow() { return {lblNextFaces, isHideNextFacesBtn, isShowNextFacesBtn, timerNextBtn, isBtnNextClicked}; }
 
-    void setLabelsAlpha(double alpha, bool withPrevArrow);
+    void interact() override;
+    void showLabels(double alpha, bool closing) override;
+    double labelsAlpha() const override;
     void placeFace(int i, double px, double py);
     void drawBtnFaces();
     void updateAdsLock();

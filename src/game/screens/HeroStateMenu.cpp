@@ -15,7 +15,7 @@
 #include "game/screens/ScreenLabels.h"
 #include "platform/AnalyticsClient.h"
 
-HeroStateMenu::HeroStateMenu() : HeroState("HeroStateMenu") {
+HeroStateMenu::HeroStateMenu() : Screen("HeroStateMenu") {
     lblLevel = ScreenLabels::add("<font color='#ffffff'>MORE </font><font color='#ffff00'>COINS </font>"
                                  "<font color='#ffffff'>EVERY LVL</font>",
                                  true, Defs::main->formatSize1, 1, 87, 496);
@@ -70,36 +70,22 @@ void HeroStateMenu::deactivate() {
     for (Label* l : {lblPoints, lblLevel, lblSettings}) l->show(false);
 }
 
-void HeroStateMenu::setLabelsAlpha(double alpha) {
-    lblPoints->txt->alpha = alpha;
-    lblLevel->txt->alpha = alpha;
-    lblSettings->txt->alpha = alpha;
+void HeroStateMenu::showLabels(double alpha, bool) {
+    for (Label* l : {lblPoints, lblLevel, lblSettings}) l->txt->alpha = alpha;
 }
 
-void HeroStateMenu::update() {
-    const bool wasInteractive = isPlay;
-    HeroState::update();
-    if (!isPlay && prepareTime >= prepareDelay) {
-        Defs::screenGame->showTapToPlay(false);
-        isPlay = true;
-    }
-    if (state != DefsGame::GAME_COMPLITE_PREPARE && state != DefsGame::GAME_COMPLITE) {
-        title_.updateZubo();
-        title_.drawZubo();
-        updateBtnPlay();
-        drawBtnPlay();
-    }
-    if (!isPlay) {
-        if (lblPoints->txt->alpha < 1) lblPoints->txt->alpha += DefsGame::CHANGE_COLOR_SPEED;
-        setLabelsAlpha(lblPoints->txt->alpha);
-        return;
-    }
-    if (!wasInteractive) DefsGame::hero->isColorAuto = true;
-    if (state == DefsGame::GAME_START) {
-        handleTap();
-        if (state == DefsGame::GAME_START) trySparkle();
-    }
-    if (state == DefsGame::GAME_COMPLITE) setLabelsAlpha(lblPoints->txt->alpha - DefsGame::CHANGE_COLOR_SPEED);
+double HeroStateMenu::labelsAlpha() const { return lblPoints->txt->alpha; }
+
+void HeroStateMenu::animate() {
+    title_.updateZubo();
+    title_.drawZubo();
+    updateBtnPlay();
+    drawBtnPlay();
+}
+
+void HeroStateMenu::interact() {
+    handleTap();
+    if (state == DefsGame::GAME_START) trySparkle();
 }
 
 void HeroStateMenu::drawBtnPlay() {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/FrameTimer.h"
-#include "game/run/HeroState.h"
+#include "game/screens/Screen.h"
 #include "game/screens/TitleLogo.h"
 
 class Label;
@@ -8,13 +8,12 @@ class Sound;
 
 // The title screen: the cycling name, the pulsing play arrow, the level road with its light wave, the coin
 // button and the settings button, and background sparkles. Accepts taps 0.5 s after it appears.
-class HeroStateMenu : public HeroState {
+class HeroStateMenu : public Screen {
 public:
     HeroStateMenu();
 
     void activate() override;
     void deactivate() override;
-    void update() override;
     void complite(bool won) override;
 
     static constexpr double delayBtnPlayPush = 1.5;
@@ -32,7 +31,10 @@ public:
     Label* lblPoints;
 
 private:
-    void setLabelsAlpha(double alpha);
+    void animate() override;
+    void interact() override;
+    void showLabels(double alpha, bool closing) override;
+    double labelsAlpha() const override;
     void drawBtnPlay();
     void updateBtnPlay();
     void handleTap();

@@ -20,7 +20,7 @@ constexpr int SOUND_ROW = 9;
 constexpr int BACK_ROW = 12;
 }  // namespace
 
-HeroStateSettings::HeroStateSettings() : HeroState("HeroStateSettings") {
+HeroStateSettings::HeroStateSettings() : Screen("HeroStateSettings") {
     const TextFormat& format = Defs::main->formatSize1;
     lblSound = ScreenLabels::add("music", false, format, 1, 167, 296);
     lblSettings = ScreenLabels::add("sound", false, format, 1, 167, 376);
@@ -68,33 +68,18 @@ void HeroStateSettings::deactivate() {
     Ads::hideBanner();
 }
 
-void HeroStateSettings::setLabelsAlpha(double alpha) {
-    lblPoints->txt->alpha = alpha;
-    lblSound->txt->alpha = alpha;
-    lblSettings->txt->alpha = alpha;
+void HeroStateSettings::showLabels(double alpha, bool) {
+    for (Label* l : {lblPoints, lblSound, lblSettings}) l->txt->alpha = alpha;
 }
 
-void HeroStateSettings::update() {
-    const bool wasInteractive = isPlay;
-    HeroState::update();
-    if (DefsGame::hero->stateManager->activeState() != this) return;  // closed during the base update
-    if (!isPlay && prepareTime >= prepareDelay) {
-        Defs::screenGame->showTapToPlay(false);
-        isPlay = true;
-    }
-    if (state != DefsGame::GAME_COMPLITE_PREPARE && state != DefsGame::GAME_COMPLITE) {
-        title_.updateZubo();
-        title_.drawZubo();
-    }
-    if (!isPlay) {
-        if (lblPoints->txt->alpha < 1) lblPoints->txt->alpha += DefsGame::CHANGE_COLOR_SPEED;
-        setLabelsAlpha(lblPoints->txt->alpha);
-        return;
-    }
-    if (!wasInteractive) DefsGame::hero->isColorAuto = true;
-    if (state == DefsGame::GAME_START) handleTap();
-    if (state == DefsGame::GAME_COMPLITE) setLabelsAlpha(lblPoints->txt->alpha - DefsGame::CHANGE_COLOR_SPEED);
+double HeroStateSettings::labelsAlpha() const { return lblPoints->txt->alpha; }
+
+void HeroStateSettings::animate() {
+    title_.updateZubo();
+    title_.drawZubo();
 }
+
+void HeroStateSettings::interact() { handleTap(); }
 
 void HeroStateSettings::handleTap() {
     if (!CInputMouse::leftDown) return;

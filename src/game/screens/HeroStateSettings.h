@@ -1,5 +1,5 @@
 #pragma once
-#include "game/run/HeroState.h"
+#include "game/screens/Screen.h"
 #include "game/screens/TitleLogo.h"
 
 class Label;
@@ -7,13 +7,12 @@ class Sound;
 
 // The music and sound switches under the cycling title, with a banner ad while it is open. The switches
 // themselves live in the sound engine, which stores them; this screen only shows and flips them.
-class HeroStateSettings : public HeroState {
+class HeroStateSettings : public Screen {
 public:
     HeroStateSettings();
 
     void activate() override;
     void deactivate() override;
-    void update() override;
     void complite(bool won) override;
 
     Label* lblSound;     // "music"
@@ -21,7 +20,10 @@ public:
     Label* lblPoints;    // "GO BACK"
 
 private:
-    void setLabelsAlpha(double alpha);
+    void animate() override;
+    void interact() override;
+    void showLabels(double alpha, bool closing) override;
+    double labelsAlpha() const override;
     void drawSwitch(int row, bool on);
     void handleTap();
 
