@@ -14,14 +14,6 @@ constexpr uint64_t kTextureIdleFrames = 600;
 uint8_t channel(double v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
 }  // namespace
 
-Letterbox Letterbox::fit(int outputWidth, int outputHeight, int logicalWidth, int logicalHeight) {
-    Letterbox box;
-    box.scale = std::min(double(outputWidth) / logicalWidth, double(outputHeight) / logicalHeight);
-    box.offsetX = (outputWidth - logicalWidth * box.scale) / 2.0;
-    box.offsetY = (outputHeight - logicalHeight * box.scale) / 2.0;
-    return box;
-}
-
 Renderer::Affine Renderer::Affine::then(const Affine& m) const {
     return {a * m.a + c * m.b, b * m.a + d * m.b, a * m.c + c * m.d, b * m.c + d * m.d,
             a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};

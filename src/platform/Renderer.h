@@ -4,21 +4,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/Letterbox.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 class DisplayObject;
 class Image;
 struct ColorTransform;
-
-// Where the 360 x 640 logical screen lies in an output of some size: scaled to fit, aspect kept, centred.
-struct Letterbox {
-    double scale = 1.0;
-    double offsetX = 0.0;
-    double offsetY = 0.0;
-    static Letterbox fit(int outputWidth, int outputHeight, int logicalWidth = 360, int logicalHeight = 640);
-    double toLogicalX(double px) const { return (px - offsetX) / scale; }
-    double toLogicalY(double py) const { return (py - offsetY) / scale; }
-};
 
 // Draws a display tree with one textured quad per picture, composing transforms, opacity and colour
 // multipliers on the way down. Textures are made from pictures on first use and dropped when unused.

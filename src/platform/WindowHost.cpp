@@ -10,6 +10,7 @@
 
 #include "platform/FrameClock.h"
 #include "platform/HeadlessHost.h"
+#include "platform/Letterbox.h"
 #include "platform/MixerAudio.h"
 #include "platform/Renderer.h"
 #include "platform/SilentAudio.h"
