@@ -74,3 +74,21 @@ TEST(TimeBar, TheShownValueFollowsAndTheCellsTakeItsGreen) {
     EXPECT_NEAR(target.green, 0.9 * bar.pulse.value, 1e-9);  // the last filled column shows its fraction
     EXPECT_EQ(game.cell(1, 0).targetColor.green, 0.05);        // the checkerboard after it
 }
+
+TEST(TimeBar, AFullBarLightsAllNineCellsInThePulsesGreen) {
+    Bar game;
+    LocalProgressBar& bar = game.bar();
+    bar.isUse = true;
+    bar.setProgressBarSize(1);
+    for (int frame = 0; frame < 30; ++frame) {  // the pulse moves; every cell follows it
+        bar.update();
+        bar.drawBarSize();
+        ASSERT_GT(bar.pulse.value, 0.5);
+        for (int c = 0; c < 9; ++c) {
+            const Color4V& target = game.cell(c, 0).targetColor;
+            EXPECT_EQ(target.red, 0) << "column " << c;
+            EXPECT_EQ(target.green, bar.pulse.value) << "column " << c;
+            EXPECT_EQ(target.blue, 0) << "column " << c;
+        }
+    }
+}
