@@ -210,6 +210,21 @@ TEST_F(RockBand, OnlyTheButtonRowsSelectALane) {
     EXPECT_EQ(game.hero().currentY, 11);
 }
 
+TEST_F(RockBand, EachColumnSelectsTheLaneOfItsButton) {
+    const int lanes[9] = {1, 1, 1, 4, 4, 4, 7, 7, 7};
+    start(1);
+    for (int column = 0; column < 9; ++column) {
+        SCOPED_TRACE(column);
+        const int lane = lanes[column];
+        pressLane(lane == 4 ? 7 : 4);  // from another lane, so the press has to move it
+        ASSERT_NE(g->currIDX, lane);
+        pressLane(column);
+        EXPECT_EQ(g->currIDX, lane);
+        EXPECT_EQ(game.hero().currentX, lane);
+    }
+    EXPECT_TRUE(playing());
+}
+
 TEST_F(RockBand, AHeldButtonStaysLitAndFadesBackWhenLetGo) {
     start(1);
     game.press(300, BUTTON_Y);
