@@ -144,7 +144,7 @@ TEST(WhiteTile, TapsOutsideTheTilesLose) {
         int row;
     };
     for (const Case c : {Case{"before the first tile", 0, true, 8}, Case{"on the bar over a tile coming in", 1, true, 0},
-                         Case{"on an empty cell", 6, false, 3}}) {
+                         Case{"on an empty cell", 6, false, 3}, Case{"on the row just below a tile", 6, true, 6}}) {
         SCOPED_TRACE(c.what);
         GameHarness game;
         Game* g = start(game, 1);
