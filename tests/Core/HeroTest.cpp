@@ -90,8 +90,16 @@ TEST(Hero, WearingAFaceSetStoresItButTheCurrentSetWritesNothing) {
 }
 
 TEST(Hero, ADamagedStoredFaceSetFallsBackToTheFirst) {
-    QuietHero game;
-    Config::setConfig("sprZuboFaceID", 99);
-    game.restart();
-    EXPECT_EQ(DefsGame::sprZuboFaceID, 0);
+    struct Case {
+        const char* stored;
+        int worn;
+    };
+    for (const Case c : {Case{"-1", 0}, Case{"8", 0}, Case{"99", 0}, Case{"not a number", 0}, Case{"7", 7}}) {
+        SCOPED_TRACE(c.stored);
+        QuietHero game;
+        game.store().set("sprZuboFaceID", c.stored);
+        game.restart();
+        EXPECT_EQ(DefsGame::sprZuboFaceID, c.worn);
+        EXPECT_EQ(game.stored("sprZuboFaceID"), std::to_string(c.worn));  // the damaged value is replaced
+    }
 }
