@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,28 @@ TEST_F(UpDown, SwitchingOntoABlockLosesAtOnce) {
     EXPECT_EQ(g->moveCounter, 9);
     EXPECT_EQ(g->state, DefsGame::GAME_COMPLITE);
     EXPECT_FALSE(g->isQuestSolved);
+}
+
+TEST(UpDownDraw, ABlockComesOnlyForADrawAboveThreeTenths) {
+    struct Case {
+        double draw;
+        bool block;
+    };
+    for (const Case c : {Case{0.29, false}, Case{0.3, false}, Case{std::nextafter(0.3, 1.0), true}}) {
+        SCOPED_TRACE(c.draw);
+        std::vector<double> draws{c.draw};  // the second step's draw; zeros after it: a block in lane 7, then none
+        draws.insert(draws.end(), 8, NO_BLOCK);
+        GameHarness game;
+        DefsGame::gameProgressLevel = 1;
+        game.random().script(draws);  // now: the game draws while it boots
+        game.startMiniGame(INDEX);
+        auto* g = game.active<HeroStateUpDown>();
+        ASSERT_NE(g, nullptr);
+        ASSERT_GT(game.stepUntil([&] { return g->moveCounter == 2; }, 100), 0);
+        EXPECT_EQ(g->arrBlocks.size(), c.block ? 1u : 0u);
+        EXPECT_EQ(g->holeCounter, c.block ? 0 : 2);
+        EXPECT_EQ(g->state, DefsGame::GAME_START);
+    }
 }
 
 TEST_F(UpDown, TwoBlocksNeverComeInSuccessiveColumns) {
