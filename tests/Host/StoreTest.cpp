@@ -60,6 +60,25 @@ TEST(Store, ACorruptFileIsKeptAsideAndTheGameStartsFromDefaults) {
     EXPECT_EQ(Config::getConfig("gamePoints", 0), 0);
 }
 
+TEST(Store, TextAfterTheEndLineMakesTheFileDamagedAndKeptAside) {
+    const std::string good = KeyValueStore::serialise({{"gamePoints", "280"}});
+    for (const char* after : {"stray text\n", "\n", "gamePoints=999\n", "# end\n", "no newline"}) {
+        SCOPED_TRACE(after);
+        TempDir dir;
+        const std::string text = good + after;
+        std::ofstream(dir.path + "/Zubo_config") << text;
+        testing::internal::CaptureStderr();
+        KeyValueStore store(dir.path, "Zubo_config");
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(store.get("gamePoints"), std::nullopt);  // nothing of it is trusted
+        EXPECT_TRUE(store.values().empty());
+        EXPECT_NE(err.find("Zubo_config.corrupt"), std::string::npos);
+        EXPECT_FALSE(fs::exists(dir.path + "/Zubo_config"));
+        std::ifstream kept(dir.path + "/Zubo_config.corrupt");
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), text);
+    }
+}
+
 TEST(Store, ParseRejectsTruncatedAndMalformedText) {
     std::map<std::string, std::string> out;
     const std::string good = KeyValueStore::serialise({{"gamePoints", "280"}, {"soundVolume", "1"}});
