@@ -5,6 +5,7 @@
 #include "engine/Config.h"
 #include "engine/gui/Label.h"
 #include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
 #include "game/core/Hero.h"
 #include "game/core/RoomField.h"
 #include "game/run/HeroStateManager.h"
@@ -78,7 +79,7 @@ TEST(Menu, ATapInTheFirstHalfSecondDoesNothing) {
 
 TEST(Menu, TheCoinTotalIsShownInThousandsRightAlignedAt156) {
     Menu game;
-    Config::setConfig("gamePoints", 1500);
+    game.ctx().config->setConfig("gamePoints", 1500);
     game.restart();
     game.step(40);
     Label* points = game.menu()->lblPoints;

@@ -9,6 +9,7 @@
 #include "engine/Defs.h"
 #include "engine/gui/GUIInterface.h"
 #include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
 #include "game/core/Hero.h"
 #include "game/core/LocalProgressBar.h"
 #include "game/core/Room.h"
@@ -43,11 +44,11 @@ std::string FrameTrace::number(double value) {
     return s;
 }
 
-std::string FrameTrace::cellRow(int row) {
+std::string FrameTrace::cellRow(const Room& room, int row) {
     std::string out;
     char buf[8];
     for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x) {
-        const Color4V* c = DefsGame::room->getColor(x, row);
+        const Color4V* c = room.getColor(x, row);
         auto byte = [](double v) { return int(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
         std::snprintf(buf, sizeof buf, "%02x%02x%02x", byte(c->red), byte(c->green), byte(c->blue));
         if (x) out += ',';
@@ -56,9 +57,9 @@ std::string FrameTrace::cellRow(int row) {
     return out;
 }
 
-std::string FrameTrace::line(int frame, const std::vector<std::string>& events) {
+std::string FrameTrace::line(const GameContext& ctx, int frame, const std::vector<std::string>& events) {
     std::string out = "{\"frame\":" + std::to_string(frame);
-    Hero* hero = DefsGame::hero;
+    Hero* hero = ctx.hero;
     HeroState* state = hero ? hero->stateManager->activeState() : nullptr;
     out += ",\"state\":" + (state ? quote(state->className) : std::string("null"));
     out += ",\"stateValue\":" + (state ? std::to_string(state->stateValue()) : std::string("null"));
@@ -74,12 +75,12 @@ std::string FrameTrace::line(int frame, const std::vector<std::string>& events) 
     } else {
         out += ",\"hero\":null";
     }
-    out += ",\"bar\":" + (DefsGame::localProgressBar ? number(DefsGame::localProgressBar->value) : std::string("null"));
-    if (DefsGame::room) {
+    out += ",\"bar\":" + (ctx.bar ? number(ctx.bar->value) : std::string("null"));
+    if (ctx.room) {
         out += ",\"cells\":[";
         for (int y = 0; y < DefsGame::ROOM_COUNT_Y; ++y) {
             if (y) out += ',';
-            out += quote(cellRow(y));
+            out += quote(cellRow(*ctx.room, y));
         }
         out += "]";
     } else {
@@ -87,8 +88,8 @@ std::string FrameTrace::line(int frame, const std::vector<std::string>& events) 
     }
     out += ",\"labels\":[";
     bool first = true;
-    if (Defs::gui)
-        for (const auto& label : Defs::gui->labels()) {
+    if (ctx.gui)
+        for (const auto& label : ctx.gui->labels()) {
             if (!label->visible || !label->txt) continue;
             if (!first) out += ',';
             out += "{\"text\":";

@@ -2,12 +2,15 @@
 #include <string>
 #include <vector>
 
+class Room;
+struct GameContext;
+
 // One JSON object describing the game after a frame: the active state, the run's values, the creature,
 // the bar, every cell's colour, the visible labels and what happened during the frame.
 class FrameTrace {
 public:
-    static std::string line(int frame, const std::vector<std::string>& events);
-    static std::string cellRow(int row);  // "rrggbb,..." for the nine cells of a row
+    static std::string line(const GameContext& ctx, int frame, const std::vector<std::string>& events);
+    static std::string cellRow(const Room& room, int row);  // "rrggbb,..." for the nine cells of a row
     static std::string quote(const std::string& text);
     static std::string number(double value);
 };

@@ -42,7 +42,7 @@ void GameSession::step() {
     frame_ = next;
     lastEvents_ = host_.events->events();
     host_.events->clear();
-    if (trace_) *trace_ << FrameTrace::line(frame_, lastEvents_) << '\n';
+    if (trace_) *trace_ << FrameTrace::line(engine_->context(), frame_, lastEvents_) << '\n';
 }
 
-std::string GameSession::lastTraceLine() const { return FrameTrace::line(frame_, lastEvents_); }
+std::string GameSession::lastTraceLine() const { return FrameTrace::line(engine_->context(), frame_, lastEvents_); }

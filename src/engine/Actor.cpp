@@ -3,19 +3,19 @@
 #include "engine/ActorManager.h"
 #include "engine/bmp/Bmp.h"
 #include "engine/bmp/BmpAnimationManager.h"
-#include "engine/Defs.h"
+#include "engine/EngineContext.h"
 
-Actor::Actor() { Defs::actorManager->add(this); }
+Actor::Actor(EngineContext& engine) : engine_(engine) { engine_.actors->add(this); }
 
 Actor::~Actor() = default;
 
 void Actor::show(bool on) {
     if (visible == on || !spr) return;
     if (on) {
-        Defs::bmpAniManager->addToDrawArr(spr);
+        engine_.sprites->addToDrawArr(spr);
         if (!spr->parent() && parentFrame) parentFrame->addChild(spr);
     } else {
-        Defs::bmpAniManager->hide(spr);
+        engine_.sprites->hide(spr);
         if (spr->parent()) spr->parent()->removeChild(spr);
     }
     visible = on;

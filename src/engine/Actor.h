@@ -4,12 +4,13 @@
 
 class Bmp;
 class DisplayObject;
+struct EngineContext;
 
-// A game object with one sprite on a layer, registered at creation and updated every frame in creation
-// order. The subclass creates the sprite and chooses the layer.
+// A game object with one sprite on a layer, registered with its game's actors at creation and updated every
+// frame in creation order. The subclass creates the sprite and chooses the layer.
 class Actor {
 public:
-    Actor();
+    explicit Actor(EngineContext& ctx);
     virtual ~Actor();
     Actor(const Actor&) = delete;
     Actor& operator=(const Actor&) = delete;
@@ -23,4 +24,10 @@ public:
     Bmp* spr = nullptr;  // the sprite shown; owned by the subclass
     DisplayObject* parentFrame = nullptr;
     bool visible = false;
+
+protected:
+    EngineContext& engine() const { return engine_; }
+
+private:
+    EngineContext& engine_;
 };

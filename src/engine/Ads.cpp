@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "engine/Defs.h"
 #include "platform/AdClient.h"
 #include "platform/EventLog.h"
 #include "platform/HostServices.h"
@@ -15,16 +14,13 @@ std::string setting(const char* name, const char* builtIn) {
     return value && *value ? value : builtIn;
 }
 
-AdClient* client() {
-    if (!Defs::host || !Defs::host->ads || !Defs::host->ads->isSupported()) return nullptr;
-    return Defs::host->ads;
-}
-
-void record(const std::string& operation) {
-    if (Defs::host && Defs::host->events) Defs::host->events->record("ad " + operation);
-}
-
 }  // namespace
+
+AdClient* Ads::client() const { return host_.ads && host_.ads->isSupported() ? host_.ads : nullptr; }
+
+void Ads::record(const std::string& operation) const {
+    if (host_.events) host_.events->record("ad " + operation);
+}
 
 std::string Ads::bannerUnit() { return setting("ZUBO_AD_BANNER_UNIT", "adnet-pub-4820117365092214/7310554821"); }
 std::string Ads::interstitialUnit() { return setting("ZUBO_AD_INTERSTITIAL_UNIT", "adnet-pub-4820117365092214/9046172235"); }

@@ -1,10 +1,15 @@
 #pragma once
 #include <string>
 
+class AdClient;
+struct HostServices;
+
 // The thin wrapper over the host's ad network. Every operation does nothing where the host has no
 // supported client.
 class Ads {
 public:
+    explicit Ads(HostServices& host) : host_(host) {}
+
     // Unit identifiers by role. They are settings: ZUBO_AD_BANNER_UNIT, ZUBO_AD_INTERSTITIAL_UNIT,
     // ZUBO_AD_COMPANION_UNIT and ZUBO_AD_SUPPORT_UNIT override the built-in values.
     static std::string bannerUnit();
@@ -12,8 +17,14 @@ public:
     static std::string companionUnit();
     static std::string supportUnit();
 
-    static void setAdNetwork(const std::string& banner, const std::string& interstitial, const std::string& companion);
-    static void showInterstitial(const std::string& unit, const std::string& companion, bool showWhenLoaded = false);
-    static void showSmartBanner();
-    static void hideBanner();
+    void setAdNetwork(const std::string& banner, const std::string& interstitial, const std::string& companion);
+    void showInterstitial(const std::string& unit, const std::string& companion, bool showWhenLoaded = false);
+    void showSmartBanner();
+    void hideBanner();
+
+private:
+    AdClient* client() const;
+    void record(const std::string& operation) const;
+
+    HostServices& host_;
 };

@@ -1,9 +1,16 @@
 #pragma once
 #include <string>
 
+struct HostServices;
+
 // The game's persisted values in the host's store "Zubo_config". Every write is durable before it returns.
 class Config {
 public:
-    static double getConfig(const std::string& key, double defaultValue);
-    static void setConfig(const std::string& key, double value);
+    explicit Config(HostServices& host) : host_(host) {}
+
+    double getConfig(const std::string& key, double defaultValue) const;
+    void setConfig(const std::string& key, double value);
+
+private:
+    HostServices& host_;
 };

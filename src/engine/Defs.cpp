@@ -9,8 +9,5 @@ void Defs::reset() {
     soundEngine = nullptr;
     analytics = nullptr;
     host = nullptr;
-    musicVolume = 1;
-    soundsVolume = 1;
     BACKGROUND = OBJECTS = GUI = nullptr;
-    gameState = 0;
 }

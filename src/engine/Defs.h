@@ -26,14 +26,9 @@ public:
     static inline AnalyticsClient* analytics = nullptr;  // set only on a phone or tablet that has one
     static inline HostServices* host = nullptr;          // the platform under the game
 
-    static inline double musicVolume = 1;   // 1 on, 0 off
-    static inline double soundsVolume = 1;  // 1 on, 0 off
-
     static inline DisplayObject* BACKGROUND = nullptr;
     static inline DisplayObject* OBJECTS = nullptr;
     static inline DisplayObject* GUI = nullptr;
-
-    static inline uint32_t gameState = 0;  // the mask last passed to the GUI's show
 
     static constexpr const char* gameVersion = "v0.0.1";
 

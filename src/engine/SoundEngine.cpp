@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/Config.h"
-#include "engine/Defs.h"
 #include "platform/AssetLibrary.h"
 #include "platform/Audio.h"
 #include "platform/EventLog.h"
@@ -14,9 +13,9 @@ constexpr double kFadeStep = 0.07;
 constexpr int kMusicRepeats = 10000;  // a loop plays for as long as anyone will listen
 }  // namespace
 
-SoundEngine::SoundEngine() {
-    Defs::musicVolume = int(Config::getConfig("musicVolume", 1));
-    Defs::soundsVolume = int(Config::getConfig("soundVolume", 1));
+SoundEngine::SoundEngine(HostServices& host, Config& config) : host_(host), config_(config) {
+    musicVolume = int(config_.getConfig("musicVolume", 1));
+    soundsVolume = int(config_.getConfig("soundVolume", 1));
     musicMenu_ = createSound("snd_musicMenu1");
 }
 
@@ -25,9 +24,9 @@ Sound* SoundEngine::createSound(const std::string& name) {
     if (it != library_.end()) return it->second.get();
     int id = 0;
     double length = 0;
-    if (Defs::host && Defs::host->audio && Defs::host->assets) {
-        id = Defs::host->audio->load(Defs::host->assets->soundPath(name));
-        length = Defs::host->audio->duration(id);
+    if (host_.audio && host_.assets) {
+        id = host_.audio->load(host_.assets->soundPath(name));
+        length = host_.audio->duration(id);
     }
     auto sound = std::make_unique<Sound>(name, id, length);
     Sound* raw = sound.get();
@@ -36,11 +35,11 @@ Sound* SoundEngine::createSound(const std::string& name) {
 }
 
 std::shared_ptr<SoundChannel> SoundEngine::start(Sound* sound, double startMs, int repeats, double volume) {
-    if (!sound || !Defs::host || !Defs::host->audio) return nullptr;
-    const int id = Defs::host->audio->play(sound->id, startMs, repeats, volume);
+    if (!sound || !host_.audio) return nullptr;
+    const int id = host_.audio->play(sound->id, startMs, repeats, volume);
     if (id == 0) return nullptr;
-    if (Defs::host->events) Defs::host->events->record("sound " + sound->name);
-    auto channel = std::make_shared<SoundChannel>(id);
+    if (host_.events) host_.events->record("sound " + sound->name);
+    auto channel = std::make_shared<SoundChannel>(id, *host_.audio);
     if (listening_.size() > 256) std::erase_if(listening_, [](const auto& entry) { return entry.second.expired(); });
     listening_[id] = channel;
     return channel;
@@ -54,14 +53,14 @@ void SoundEngine::loadGameMusic(const std::string& name) {
 
 void SoundEngine::startMusic(Sound* music, std::shared_ptr<SoundChannel>& channel, double& volume, double& speed,
                              bool& fading, bool fade) {
-    if (channel || Defs::musicVolume == 0) return;
+    if (channel || musicVolume == 0) return;
     if (fade) {
         volume = kFadeStep;
         speed = kFadeStep;
         fading = true;
         channel = start(music, 0, kMusicRepeats, volume);
     } else {
-        channel = start(music, 0, kMusicRepeats, Defs::musicVolume);
+        channel = start(music, 0, kMusicRepeats, musicVolume);
     }
 }
 
@@ -69,7 +68,7 @@ void SoundEngine::stopMusic(std::shared_ptr<SoundChannel>& channel, double& volu
                             bool fade) {
     if (!channel) return;
     fading = fade;
-    volume = Defs::musicVolume;  // a fade-out always starts from full volume
+    volume = musicVolume;  // a fade-out always starts from full volume
     if (fade) {
         speed = -kFadeStep;
     } else {
@@ -94,7 +93,7 @@ void SoundEngine::playMusicMenu(bool on, bool fade) {
 }
 
 void SoundEngine::playMusic(bool on, bool fade) {
-    if (Defs::musicVolume != 0 && oneSound_) playMusicGame(on, fade);
+    if (musicVolume != 0 && oneSound_) playMusicGame(on, fade);
 }
 
 void SoundEngine::fadeStep(std::shared_ptr<SoundChannel>& channel, double& volume, double speed, bool& fading,
@@ -105,7 +104,7 @@ void SoundEngine::fadeStep(std::shared_ptr<SoundChannel>& channel, double& volum
         fading = false;
         return;
     }
-    const double full = Defs::musicVolume;
+    const double full = musicVolume;
     if (volume > 0 && (volume < full || (inclusive && volume <= full))) {
         channel->setVolume(volume);
         return;
@@ -125,29 +124,29 @@ void SoundEngine::fadeMusic() {
 }
 
 void SoundEngine::musicVolumeReverse() {
-    if (Defs::musicVolume == 0) {
-        Defs::musicVolume = 1;
+    if (musicVolume == 0) {
+        musicVolume = 1;
         playMusicMenu(true, true);
     } else {
-        Defs::musicVolume = 0;
+        musicVolume = 0;
         playMusicGame(false, false);
         stopMusic(chanelMusicMenu_, chanelMusicMenuVolume_, chanelMusicMenuFadeSpeed_, isFadeMenuMusic_, false);
     }
-    Config::setConfig("musicVolume", Defs::musicVolume);
+    config_.setConfig("musicVolume", musicVolume);
 }
 
 void SoundEngine::soundsVolumeReverse() {
-    if (Defs::soundsVolume == 0) {
-        Defs::soundsVolume = 1;
+    if (soundsVolume == 0) {
+        soundsVolume = 1;
     } else {
-        Defs::soundsVolume = 0;
+        soundsVolume = 0;
         clear();
     }
-    Config::setConfig("soundVolume", Defs::soundsVolume);
+    config_.setConfig("soundVolume", soundsVolume);
 }
 
 std::shared_ptr<SoundChannel> SoundEngine::playSound(Sound* sound, double startMs, double volume, int repeats) {
-    if (!sound || Defs::soundsVolume == 0 || volume == 0) return nullptr;
+    if (!sound || soundsVolume == 0 || volume == 0) return nullptr;
     volume = std::min(volume, 1.0);
     auto channel = start(sound, startMs, repeats, volume);
     if (channel) sounds_.push_back(channel);

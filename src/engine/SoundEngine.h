@@ -7,11 +7,14 @@
 #include "engine/Sound.h"
 #include "engine/SoundChannel.h"
 
+class Config;
+struct HostServices;
+
 // All audio: the menu music and the game music channels, each able to fade in and out; one-shot effects;
 // and the music and sound switches, kept in the settings store.
 class SoundEngine {
 public:
-    SoundEngine();
+    SoundEngine(HostServices& host, Config& config);
 
     // The sound of a symbol, loaded on first request and kept for the life of the program.
     Sound* createSound(const std::string& name);
@@ -41,6 +44,9 @@ public:
     bool isGameFading() const { return isFadeGameMusic_; }
     size_t effectCount() const { return sounds_.size(); }
 
+    double musicVolume = 1;   // 1 on, 0 off
+    double soundsVolume = 1;  // 1 on, 0 off
+
 private:
     void startMusic(Sound* music, std::shared_ptr<SoundChannel>& channel, double& volume, double& speed, bool& fading,
                     bool fade);
@@ -48,6 +54,8 @@ private:
     void fadeStep(std::shared_ptr<SoundChannel>& channel, double& volume, double speed, bool& fading, bool inclusive);
     std::shared_ptr<SoundChannel> start(Sound* sound, double startMs, int repeats, double volume);
 
+    HostServices& host_;
+    Config& config_;
     std::map<std::string, std::unique_ptr<Sound>> library_;
     std::map<int, std::weak_ptr<SoundChannel>> listening_;
 

@@ -18,8 +18,8 @@ void Utils::setColor4V(DisplayObject* object, const Color4V& color) {
     setColor(object, color.red, color.green, color.blue, color.alpha);
 }
 
-std::unique_ptr<Bitmap> Utils::rasterize(const VectorPicture& picture, bool transparent) {
-    AssetLibrary* assets = Defs::host->assets;
+std::unique_ptr<Bitmap> Utils::rasterize(AssetLibrary& library, const VectorPicture& picture, bool transparent) {
+    AssetLibrary* assets = &library;
     auto bitmap = std::make_unique<Bitmap>(assets->rasterize(picture, transparent, Defs::mobileScreenScaleFactor));
     bitmap->x = picture.x;
     bitmap->y = picture.y;
@@ -29,8 +29,7 @@ std::unique_ptr<Bitmap> Utils::rasterize(const VectorPicture& picture, bool tran
     return bitmap;
 }
 
-bool Utils::isMobile() {
-    const std::string platform = Defs::host ? Defs::host->platform : "";
+bool Utils::isMobile(const std::string& platform) {
     return platform.find("AND") != std::string::npos || platform.find("IOS") != std::string::npos ||
            platform.find("QNX") != std::string::npos;
 }

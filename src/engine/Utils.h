@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+class AssetLibrary;
 class Bitmap;
 class Color4V;
 class DisplayObject;
@@ -16,9 +17,9 @@ public:
 
     // A bitmap of the picture's bounds rounded up, placed at the bounds' top-left corner so that it covers
     // what the picture covered relative to its registration point.
-    static std::unique_ptr<Bitmap> rasterize(const VectorPicture& picture, bool transparent = true);
+    static std::unique_ptr<Bitmap> rasterize(AssetLibrary& assets, const VectorPicture& picture, bool transparent = true);
 
-    static bool isMobile();
+    static bool isMobile(const std::string& platform);  // the host's platform text
     static std::string getPriceString(int amount);
     static std::string pasteDot(const std::string& text, const std::string& separator = ".");
 

@@ -5,6 +5,7 @@
 #include "engine/ActorManager.h"
 #include "engine/Ads.h"
 #include "engine/CInputMouse.h"
+#include "engine/Config.h"
 #include "engine/Defs.h"
 #include "engine/SoundEngine.h"
 #include "engine/TracedAnalytics.h"
@@ -28,20 +29,26 @@ CEngine::CEngine(HostServices& host) : host_(host) {
     DefsGame::reset();
     CInputMouse::reset();
     Defs::host = &host_;
+    DefsGame::context = &context_;
+    context_.host = &host_;
+    config_ = std::make_unique<Config>(host_);
+    context_.config = config_.get();
+    ads_ = std::make_unique<Ads>(host_);
+    context_.ads = ads_.get();
 
     setUpMobileServices();
     actorManager_ = std::make_unique<ActorManager>();
-    Defs::actorManager = actorManager_.get();
+    Defs::actorManager = context_.actors = actorManager_.get();
 
     background_ = std::make_unique<DisplayObject>();
     objects_ = std::make_unique<DisplayObject>();
     gui_ = std::make_unique<DisplayObject>();
-    Defs::BACKGROUND = background_.get();
-    Defs::OBJECTS = objects_.get();
-    Defs::GUI = gui_.get();
+    Defs::BACKGROUND = context_.background = background_.get();
+    Defs::OBJECTS = context_.objects = objects_.get();
+    Defs::GUI = context_.guiLayer = gui_.get();
     for (DisplayObject* layer : {background_.get(), objects_.get(), gui_.get()}) host_.stage->addChild(layer);
 
-    main_ = std::make_unique<Main>();
+    main_ = std::make_unique<Main>(context_);
     main_->init();
 }
 
@@ -52,16 +59,18 @@ CEngine::~CEngine() {
     background_.reset();
     actorManager_.reset();
     analytics_.reset();
+    ads_.reset();
+    config_.reset();
     DefsGame::reset();
     Defs::reset();
 }
 
 void CEngine::setUpMobileServices() {
-    if (!Utils::isMobile()) return;
-    Ads::setAdNetwork(Ads::bannerUnit(), Ads::interstitialUnit(), Ads::companionUnit());
+    if (!Utils::isMobile(host_.platform)) return;
+    ads_->setAdNetwork(Ads::bannerUnit(), Ads::interstitialUnit(), Ads::companionUnit());
     if (host_.analytics && host_.analytics->isSupported()) {
         analytics_ = std::make_unique<TracedAnalytics>(host_.analytics, host_.events);
-        Defs::analytics = analytics_.get();
+        Defs::analytics = context_.analytics = analytics_.get();
         analytics_->setAndroidApiKey(analyticsKey("ZUBO_ANALYTICS_ANDROID_KEY", "ZB7Q2M4K9T1X6C3R8V5N"));
         analytics_->setIosApiKey(analyticsKey("ZUBO_ANALYTICS_IOS_KEY", "ZI4W8P1D6F3H9J2L5S7G"));
         analytics_->startSession();
@@ -72,9 +81,9 @@ void CEngine::setUpMobileServices() {
 void CEngine::enterFrame() {
     // Sounds that ended since the last frame are reported before it runs.
     host_.audio->pump(Defs::timeStep);
-    Defs::soundEngine->channelsEnded(host_.audio->takeEnded());
+    context_.sound->channelsEnded(host_.audio->takeEnded());
 
-    Defs::actorManager->update();
+    context_.actors->update();
     main_->update();
     CInputMouse::clear();
 }
@@ -83,9 +92,9 @@ void CEngine::pointerDown(double x, double y) { CInputMouse::keyDown(x, y); }
 void CEngine::pointerUp(double x, double y) { CInputMouse::keyUp(x, y); }
 void CEngine::pointerMove(double x, double y) { CInputMouse::move(x, y); }
 
-void CEngine::deactivate() { Defs::soundEngine->stopAll(); }
+void CEngine::deactivate() { context_.sound->stopAll(); }
 
-void CEngine::activate() { Defs::soundEngine->playMusic(true, true); }
+void CEngine::activate() { context_.sound->playMusic(true, true); }
 
 const std::vector<std::string>& CEngine::assetSymbols() {
     static const std::vector<std::string> symbols = [] {

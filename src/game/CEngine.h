@@ -3,7 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "game/core/GameContext.h"
+
 class ActorManager;
+class Ads;
+class CInputMouse;
+class Config;
 class DisplayObject;
 class Main;
 class TracedAnalytics;
@@ -26,6 +31,8 @@ public:
     void activate();
 
     Main* main() const { return main_.get(); }
+    GameContext& context() { return context_; }
+    const GameContext& context() const { return context_; }
 
     // Every picture, sound and font the game names.
     static const std::vector<std::string>& assetSymbols();
@@ -34,6 +41,9 @@ private:
     void setUpMobileServices();
 
     HostServices& host_;
+    GameContext context_;  // first made, last gone: everything below refers to it
+    std::unique_ptr<Config> config_;
+    std::unique_ptr<Ads> ads_;
     std::unique_ptr<TracedAnalytics> analytics_;
     std::unique_ptr<ActorManager> actorManager_;
     std::unique_ptr<DisplayObject> background_;

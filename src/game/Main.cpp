@@ -5,20 +5,21 @@
 #include "engine/gui/GUIInterface.h"
 #include "engine/SoundEngine.h"
 #include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
 #include "game/core/Hero.h"
 #include "game/core/ScreenGame.h"
 #include "platform/AssetLibrary.h"
 #include "platform/Font.h"
 #include "platform/HostServices.h"
 
-Main::Main() {
-    Defs::main = this;
-    soundEngine_ = std::make_unique<SoundEngine>();
-    Defs::soundEngine = soundEngine_.get();
-    gui_ = std::make_unique<GUIInterface>();
-    Defs::gui = gui_.get();
+Main::Main(GameContext& ctx) : ctx_(ctx) {
+    Defs::main = ctx_.main = this;
+    soundEngine_ = std::make_unique<SoundEngine>(*ctx_.host, *ctx_.config);
+    Defs::soundEngine = ctx_.sound = soundEngine_.get();
     bmpAniManager_ = std::make_unique<BmpAnimationManager>();
-    Defs::bmpAniManager = bmpAniManager_.get();
+    Defs::bmpAniManager = ctx_.sprites = bmpAniManager_.get();
+    gui_ = std::make_unique<GUIInterface>(*bmpAniManager_, ctx_.objects);
+    Defs::gui = ctx_.gui = gui_.get();
 }
 
 Main::~Main() {
@@ -32,31 +33,36 @@ Main::~Main() {
     Defs::bmpAniManager = nullptr;
     Defs::soundEngine = nullptr;
     Defs::main = nullptr;
+    ctx_.screen = nullptr;
+    ctx_.gui = nullptr;
+    ctx_.sprites = nullptr;
+    ctx_.sound = nullptr;
+    ctx_.main = nullptr;
 }
 
 void Main::init() {
     // Our dotted face is wider than the one the screens were laid out for: at 0.84 of the point size its
     // lines fit where the layout expects them.
-    fntGame_ = std::make_unique<Font>(Defs::host->assets->fontPath("fnt_gameFont"), 0.84);
+    fntGame_ = std::make_unique<Font>(ctx_.host->assets->fontPath("fnt_gameFont"), 0.84);
     formatSize1 = TextFormat{fntGame_.get(), 31, TextAlign::Left};
     formatSize2 = TextFormat{fntGame_.get(), 46, TextAlign::Left};
-    Defs::gui->setButtonFormat(&formatSize1);
+    ctx_.gui->setButtonFormat(&formatSize1);
 
-    screenGame_ = std::make_unique<ScreenGame>();
-    Defs::screenGame = screenGame_.get();
+    screenGame_ = std::make_unique<ScreenGame>(ctx_);
+    Defs::screenGame = ctx_.screen = screenGame_.get();
     screenGame_->init();
     showScreenGame();
 }
 
 void Main::showScreenGame() {
-    Defs::gui->show(Defs::GS_MENU);
-    Defs::screenGame->show(true);
-    DefsGame::hero->play();
+    ctx_.gui->show(Defs::GS_MENU);
+    ctx_.screen->show(true);
+    ctx_.hero->play();
 }
 
 void Main::update() {
-    Defs::soundEngine->fadeMusic();
-    Defs::bmpAniManager->update();
-    if (Defs::gameState & Defs::GS_MENU) Defs::screenGame->update();
-    Defs::gui->update();
+    ctx_.sound->fadeMusic();
+    ctx_.sprites->update();
+    if (ctx_.gui->shownGroups() & Defs::GS_MENU) ctx_.screen->update();
+    ctx_.gui->update();
 }

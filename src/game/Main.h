@@ -4,6 +4,7 @@
 #include "platform/TextField.h"
 
 class BmpAnimationManager;
+struct GameContext;
 class Font;
 class GUIInterface;
 class ScreenGame;
@@ -13,7 +14,7 @@ class SoundEngine;
 // formats and the game screen, and fixes the order of the per-frame work that follows the actors.
 class Main {
 public:
-    Main();
+    explicit Main(GameContext& ctx);
     ~Main();
     Main(const Main&) = delete;
     Main& operator=(const Main&) = delete;
@@ -27,6 +28,7 @@ public:
     Font* fntGame() const { return fntGame_.get(); }
 
 private:
+    GameContext& ctx_;
     std::unique_ptr<SoundEngine> soundEngine_;
     std::unique_ptr<GUIInterface> gui_;
     std::unique_ptr<BmpAnimationManager> bmpAniManager_;

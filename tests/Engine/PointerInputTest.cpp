@@ -2,12 +2,14 @@
 
 #include "engine/Actor.h"
 #include "engine/CInputMouse.h"
+#include "game/core/GameContext.h"
 #include "GameHarness.h"
 
 namespace {
 // An actor that notes what the pointer looks like while a frame runs.
 class PointerProbe : public Actor {
 public:
+    explicit PointerProbe(EngineContext& ctx) : Actor(ctx) {}
     void update() override {
         seen = {CInputMouse::left, CInputMouse::leftDown, CInputMouse::leftUp, CInputMouse::x, CInputMouse::y};
         if (clearMidFrame) {
@@ -26,7 +28,7 @@ public:
 
 TEST(PointerInput, PressAndReleaseBetweenTwoFramesShowBothEdges) {
     GameHarness game;
-    PointerProbe probe;
+    PointerProbe probe(game.ctx());
     game.press(10, 20);
     game.release(30, 40);
     game.step();
@@ -42,7 +44,7 @@ TEST(PointerInput, PressAndReleaseBetweenTwoFramesShowBothEdges) {
 
 TEST(PointerInput, HeldPressRaisesItsEdgeOnceAndMovesOnlyMove) {
     GameHarness game;
-    PointerProbe probe;
+    PointerProbe probe(game.ctx());
     game.press(100, 100);
     game.step();
     EXPECT_TRUE(probe.seen.down && probe.seen.left);
@@ -58,7 +60,7 @@ TEST(PointerInput, HeldPressRaisesItsEdgeOnceAndMovesOnlyMove) {
 
 TEST(PointerInput, ReleaseWithoutPressRaisesOnlyTheReleaseEdge) {
     GameHarness game;
-    PointerProbe probe;
+    PointerProbe probe(game.ctx());
     game.release(5, 5);
     game.step();
     EXPECT_TRUE(probe.seen.up);
@@ -68,7 +70,7 @@ TEST(PointerInput, ReleaseWithoutPressRaisesOnlyTheReleaseEdge) {
 
 TEST(PointerInput, ClearInTheMiddleOfAFrameSwallowsTheEdgesOnly) {
     GameHarness game;
-    PointerProbe probe;
+    PointerProbe probe(game.ctx());
     probe.clearMidFrame = true;
     game.press(60, 70);
     game.step();

@@ -3,6 +3,7 @@
 #include "engine/Config.h"
 #include "engine/Defs.h"
 #include "engine/SoundEngine.h"
+#include "game/core/GameContext.h"
 #include "game/run/HeroStateManager.h"
 #include "GameHarness.h"
 
@@ -66,7 +67,7 @@ TEST(SoundEngine, MusicSwitchedOffPlaysNothingAnywhereAcrossARestart) {
     game.engine().musicVolumeReverse();
     EXPECT_EQ(game.stored("musicVolume"), "0");
     game.restart();
-    EXPECT_EQ(Defs::musicVolume, 0);
+    EXPECT_EQ(game.ctx().sound->musicVolume, 0);
     game.step(100);
     game.activate();
     game.step();

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/Config.h"
+#include "game/core/GameContext.h"
 #include "GameHarness.h"
 #include "platform/KeyValueStore.h"
 
@@ -25,20 +26,20 @@ struct TempDir {
 
 TEST(Store, StoredZeroIsZeroAndAbsentKeysGiveTheDefault) {
     GameHarness game;
-    EXPECT_EQ(Config::getConfig("gamePoints", 0), 0);
-    EXPECT_EQ(Config::getConfig("musicVolume", 1), 1);
-    Config::setConfig("musicVolume", 0);
+    EXPECT_EQ(game.ctx().config->getConfig("gamePoints", 0), 0);
+    EXPECT_EQ(game.ctx().config->getConfig("musicVolume", 1), 1);
+    game.ctx().config->setConfig("musicVolume", 0);
     game.restart();
-    EXPECT_EQ(Config::getConfig("musicVolume", 1), 0);
+    EXPECT_EQ(game.ctx().config->getConfig("musicVolume", 1), 0);
     EXPECT_EQ(game.stored("musicVolume"), "0");
 }
 
 TEST(Store, TheLastWriteSurvivesARestart) {
     GameHarness game;
-    Config::setConfig("gamePoints", 50);
-    Config::setConfig("gamePoints", 85);
+    game.ctx().config->setConfig("gamePoints", 50);
+    game.ctx().config->setConfig("gamePoints", 85);
     game.restart();
-    EXPECT_EQ(Config::getConfig("gamePoints", 0), 85);
+    EXPECT_EQ(game.ctx().config->getConfig("gamePoints", 0), 85);
     EXPECT_TRUE(game.store().get("hint_HeroStateMenu") == std::nullopt);  // read, never written
 }
 
@@ -57,7 +58,7 @@ TEST(Store, ACorruptFileIsKeptAsideAndTheGameStartsFromDefaults) {
     EXPECT_EQ(keptText, text);
     game.step();
     EXPECT_EQ(game.activeName(), "HeroStateMenu");
-    EXPECT_EQ(Config::getConfig("gamePoints", 0), 0);
+    EXPECT_EQ(game.ctx().config->getConfig("gamePoints", 0), 0);
 }
 
 TEST(Store, TextAfterTheEndLineMakesTheFileDamagedAndKeptAside) {

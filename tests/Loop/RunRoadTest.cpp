@@ -3,6 +3,7 @@
 #include "engine/Config.h"
 #include "engine/gui/Label.h"
 #include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
 #include "game/core/Hero.h"
 #include "game/minigames/Sleep/HeroStateSleep.h"
 #include "game/run/HeroStateManager.h"
@@ -16,7 +17,7 @@ constexpr int kSleep = 4;
 struct SleepRun : GameHarness {
     explicit SleepRun(int coins = 0) : GameHarness(mobileOptions()) {
         if (coins) {
-            Config::setConfig("gamePoints", coins);
+            ctx().config->setConfig("gamePoints", coins);
             restart();
         }
         manager().arrForThisGame.fill(kSleep);

@@ -9,6 +9,7 @@
 #include "engine/Defs.h"
 #include "engine/gui/GUIInterface.h"
 #include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
 #include "game/core/Hero.h"
 #include "game/core/LocalProgressBar.h"
 #include "game/core/RoomField.h"
@@ -287,7 +288,7 @@ TEST(AvoidFallingPixels, DirectionHintFadesAfterTheFirstMoveAndIsRemovedOnDeacti
 
 TEST(AvoidFallingPixels, NoDirectionHintOnceWonTwice) {
     GameHarness game;
-    Config::setConfig("hint_HeroStateAvoidFallingPixels", 2);
+    game.ctx().config->setConfig("hint_HeroStateAvoidFallingPixels", 2);
     game.restart();
     DefsGame::gameProgressLevel = 1;
     game.activateState(AVOID);

@@ -9,6 +9,7 @@
 #include "engine/gui/GUIInterface.h"
 #include "engine/gui/Label.h"
 #include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
 #include "game/core/Hero.h"
 #include "game/core/LocalProgressBar.h"
 #include "game/core/RoomField.h"
@@ -199,7 +200,7 @@ TEST(HeroStateFlappy, BoardHasRedEdgesAndAScrollingCheckerboard) {
 TEST(HeroStateFlappy, HintShowsUntilWonTwice) {
     for (const bool wonTwice : {false, true}) {
         GameHarness game;
-        if (wonTwice) Config::setConfig("hint_HeroStateFlappy", 2);
+        if (wonTwice) game.ctx().config->setConfig("hint_HeroStateFlappy", 2);
         game.restart();
         const size_t panels = Defs::gui->panels().size();
         game.activateState(FLAPPY);

@@ -23,7 +23,7 @@ TEST(Gui, GroupsDecideWhatShowShows) {
     Label* menu = gui.addLabel(labelDef("menu", 0, Defs::GS_MENU), 10, 10);
     EXPECT_FALSE(always->visible);  // new items are hidden whatever their group
     gui.show(Defs::GS_MENU);
-    EXPECT_EQ(Defs::gameState, Defs::GS_MENU);
+    EXPECT_EQ(Defs::gui->shownGroups(), Defs::GS_MENU);
     EXPECT_TRUE(always->visible);
     EXPECT_TRUE(menu->visible);
     EXPECT_FALSE(none->visible);

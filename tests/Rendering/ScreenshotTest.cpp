@@ -4,6 +4,7 @@
 #include "engine/Defs.h"
 #include "engine/gui/GUIInterface.h"
 #include "engine/Utils.h"
+#include "game/core/GameContext.h"
 #include "GameHarness.h"
 #include "PixelCompare.h"
 #include "platform/SoftwareCanvas.h"
@@ -13,12 +14,12 @@
 TEST(Screenshot, TintedCellRotatedLabelAndHalfTransparentGlow) {
     GameHarness game;
     DisplayObject root;
-    Bmp cell("gfx_roomField_0");
+    Bmp cell(game.ctx(), "gfx_roomField_0");
     cell.setPosition(40, 40);
     Utils::setColor(&cell, 0, 0.6, 1);
     root.addChild(&cell);
 
-    Bmp glow("gfx_pixelGlow", false, true);
+    Bmp glow(game.ctx(), "gfx_pixelGlow", false, true);
     glow.setPosition(200, 100);
     glow.bitmap()->alpha = 0.5;
     Utils::setColor(&glow, 1, 0, 0);

@@ -6,13 +6,14 @@
 #include "engine/bmp/BmpFrames.h"
 #include "engine/bmp/ColorMoveEffect.h"
 #include "engine/Defs.h"
+#include "game/core/GameContext.h"
 #include "GameHarness.h"
 
 namespace {
 // A sprite that counts its updates.
 class CountingBmp : public Bmp {
 public:
-    explicit CountingBmp(std::vector<int>* log, int tag) : Bmp("", false, false, true), log_(log), tag_(tag) {}
+    CountingBmp(EngineContext& ctx, std::vector<int>* log, int tag) : Bmp(ctx, "", false, false, true), log_(log), tag_(tag) {}
     void update() override { log_->push_back(tag_); }
 
 private:
@@ -25,8 +26,8 @@ TEST(DrawList, ShowingTwiceChangesNothingAndUpdatesFollowCreationOrder) {
     GameHarness game;
     BmpAnimationManager& list = *Defs::bmpAniManager;
     std::vector<int> log;
-    auto first = std::make_unique<CountingBmp>(&log, 1);
-    auto second = std::make_unique<CountingBmp>(&log, 2);
+    auto first = std::make_unique<CountingBmp>(game.ctx(), &log, 1);
+    auto second = std::make_unique<CountingBmp>(game.ctx(), &log, 2);
     EXPECT_TRUE(list.addToDrawArr(second.get()));
     EXPECT_TRUE(list.addToDrawArr(first.get()));
     EXPECT_FALSE(list.addToDrawArr(first.get()));
@@ -49,12 +50,12 @@ TEST(DrawList, ShowingTwiceChangesNothingAndUpdatesFollowCreationOrder) {
 
 TEST(DrawList, ARasterisedPictureKeepsItsBoundsAndOffset) {
     GameHarness game;
-    Bmp glow("gfx_pixelGlow", false, true);
+    Bmp glow(game.ctx(), "gfx_pixelGlow", false, true);
     ASSERT_NE(glow.bitmap(), nullptr);
     EXPECT_EQ(glow.bitmap()->x, -32);  // drawn around its centre
     EXPECT_EQ(glow.bitmap()->y, -32);
     EXPECT_EQ(glow.bitmap()->image()->width(), 64);
-    Bmp cell("gfx_roomField_0");
+    Bmp cell(game.ctx(), "gfx_roomField_0");
     EXPECT_EQ(cell.bitmap()->x, 0);
     EXPECT_EQ(Image::alpha(cell.bitmap()->image()->pixel(0, 0)), 255);  // opaque
 }
@@ -93,7 +94,7 @@ TEST(Frames, AnimationsAdvanceEverySecondFrameAndHonourTheirRepeats) {
     const Case cases[] = {{0, 45, true, 22}, {0, 46, true, 23}, {0, 48, false, 23}, {2, 96, true, 0},
                           {2, 144, false, 23}, {-1, 480, true, 0}};
     for (const Case& c : cases) {
-        BmpAnimation hint("gfx_HintTouch");
+        BmpAnimation hint(game.ctx(), "gfx_HintTouch");
         ASSERT_EQ(hint.totalFrames, 24);
         hint.setRepeateAnimation(c.repeat);
         Defs::bmpAniManager->addToDrawArr(&hint);
@@ -107,7 +108,7 @@ TEST(Frames, AnimationsAdvanceEverySecondFrameAndHonourTheirRepeats) {
 
 TEST(Frames, AHiddenAnimationDoesNotAdvance) {
     GameHarness game;
-    BmpAnimation hint("gfx_HintTouch");
+    BmpAnimation hint(game.ctx(), "gfx_HintTouch");
     hint.play();
     game.step(20);
     EXPECT_EQ(hint.currentFrame, 0);

@@ -7,7 +7,9 @@
 #include "engine/bmp/Bmp.h"
 #include "engine/Defs.h"
 #include "engine/gui/GUIInterface.h"
+#include "engine/SoundEngine.h"
 #include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
 #include "game/core/Hero.h"
 #include "game/core/RoomField.h"
 #include "game/run/HeroStateManager.h"
@@ -223,8 +225,8 @@ TEST(CoinsAndSettings, KeptAcrossARestart) {
     EXPECT_EQ(DefsGame::gamePoints, 200);
     EXPECT_EQ(DefsGame::sprZuboFaceID, 2);
     EXPECT_EQ((std::array<int, 8>{1, 0, 1, 1, 0, 0, 0, 0}), DefsGame::zuboFacesAvailable);
-    EXPECT_EQ(Defs::musicVolume, 0);
-    EXPECT_EQ(Defs::soundsVolume, 0);
+    EXPECT_EQ(game.ctx().sound->musicVolume, 0);
+    EXPECT_EQ(game.ctx().sound->soundsVolume, 0);
     auto* shop = dynamic_cast<HeroStateCoins*>(game.manager().state(StateId::Coins));
     for (int i : {0, 2, 3}) EXPECT_EQ(shop->lblZuboFaces[size_t(i)]->txt->text(), "set") << i;
     EXPECT_EQ(shop->lblZuboFaces[1]->txt->text(), "100");

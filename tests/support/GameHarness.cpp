@@ -94,6 +94,7 @@ void GameHarness::tapCell(int column, int row) { tap(column * 40 + 20, row * 40 
 void GameHarness::deactivate() { session_->queue(InputEvent::Kind::Deactivate); }
 void GameHarness::activate() { session_->queue(InputEvent::Kind::Activate); }
 
+GameContext& GameHarness::ctx() const { return session_->engine().context(); }
 HeroStateManager& GameHarness::manager() const { return *DefsGame::hero->stateManager; }
 HeroState* GameHarness::activeState() const { return manager().activeState(); }
 std::string GameHarness::activeName() const { return activeState() ? activeState()->className : ""; }

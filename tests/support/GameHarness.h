@@ -17,6 +17,7 @@
 class CEngine;
 class Color4V;
 class GameSession;
+struct GameContext;
 class Hero;
 class HeroState;
 class HeroStateManager;
@@ -55,6 +56,7 @@ public:
     void activate();
 
     // The game
+    GameContext& ctx() const;
     HeroStateManager& manager() const;
     HeroState* activeState() const;
     std::string activeName() const;

@@ -1,21 +1,22 @@
 #include "engine/bmp/Bmp.h"
 
 #include "engine/bmp/BmpAnimationManager.h"
-#include "engine/Defs.h"
+#include "engine/EngineContext.h"
 #include "engine/Utils.h"
 #include "platform/AssetLibrary.h"
 #include "platform/HostServices.h"
 
-Bmp::Bmp(const std::string& name, bool /*screenSize*/, bool transparent, bool empty) {
-    Defs::bmpAniManager->add(this);
+Bmp::Bmp(EngineContext& ctx, const std::string& name, bool /*screenSize*/, bool transparent, bool empty)
+    : sprites_(ctx.sprites) {
+    sprites_->add(this);
     registered_ = true;
     if (empty || name.empty()) return;
-    bitmap_ = Utils::rasterize(Defs::host->assets->picture(name), transparent);
+    bitmap_ = Utils::rasterize(*ctx.host->assets, ctx.host->assets->picture(name), transparent);
     addChild(bitmap_.get());
 }
 
 Bmp::~Bmp() {
-    if (registered_ && Defs::bmpAniManager) Defs::bmpAniManager->remove(this);
+    if (registered_) sprites_->remove(this);
 }
 
 void Bmp::setPosition(double px, double py) {
@@ -33,6 +34,6 @@ void Bmp::destroy() {
         removeChild(bitmap_.get());
         bitmap_.reset();
     }
-    if (registered_ && Defs::bmpAniManager) Defs::bmpAniManager->remove(this);
+    if (registered_) sprites_->remove(this);
     registered_ = false;
 }

@@ -5,11 +5,14 @@
 #include "platform/Bitmap.h"
 #include "platform/DisplayObject.h"
 
+class BmpAnimationManager;
+struct EngineContext;
+
 // A positioned sprite holding one bitmap rasterised once, at creation, from a named picture. Its own
-// position is the picture's registration point. Registered with the sprite list for its whole life.
+// position is the picture's registration point. Registered with its game's sprite list for its whole life.
 class Bmp : public DisplayObject {
 public:
-    Bmp(const std::string& name, bool screenSize = false, bool transparent = false, bool empty = false);
+    Bmp(EngineContext& ctx, const std::string& name, bool screenSize = false, bool transparent = false, bool empty = false);
     ~Bmp() override;
 
     Bitmap* bitmap() const { return bitmap_.get(); }
@@ -23,6 +26,7 @@ public:
 
 protected:
     std::unique_ptr<Bitmap> bitmap_;
+    BmpAnimationManager* sprites_;  // the list it is registered with, until destroyed
 
 private:
     bool registered_ = false;

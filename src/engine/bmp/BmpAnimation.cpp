@@ -1,12 +1,13 @@
 #include "engine/bmp/BmpAnimation.h"
 
 #include "engine/bmp/BmpAnimationManager.h"
-#include "engine/Defs.h"
+#include "engine/EngineContext.h"
+#include "platform/HostServices.h"
 
-BmpAnimation::BmpAnimation(const std::string& name, bool screenSize, bool transparent, bool empty)
-    : Bmp(name, screenSize, transparent, empty) {
+BmpAnimation::BmpAnimation(EngineContext& ctx, const std::string& name, bool screenSize, bool transparent, bool empty)
+    : Bmp(ctx, name, screenSize, transparent, empty) {
     if (name.empty()) return;
-    bmpFrames_ = BmpFrames::createBmpFramesFromMC(name);
+    bmpFrames_ = BmpFrames::createBmpFramesFromMC(*ctx.host->assets, name);
     totalFrames = bmpFrames_->totalFrames;
     if (totalFrames == 0) return;
     bitmap_ = std::make_unique<Bitmap>();
@@ -45,7 +46,7 @@ void BmpAnimation::showFrame() {
 
 void BmpAnimation::destroy() {
     if (parent()) parent()->removeChild(this);
-    if (Defs::bmpAniManager) Defs::bmpAniManager->hide(this);
+    sprites_->hide(this);
     Bmp::destroy();
     bmpFrames_.reset();
     isPlaying = false;

@@ -9,7 +9,8 @@
 // `repeate` more times (-1: for ever).
 class BmpAnimation : public Bmp {
 public:
-    explicit BmpAnimation(const std::string& name, bool screenSize = false, bool transparent = false, bool empty = true);
+    BmpAnimation(EngineContext& ctx, const std::string& name, bool screenSize = false, bool transparent = false,
+                 bool empty = true);
 
     void setRepeateAnimation(int repeat) { repeate = repeat; }
     void play();

@@ -5,11 +5,9 @@
 
 #include "engine/Defs.h"
 #include "platform/AssetLibrary.h"
-#include "platform/HostServices.h"
 
-std::unique_ptr<BmpFrames> BmpFrames::createBmpFramesFromMC(const std::string& name) {
+std::unique_ptr<BmpFrames> BmpFrames::createBmpFramesFromMC(AssetLibrary& assets, const std::string& name) {
     auto result = std::make_unique<BmpFrames>();
-    AssetLibrary& assets = *Defs::host->assets;
     const int count = assets.frameCount(name);
     for (int n = 1; n <= count; ++n) {
         VectorPicture picture = assets.frame(name, n);

@@ -1,6 +1,5 @@
 #include "engine/gui/GUIInterface.h"
 
-#include "engine/Defs.h"
 
 namespace {
 template <typename T>
@@ -20,16 +19,18 @@ bool shownBy(uint32_t group, uint32_t mask) { return mask == 0 || (group & mask)
 }  // namespace
 
 Panel* GUIInterface::addPanel(PanelDef& def, double px, double py) {
-    panels_.push_back(std::make_unique<Panel>(def));
+    if (!def.parentFrame) def.parentFrame = objects_;
+    panels_.push_back(std::make_unique<Panel>(def, sprites_));
     panels_.back()->setPosition(px, py);
     return panels_.back().get();
 }
 
 Label* GUIInterface::addLabel(const LabelDef& def, double px, double py) {
-    if (!def.format) {
-        LabelDef withFormat = def;
-        withFormat.format = buttonFormat_;
-        return addLabel(withFormat, px, py);
+    if (!def.format || !def.parentFrame) {
+        LabelDef completed = def;
+        if (!completed.format) completed.format = buttonFormat_;
+        if (!completed.parentFrame) completed.parentFrame = objects_;
+        return addLabel(completed, px, py);
     }
     labels_.push_back(std::make_unique<Label>(def));
     labels_.back()->setPosition(px, py);
@@ -42,7 +43,7 @@ void GUIInterface::update() {
 }
 
 void GUIInterface::show(uint32_t mask) {
-    Defs::gameState = mask;
+    shownGroups_ = mask;
     for (auto& panel : panels_) panel->show(shownBy(panel->group, mask));
     for (auto& label : labels_) label->show(shownBy(label->group, mask));
 }

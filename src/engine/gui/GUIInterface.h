@@ -8,10 +8,16 @@
 #include "engine/gui/Panel.h"
 #include "engine/gui/PanelDef.h"
 
+class BmpAnimationManager;
+class DisplayObject;
+
 // The GUI manager: makes panels and labels from definitions, owns them, updates them every frame and shows
 // them by group.
 class GUIInterface {
 public:
+    // Items without a layer of their own go on `objects`.
+    GUIInterface(BmpAnimationManager& sprites, DisplayObject* objects) : sprites_(sprites), objects_(objects) {}
+
     Panel* addPanel(PanelDef& def, double px, double py);
     Label* addLabel(const LabelDef& def, double px, double py);
     void update();
@@ -19,6 +25,7 @@ public:
     void removeItem(Item* item);
     // The format of labels whose definition names none.
     void setButtonFormat(const TextFormat* format) { buttonFormat_ = format; }
+    uint32_t shownGroups() const { return shownGroups_; }  // the mask last passed to show
 
     const std::vector<std::unique_ptr<Label>>& labels() const { return labels_; }
     const std::vector<std::unique_ptr<Panel>>& panels() const { return panels_; }
@@ -27,4 +34,7 @@ private:
     std::vector<std::unique_ptr<Label>> labels_;
     std::vector<std::unique_ptr<Panel>> panels_;
     const TextFormat* buttonFormat_ = nullptr;
+    BmpAnimationManager& sprites_;
+    DisplayObject* objects_;
+    uint32_t shownGroups_ = 0;
 };

@@ -1,10 +1,9 @@
 #include "engine/gui/Panel.h"
 
 #include "engine/bmp/BmpAnimationManager.h"
-#include "engine/Defs.h"
 #include "engine/gui/PanelDef.h"
 
-Panel::Panel(PanelDef& def) : Item(def), spr_(std::move(def.spr)) {}
+Panel::Panel(PanelDef& def, BmpAnimationManager& sprites) : Item(def), spr_(std::move(def.spr)), sprites_(sprites) {}
 
 Panel::~Panel() { destroy(); }
 
@@ -16,10 +15,10 @@ void Panel::show(bool on) {
     if (visible == on || !spr_) return;
     visible = on;
     if (on) {
-        Defs::bmpAniManager->addToDrawArr(spr_.get());
+        sprites_.addToDrawArr(spr_.get());
         if (parentFrame) parentFrame->addChild(spr_.get());
     } else {
-        Defs::bmpAniManager->hide(spr_.get());
+        sprites_.hide(spr_.get());
         if (spr_->parent()) spr_->parent()->removeChild(spr_.get());
     }
 }

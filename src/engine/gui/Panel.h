@@ -4,12 +4,13 @@
 #include "engine/bmp/Bmp.h"
 #include "engine/gui/Item.h"
 
+class BmpAnimationManager;
 class PanelDef;
 
 // A GUI item that shows one sprite, which it owns.
 class Panel : public Item {
 public:
-    explicit Panel(PanelDef& def);  // takes the definition's sprite
+    Panel(PanelDef& def, BmpAnimationManager& sprites);  // takes the definition's sprite
     ~Panel() override;
 
     void setPosition(double px, double py) override;
@@ -20,4 +21,5 @@ public:
 
 private:
     std::unique_ptr<Bmp> spr_;
+    BmpAnimationManager& sprites_;
 };

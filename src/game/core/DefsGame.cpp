@@ -38,4 +38,5 @@ void DefsGame::reset() {
     localProgressBar = nullptr;
     hero = nullptr;
     room = nullptr;
+    context = nullptr;
 }

@@ -32,6 +32,7 @@ public:
     static inline LocalProgressBar* localProgressBar = nullptr;
     static inline Hero* hero = nullptr;
     static inline Room* room = nullptr;
+    static inline struct GameContext* context = nullptr;
 
     static const std::array<Color4V, 12> allColors;
     static constexpr Checkerboard menuBoard{0, 0.05};  // the screens' background

@@ -8,6 +8,7 @@
 #include "engine/Defs.h"
 #include "engine/Utils.h"
 #include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
 #include "game/run/HeroStateManager.h"
 
 namespace {
@@ -19,21 +20,21 @@ double stepToward(double current, double target) {
 }
 }  // namespace
 
-Hero::Hero() {
-    DefsGame::hero = this;
-    parentFrame = Defs::OBJECTS;
-    stateManager = std::make_unique<HeroStateManager>();
+Hero::Hero(GameContext& context) : Actor(context), ctx(context) {
+    ctx.hero = DefsGame::hero = this;
+    parentFrame = ctx.objects;
+    stateManager = std::make_unique<HeroStateManager>(ctx);
     DefsGame::sprZuboFaceID = -1;
-    int stored = int(Config::getConfig("sprZuboFaceID", 0));
+    int stored = int(ctx.config->getConfig("sprZuboFaceID", 0));
     if (stored < 0 || stored >= kFaceSets) stored = 0;  // a damaged value must not ask for a face that does not exist
     setFace(stored);
-    glow_ = std::make_unique<Bmp>("gfx_pixelGlow", false, true);
+    glow_ = std::make_unique<Bmp>(ctx, "gfx_pixelGlow", false, true);
     setColor(0, 0, 0, 0);
     setPosition(4, 7);
 }
 
 Hero::~Hero() {
-    if (DefsGame::hero == this) DefsGame::hero = nullptr;
+    if (ctx.hero == this) ctx.hero = DefsGame::hero = nullptr;
 }
 
 void Hero::setFace(int faceSet) {
@@ -41,7 +42,7 @@ void Hero::setFace(int faceSet) {
     DefsGame::sprZuboFaceID = faceSet;
     std::array<std::unique_ptr<Bmp>, 5> faces;
     for (int e = 0; e < 5; ++e) {
-        faces[size_t(e)] = std::make_unique<Bmp>("gfx_zubo" + std::to_string(faceSet) + "_" + std::to_string(e + 1), false, true);
+        faces[size_t(e)] = std::make_unique<Bmp>(ctx, "gfx_zubo" + std::to_string(faceSet) + "_" + std::to_string(e + 1), false, true);
         faces[size_t(e)]->setSmoothing(true);
     }
     if (spr) {
@@ -52,9 +53,9 @@ void Hero::setFace(int faceSet) {
     spr = faces_[FACE_NORMAL].get();
     emotion_ = FACE_NORMAL;
     tint();
-    Config::setConfig("sprZuboFaceID", faceSet);
+    ctx.config->setConfig("sprZuboFaceID", faceSet);
     DefsGame::zuboFacesAvailable[size_t(faceSet)] = 1;
-    Config::setConfig("zuboFacesAvailable_" + std::to_string(faceSet), 1);
+    ctx.config->setConfig("zuboFacesAvailable_" + std::to_string(faceSet), 1);
 }
 
 void Hero::play() { stateManager->playNewGame(); }
@@ -62,12 +63,12 @@ void Hero::play() { stateManager->playNewGame(); }
 void Hero::show(bool on) {
     Actor::show(on);
     if (on) {
-        Defs::bmpAniManager->addToDrawArr(glow_.get());
+        ctx.sprites->addToDrawArr(glow_.get());
         if (!glow_->parent()) parentFrame->addChild(glow_.get());
         isShrink_ = false;
         setSprGrow(true);
     } else {
-        Defs::bmpAniManager->hide(glow_.get());
+        ctx.sprites->hide(glow_.get());
         if (glow_->parent()) glow_->parent()->removeChild(glow_.get());
     }
     setPosition(currentX, currentY);

@@ -8,6 +8,7 @@
 #include "engine/Pulse.h"
 
 class HeroStateManager;
+struct GameContext;
 
 // Zubo: a glowing face on a grid cell showing one of five emotions of the worn face set. It fades toward a
 // target colour and pops in when shown. As the first actor its update also runs the sequencer.
@@ -19,7 +20,7 @@ public:
     static constexpr int FACE_HAPPY = 3;
     static constexpr int FACE_SAD = 4;
 
-    Hero();
+    explicit Hero(GameContext& ctx);
     ~Hero() override;
 
     void setFace(int faceSet);
@@ -53,6 +54,7 @@ private:
     void stepColor();
     void stepGlow();
 
+    GameContext& ctx;
     std::array<std::unique_ptr<Bmp>, 5> faces_;
     std::unique_ptr<Bmp> glow_;
     Color4V color_{0, 0, 0, 0};

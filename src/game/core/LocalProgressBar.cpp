@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
 #include "game/core/Room.h"
 
 namespace {
@@ -22,11 +23,10 @@ void LocalProgressBar::addProgressBarSize(double change) {
         prevValue = 1;
     }
     value = std::max(value, 0.0);
-    Room* room = DefsGame::room;
     if (value > prevValue) {
-        for (int c = int(std::floor(prevValue * 9)); c < int(std::ceil(value * 9)); ++c) room->setColor(c, 0, 1, 1, 1);
+        for (int c = int(std::floor(prevValue * 9)); c < int(std::ceil(value * 9)); ++c) ctx_.room->setColor(c, 0, 1, 1, 1);
     } else {
-        for (int c = int(std::floor(value * 9)); c < int(std::ceil(prevValue * 9)); ++c) room->setColor(c, 0, 1, 0, 0);
+        for (int c = int(std::floor(value * 9)); c < int(std::ceil(prevValue * 9)); ++c) ctx_.room->setColor(c, 0, 1, 0, 0);
     }
 }
 
@@ -49,10 +49,10 @@ void LocalProgressBar::drawBarSize() {
                 double whole = 0;
                 green *= std::modf(prevValue * 9, &whole);
             }
-            DefsGame::room->setCellTargetColor(c, 0, 0, green, 0);
+            ctx_.room->setCellTargetColor(c, 0, 0, green, 0);
         } else {
             const double g = c % 2 == 0 ? 0 : 0.05;
-            DefsGame::room->setCellTargetColor(c, 0, g, g, g);
+            ctx_.room->setCellTargetColor(c, 0, g, g, g);
         }
     }
 }

@@ -4,15 +4,16 @@
 #include <cmath>
 
 #include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
 
-Room::Room() {
-    DefsGame::room = this;
+Room::Room(GameContext& ctx) : ctx_(ctx) {
+    ctx_.room = DefsGame::room = this;
     for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x)
-        for (int y = 0; y < DefsGame::ROOM_COUNT_Y; ++y) sprites_[size_t(x)][size_t(y)] = std::make_unique<RoomField>(x, y);
+        for (int y = 0; y < DefsGame::ROOM_COUNT_Y; ++y) sprites_[size_t(x)][size_t(y)] = std::make_unique<RoomField>(ctx, x, y);
 }
 
 Room::~Room() {
-    if (DefsGame::room == this) DefsGame::room = nullptr;
+    if (ctx_.room == this) ctx_.room = DefsGame::room = nullptr;
 }
 
 void Room::setColor(int x, int y, double r, double g, double b) {

@@ -7,10 +7,12 @@
 #include "game/core/DefsGame.h"
 #include "game/core/RoomField.h"
 
+struct GameContext;
+
 // The 9 x 16 grid of cells. Every operation on one cell ignores a cell outside the grid.
 class Room {
 public:
-    Room();  // creates the cells column by column
+    explicit Room(GameContext& ctx);  // creates the cells column by column
     ~Room();
 
     void setColor(int x, int y, double r, double g, double b);
@@ -46,5 +48,6 @@ public:
     RoomField* cell(int x, int y) const { return isInside(x, y) ? sprites_[size_t(x)][size_t(y)].get() : nullptr; }
 
 private:
+    GameContext& ctx_;
     std::array<std::array<std::unique_ptr<RoomField>, kGridRows>, kGridColumns> sprites_;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/bmp/BmpAnimationManager.h"
-#include "engine/Defs.h"
+#include "engine/EngineContext.h"
 #include "engine/Utils.h"
 #include "game/core/DefsGame.h"
 
@@ -12,9 +12,9 @@ namespace {
 double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 }  // namespace
 
-RoomField::RoomField(int column, int row) : column_(column), row_(row) {
-    parentFrame = Defs::BACKGROUND;
-    sprite_ = std::make_unique<Bmp>("gfx_roomField_0", false, false);
+RoomField::RoomField(EngineContext& ctx, int column, int row) : Actor(ctx), column_(column), row_(row) {
+    parentFrame = ctx.background;
+    sprite_ = std::make_unique<Bmp>(ctx, "gfx_roomField_0", false, false);
     spr = sprite_.get();
     setPosition(column * DefsGame::CELL_SIZE, row * DefsGame::CELL_SIZE);
     tint();
@@ -46,9 +46,9 @@ void RoomField::fadeStep() {
 }
 
 void RoomField::addGlow() {
-    if (!glow_) glow_ = std::make_unique<Bmp>("gfx_pixelGlow", false, true);
+    if (!glow_) glow_ = std::make_unique<Bmp>(engine(), "gfx_pixelGlow", false, true);
     if (!glow_->isVisible) {
-        Defs::bmpAniManager->addToDrawArr(glow_.get());
+        engine().sprites->addToDrawArr(glow_.get());
         if (!glow_->parent()) parentFrame->addChild(glow_.get());
     }
     glow_->setPosition(column_ * DefsGame::CELL_SIZE + 20, row_ * DefsGame::CELL_SIZE + 20);
@@ -68,7 +68,7 @@ void RoomField::setGlowAlpha(double alpha) {
 double RoomField::glowAlpha() const { return glow_ ? glow_->bitmap()->alpha : 0.0; }
 
 void RoomField::removeGlowFromScreen() {
-    Defs::bmpAniManager->hide(glow_.get());
+    engine().sprites->hide(glow_.get());
     if (glow_->parent()) glow_->parent()->removeChild(glow_.get());
 }
 

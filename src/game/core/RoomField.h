@@ -11,7 +11,7 @@
 // and a glow that can pulse steadily or flash and fade.
 class RoomField : public Actor {
 public:
-    RoomField(int column, int row);
+    RoomField(EngineContext& ctx, int column, int row);
     ~RoomField() override;
 
     void update() override;  // the glow's pulse or fade

@@ -6,6 +6,7 @@
 #include "engine/gui/GUIInterface.h"
 #include "engine/Utils.h"
 #include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
 #include "game/core/Hero.h"
 #include "game/core/LocalProgressBar.h"
 #include "game/core/Room.h"
@@ -20,36 +21,36 @@ constexpr double kNoiseEnd = 700;  // the screen height plus 60
 constexpr double kNoiseSpeed = 12;
 constexpr double kPromptPulse = 0.005;
 
-Panel* addPicturePanel(const std::string& symbol, uint32_t group, double px, double py) {
+Panel* addPicturePanel(GameContext& ctx, const std::string& symbol, uint32_t group, double px, double py) {
     PanelDef def;
     def.group = group;
-    def.parentFrame = Defs::GUI;
-    def.spr = std::make_unique<Bmp>(symbol, false, true);
-    return Defs::gui->addPanel(def, px, py);
+    def.parentFrame = ctx.guiLayer;
+    def.spr = std::make_unique<Bmp>(ctx, symbol, false, true);
+    return ctx.gui->addPanel(def, px, py);
 }
 
-Label* addCentredLabel(const std::string& text, bool html, double px, double py) {
+Label* addCentredLabel(GameContext& ctx, const std::string& text, bool html, double px, double py) {
     LabelDef def;
     def.text = text;
     def.html = html;
     def.color = 0xFFFFFF;
-    def.format = &Defs::main->formatSize1;
+    def.format = &ctx.main->formatSize1;
     def.allign = 0;
     def.allignLocal = 0;
-    Label* label = Defs::gui->addLabel(def, px, py);
+    Label* label = ctx.gui->addLabel(def, px, py);
     label->txt->alpha = 0;
     return label;
 }
 }  // namespace
 
-ScreenGame::ScreenGame() {
-    noise_ = addPicturePanel("gfx_noise2", Defs::GS_NONE, 0, kNoiseStart);
+ScreenGame::ScreenGame(GameContext& context) : ctx(context) {
+    noise_ = addPicturePanel(ctx, "gfx_noise2", Defs::GS_NONE, 0, kNoiseStart);
     noise_->spr()->bitmap()->alpha = 0.12;
-    tvFrame_ = addPicturePanel("gfx_oldTV", Defs::GS_ALWAYS_SHOW, 180, 320);
-    info_ = addCentredLabel("", true, 180, 200);
-    tapToPlay_ = addCentredLabel("Tap to play", false, 180, 540);
-    DefsGame::gamePoints = int(Config::getConfig("gamePoints", 0));
-    noiseDelay_ = Utils::random() * 10;
+    tvFrame_ = addPicturePanel(ctx, "gfx_oldTV", Defs::GS_ALWAYS_SHOW, 180, 320);
+    info_ = addCentredLabel(ctx, "", true, 180, 200);
+    tapToPlay_ = addCentredLabel(ctx, "Tap to play", false, 180, 540);
+    DefsGame::gamePoints = int(ctx.config->getConfig("gamePoints", 0));
+    noiseDelay_ = ctx.random() * 10;
 }
 
 ScreenGame::~ScreenGame() {
@@ -57,7 +58,7 @@ ScreenGame::~ScreenGame() {
     hero_.reset();
     room_.reset();
     localProgressBar_.reset();
-    DefsGame::localProgressBar = nullptr;
+    ctx.bar = DefsGame::localProgressBar = nullptr;
     DefsGame::zuboFaces.fill(nullptr);
 }
 
@@ -65,19 +66,19 @@ void ScreenGame::init() {
     DefsGame::gameProgressPoints = 0;
     DefsGame::gameProgressLevel = DefsGame::calcGameProgressLevel();
     for (size_t i = 0; i < zuboFaces_.size(); ++i) {
-        zuboFaces_[i] = std::make_unique<Bmp>("gfx_zubo" + std::to_string(i) + "_1", false, true);
+        zuboFaces_[i] = std::make_unique<Bmp>(ctx, "gfx_zubo" + std::to_string(i) + "_1", false, true);
         DefsGame::zuboFaces[i] = zuboFaces_[i].get();
     }
-    localProgressBar_ = std::make_unique<LocalProgressBar>();
-    DefsGame::localProgressBar = localProgressBar_.get();
+    localProgressBar_ = std::make_unique<LocalProgressBar>(ctx);
+    ctx.bar = DefsGame::localProgressBar = localProgressBar_.get();
     localProgressBar_->setProgressBarSize(0);
-    hero_ = std::make_unique<Hero>();
-    room_ = std::make_unique<Room>();
+    hero_ = std::make_unique<Hero>(ctx);
+    room_ = std::make_unique<Room>(ctx);
 }
 
 void ScreenGame::show(bool on) {
     visible_ = on;
-    DefsGame::room->show(on);
+    ctx.room->show(on);
 }
 
 void ScreenGame::setTextAfterFade(const std::string& text, std::optional<Point> point) {
@@ -107,7 +108,7 @@ void ScreenGame::update() {
     updateInfoOpacity();
     updateTyping();
     updateTapToPlay();
-    DefsGame::room->update();
+    ctx.room->update();
 }
 
 void ScreenGame::updateNoise() {
@@ -117,16 +118,16 @@ void ScreenGame::updateNoise() {
     noise_->show(true);
     if (band->y < kNoiseEnd) {
         band->y += kNoiseSpeed;
-        if (Utils::random() < 0.25) {
-            const Color4V& c = DefsGame::allColors[size_t(Utils::randomRound(11))];
+        if (ctx.random() < 0.25) {
+            const Color4V& c = DefsGame::allColors[size_t(ctx.randomRound(11))];
             Utils::setColor(band, c.red, c.green, c.blue, 1);
-            band->bitmap()->alpha = 0.1 + Utils::random() * 0.2;
+            band->bitmap()->alpha = 0.1 + ctx.random() * 0.2;
         }
         return;
     }
     band->y = kNoiseStart;
     noiseTimer_ = 0;
-    noiseDelay_ = Utils::random() * 15;
+    noiseDelay_ = ctx.random() * 15;
     noise_->show(false);
 }
 

@@ -13,6 +13,7 @@ class Label;
 class LocalProgressBar;
 class Panel;
 class Room;
+struct GameContext;
 
 // What lies over the grid for the whole run: the instruction typed letter by letter with a cursor, the
 // pulsing "Tap to play", a noise band that sweeps down now and then and the TV frame over everything. Its
@@ -21,7 +22,7 @@ class ScreenGame {
 public:
     using Point = std::pair<double, double>;
 
-    ScreenGame();
+    explicit ScreenGame(GameContext& ctx);
     ~ScreenGame();
 
     void init();
@@ -39,6 +40,7 @@ public:
     static const std::string CURSOR;
 
 private:
+    GameContext& ctx;
     void updateNoise();
     void updateInfoOpacity();
     void updateTyping();

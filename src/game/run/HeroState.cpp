@@ -7,6 +7,7 @@
 #include "engine/Defs.h"
 #include "engine/gui/GUIInterface.h"
 #include "engine/SoundEngine.h"
+#include "game/core/GameContext.h"
 #include "game/core/Hero.h"
 #include "game/core/LocalProgressBar.h"
 #include "game/core/Room.h"
@@ -14,25 +15,25 @@
 #include "game/run/HeroStateManager.h"
 #include "platform/AnalyticsClient.h"
 
-HeroState::HeroState(std::string name) : className(std::move(name)) {
-    hintCounter = int(Config::getConfig("hint_" + className, 0));
-    sndYes = Defs::soundEngine->createSound("sfx_yes");
-    sndNo = Defs::soundEngine->createSound("sfx_no");
+HeroState::HeroState(std::string name) : className(std::move(name)), ctx(*DefsGame::context) {
+    hintCounter = int(ctx.config->getConfig("hint_" + className, 0));
+    sndYes = ctx.sound->createSound("sfx_yes");
+    sndNo = ctx.sound->createSound("sfx_no");
 }
 
 HeroState::~HeroState() = default;
 
 void HeroState::activate() {
-    DefsGame::localProgressBar->isUse = true;
+    ctx.bar->isUse = true;
     timer = 0;
     prepareTime = 0;
     isPlay = false;
     isQuestSolved = false;
-    Room* room = DefsGame::room;
+    Room* room = ctx.room;
     room->setCellAutoCorrectAll(true);
     room->setCellTargetColorAll(0, 0, 0);
     room->setCellFadeSpeedAll(DefsGame::CHANGE_COLOR_SPEED);
-    Hero* hero = DefsGame::hero;
+    Hero* hero = ctx.hero;
     hero->setTargetColor(1, 1, 1, 1);
     hero->isColorAuto = true;
     hero->setFaceEmotion(Hero::FACE_NORMAL);
@@ -41,25 +42,25 @@ void HeroState::activate() {
 
 void HeroState::deactivate() {
     isPlay = false;
-    DefsGame::hero->show(false);
+    ctx.hero->show(false);
     removeHint();
 }
 
 void HeroState::removeHint() {
     if (!panelHint) return;
     panelHint->show(false);
-    Defs::gui->removeItem(panelHint);
+    ctx.gui->removeItem(panelHint);
     panelHint = nullptr;
 }
 
 void HeroState::addHint(const std::string& symbol, double px, double py, DisplayObject* layer) {
     if (hintCounter >= 2) return;
     PanelDef def;
-    def.parentFrame = layer ? layer : Defs::OBJECTS;
-    auto animation = std::make_unique<BmpAnimation>(symbol);
+    def.parentFrame = layer ? layer : ctx.objects;
+    auto animation = std::make_unique<BmpAnimation>(ctx, symbol);
     BmpAnimation* hint = animation.get();
     def.spr = std::move(animation);
-    panelHint = Defs::gui->addPanel(def, px, py);
+    panelHint = ctx.gui->addPanel(def, px, py);
     hint->setRepeateAnimation(-1);
     panelHint->show(true);
     hint->play();
@@ -69,13 +70,13 @@ void HeroState::update() {
     if (!isPlay) {
         prepareTime += Defs::timeStep;
         if (prepareTime >= prepareDelay) {
-            Defs::screenGame->showTapToPlay(true);
+            ctx.screen->showTapToPlay(true);
             if (CInputMouse::leftDown) {
-                Defs::screenGame->setTextAfterFade();
-                Defs::screenGame->showTapToPlay(false);
+                ctx.screen->setTextAfterFade();
+                ctx.screen->showTapToPlay(false);
                 isPlay = true;
                 CInputMouse::clear();
-                Ads::hideBanner();
+                ctx.ads->hideBanner();
             }
         }
         if (panelHint && panelHint->spr()->alpha < 1) panelHint->spr()->alpha += DefsGame::CHANGE_COLOR_SPEED;
@@ -92,7 +93,7 @@ void HeroState::update() {
         if (state == DefsGame::GAME_COMPLITE) {
             timer += Defs::timeStep;
             if (timer >= delay) {
-                DefsGame::localProgressBar->setProgressBarSize(0);
+                ctx.bar->setProgressBarSize(0);
                 timer = 0;
                 complite(isQuestSolved);
             }
@@ -102,48 +103,48 @@ void HeroState::update() {
 
 void HeroState::updateAfter() {
     if (!isPlay || state == DefsGame::GAME_COMPLITE) return;
-    DefsGame::localProgressBar->update();
-    DefsGame::localProgressBar->drawBarSize();
+    ctx.bar->update();
+    ctx.bar->drawBarSize();
 }
 
 void HeroState::done(bool won) {
     isQuestSolved = won;
     const std::string level = std::to_string(DefsGame::gameProgressLevel);
     if (won) {
-        Defs::soundEngine->playSound(sndYes);
+        ctx.sound->playSound(sndYes);
         DefsGame::gameProgressPoints += 10;
-        DefsGame::room->setColorAll(0, 1, 0);
-        if (Defs::analytics) Defs::analytics->logEvent("Mini Game Done - " + className, level);
+        ctx.room->setColorAll(0, 1, 0);
+        if (ctx.analytics) ctx.analytics->logEvent("Mini Game Done - " + className, level);
         DefsGame::gameProgressLevel += 1;
-        DefsGame::hero->setFaceEmotion(Hero::FACE_HAPPY);
+        ctx.hero->setFaceEmotion(Hero::FACE_HAPPY);
     } else {
-        Defs::soundEngine->playSound(sndNo);
-        DefsGame::room->setColorAll(1, 0, 0);
-        if (Defs::analytics) Defs::analytics->logEvent("Mini Game Fail - " + className, level);
-        DefsGame::hero->setFaceEmotion(Hero::FACE_SAD);
+        ctx.sound->playSound(sndNo);
+        ctx.room->setColorAll(1, 0, 0);
+        if (ctx.analytics) ctx.analytics->logEvent("Mini Game Fail - " + className, level);
+        ctx.hero->setFaceEmotion(Hero::FACE_SAD);
     }
     hideMenuScreen();
 }
 
 void HeroState::hideMenuScreen() {
-    Defs::soundEngine->playMusicGame(false, true);
-    Room* room = DefsGame::room;
+    ctx.sound->playMusicGame(false, true);
+    Room* room = ctx.room;
     room->setCellAutoCorrectAll(true);
     room->setCellFadeSpeedAll(DefsGame::CHANGE_COLOR_SPEED);
     room->hideGlow();
-    Defs::screenGame->setTextAfterFade();
-    DefsGame::hero->setTargetColor(0, 0, 0, 0);
-    DefsGame::hero->isColorAuto = true;
+    ctx.screen->setTextAfterFade();
+    ctx.hero->setTargetColor(0, 0, 0, 0);
+    ctx.hero->isColorAuto = true;
     DefsGame::drawBackgroundMenu();
     state = DefsGame::GAME_COMPLITE;
 }
 
 void HeroState::complite(bool won) {
-    DefsGame::room->setCellAutoCorrectAll(true);
-    DefsGame::hero->stateManager->complite(won);
+    ctx.room->setCellAutoCorrectAll(true);
+    ctx.hero->stateManager->complite(won);
     if (won && hintCounter < 2) {
         ++hintCounter;
-        Config::setConfig("hint_" + className, hintCounter);
+        ctx.config->setConfig("hint_" + className, hintCounter);
     }
     isPlay = false;
 }

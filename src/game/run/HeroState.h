@@ -2,6 +2,7 @@
 #include <string>
 
 #include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
 
 class DisplayObject;
 class Panel;
@@ -41,6 +42,8 @@ public:
     int state = DefsGame::GAME_START;
 
 protected:
+    GameContext& ctx;
+
     // The looping hint animation shown until the mini-game has been won twice; faded out by the base.
     void addHint(const std::string& symbol, double px, double py, DisplayObject* layer = nullptr);
 

@@ -4,9 +4,10 @@
 
 #include "engine/Ads.h"
 #include "engine/Utils.h"
+#include "game/core/GameContext.h"
 #include "game/run/GameStates.h"
 
-HeroStateManager::HeroStateManager() {
+HeroStateManager::HeroStateManager(GameContext& context) : ctx(context) {
     for (const StateEntry& entry : GameStates::table()) addState(entry.make(), entry.miniGame);
 }
 
@@ -62,7 +63,7 @@ int HeroStateManager::drawGame(int place) {
     };
     int index = pool_.front();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        index = pool_[size_t(Utils::randomRound(double(pool_.size() - 1)))];
+        index = pool_[size_t(ctx.randomRound(double(pool_.size() - 1)))];
         if (gameCounter(index) < 2 && !planned(index)) break;
     }
     ++gameCounter(index);
@@ -81,7 +82,7 @@ void HeroStateManager::setActiveByID(int index) {
     } else {
         nextGameID = indexOf(StateId::Done);
         ++DefsGame::LevelCounter;
-        if (DefsGame::LevelCounter % 6 == 0) Ads::showInterstitial(Ads::interstitialUnit(), Ads::companionUnit());
+        if (DefsGame::LevelCounter % 6 == 0) ctx.ads->showInterstitial(Ads::interstitialUnit(), Ads::companionUnit());
     }
     active_ = state(index);
     active_->activate();

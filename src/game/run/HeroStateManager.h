@@ -6,12 +6,14 @@
 #include "game/run/HeroState.h"
 #include "game/run/StateId.h"
 
+struct GameContext;
+
 // Decides what the player sees: owns one instance of every screen and mini-game, keeps one active, plans
 // each run of seven mini-games with a fairness counter per mini-game, puts the result screen after every
 // mini-game and requests an interstitial at every sixth counted activation.
 class HeroStateManager {
 public:
-    HeroStateManager();
+    explicit HeroStateManager(GameContext& ctx);
     ~HeroStateManager();
 
     void playNewGame();
@@ -50,6 +52,7 @@ private:
     void buildPool();
     int drawGame(int place);
 
+    GameContext& ctx;
     std::vector<std::unique_ptr<HeroState>> arr_;
     std::vector<bool> isMiniGame_;
     std::vector<int> gamesCounters_;  // by state index; only the pool's entries count

@@ -27,8 +27,8 @@ constexpr int kUpperRow = 7, kLowerRow = 9;
 constexpr double kSlideStep = 40;
 constexpr double kPageWidth = 360;
 
-void setBlueGrey(int x, int y) { DefsGame::room->setCellTargetColor(x, y, 0.13, 0.2, 0.3); }
-void setGreyTarget(int x, int y, double g) { DefsGame::room->setCellTargetColor(x, y, g, g, g); }
+void setBlueGrey(Room& room, int x, int y) { room.setCellTargetColor(x, y, 0.13, 0.2, 0.3); }
+void setGreyTarget(Room& room, int x, int y, double g) { room.setCellTargetColor(x, y, g, g, g); }
 
 // The price label sits to the right of its preview, slightly higher.
 double priceX(const Bmp* face) { return face->x + 140; }
@@ -38,57 +38,57 @@ double priceY(const Bmp* face) { return face->y - 3; }
 HeroStateCoins::HeroStateCoins() : Screen("HeroStateCoins") {
     DefsGame::zuboFacesAvailable[0] = 1;
     for (int i = 1; i < FACE_SETS; ++i)
-        DefsGame::zuboFacesAvailable[size_t(i)] = int(Config::getConfig("zuboFacesAvailable_" + std::to_string(i), 0));
+        DefsGame::zuboFacesAvailable[size_t(i)] = int(ctx.config->getConfig("zuboFacesAvailable_" + std::to_string(i), 0));
 
-    const TextFormat& small = Defs::main->formatSize1;
-    lblBack = ScreenLabels::add("GO BACK", false, small, 0, 260, 56);
-    lblPoints = ScreenLabels::add("", true, Defs::main->formatSize2, 2, kCoinsX, kCoinsY);
-    lblFaces = ScreenLabels::add("<font color='#ffffff'>COLECT </font><font color='#ffff00'>COINS</font>\n"
+    const TextFormat& small = ctx.main->formatSize1;
+    lblBack = ScreenLabels::add(*ctx.gui, "GO BACK", false, small, 0, 260, 56);
+    lblPoints = ScreenLabels::add(*ctx.gui, "", true, ctx.main->formatSize2, 2, kCoinsX, kCoinsY);
+    lblFaces = ScreenLabels::add(*ctx.gui, "<font color='#ffffff'>COLECT </font><font color='#ffff00'>COINS</font>\n"
                                  "<font color='#ffffff'>TO CHANGE ZUBO FACE</font>",
                                  true, small, 0, 180, 200);
-    lblLevel = ScreenLabels::add("<font color='#ffffff'>YOU CAN SUPPORT US\nBy seing this AD</font>", true, small, 0, 180, 480);
-    lblBuy500Caption = ScreenLabels::add("Watch AD", false, small, 0, 180, 536);
-    lblPrevFaces = ScreenLabels::add("<", false, small, 0, 20, 337);
-    lblNextFaces = ScreenLabels::add(">", false, small, 0, 340, 337);
+    lblLevel = ScreenLabels::add(*ctx.gui, "<font color='#ffffff'>YOU CAN SUPPORT US\nBy seing this AD</font>", true, small, 0, 180, 480);
+    lblBuy500Caption = ScreenLabels::add(*ctx.gui, "Watch AD", false, small, 0, 180, 536);
+    lblPrevFaces = ScreenLabels::add(*ctx.gui, "<", false, small, 0, 20, 337);
+    lblNextFaces = ScreenLabels::add(*ctx.gui, ">", false, small, 0, 340, 337);
     for (int i = 0; i < FACE_SETS; ++i) {
         const std::string text = DefsGame::zuboFacesAvailable[size_t(i)] ? "set" : Utils::getPriceString(i * FACE_PRICE);
-        lblZuboFaces[size_t(i)] = ScreenLabels::add(text, false, small, 0, 240 + (i / 2) * kPageWidth, 297 + (i % 2) * 80);
+        lblZuboFaces[size_t(i)] = ScreenLabels::add(*ctx.gui, text, false, small, 0, 240 + (i / 2) * kPageWidth, 297 + (i % 2) * 80);
     }
-    sndSelect_ = Defs::soundEngine->createSound("sfx_selectFace");
-    sndSlide_ = Defs::soundEngine->createSound("sfx_slideFace");
-    sndNo_ = Defs::soundEngine->createSound("sfx_no");
+    sndSelect_ = ctx.sound->createSound("sfx_selectFace");
+    sndSlide_ = ctx.sound->createSound("sfx_slideFace");
+    sndNo_ = ctx.sound->createSound("sfx_no");
 }
 
 void HeroStateCoins::activate() {
     HeroState::activate();
     isAdsShow = false;
     timeAds = 0;
-    DefsGame::localProgressBar->isUse = false;
+    ctx.bar->isUse = false;
 
     for (int x = 0; x < 9; ++x) {
-        for (int y = 4; y <= 10; ++y) setGreyTarget(x, y, 0.05);
-        for (int y = 11; y <= 15; ++y) setGreyTarget(x, y, 0);
+        for (int y = 4; y <= 10; ++y) setGreyTarget(*ctx.room, x, y, 0.05);
+        for (int y = 11; y <= 15; ++y) setGreyTarget(*ctx.room, x, y, 0);
     }
     currentFacesScreenID = 0;
 
-    Room* room = DefsGame::room;
+    Room* room = ctx.room;
     room->addCellGlow(1, 1);
     room->setCellTargetColor(1, 1, 1, 1, 0);
-    for (int x = 2; x <= 3; ++x) setGreyTarget(x, 1, 0.2);
+    for (int x = 2; x <= 3; ++x) setGreyTarget(*ctx.room, x, 1, 0.2);
     for (int x = 5; x <= 7; ++x) {
-        setBlueGrey(x, 1);
-        setGreyTarget(x, 2, 0.1);
+        setBlueGrey(*ctx.room, x, 1);
+        setGreyTarget(*ctx.room, x, 2, 0.1);
     }
 
     isShowNextFacesBtn = true;
     isShowPrevFacesBtn = isHidePrevFacesBtn = isHideNextFacesBtn = false;
     isBtnPrevClicked = isBtnNextClicked = false;
     timerPrevBtn = timerNextBtn = 0;  // a slide cut short by "GO BACK" must not leave a count behind
-    setBlueGrey(8, 8);
+    setBlueGrey(*ctx.room, 8, 8);
 
     for (int x = 2; x <= 6; ++x) {
-        setBlueGrey(x, 13);
-        setGreyTarget(x, 14, 0.1);
+        setBlueGrey(*ctx.room, x, 13);
+        setGreyTarget(*ctx.room, x, 14, 0.1);
     }
 
     ScreenLabels::setCoins(lblPoints, kCoinsX, kCoinsY);
@@ -104,8 +104,8 @@ void HeroStateCoins::placeFace(int i, double px, double py) {
     Bmp* face = DefsGame::zuboFaces[size_t(i)];
     face->setPosition(px, py);
     face->alpha = 0;
-    Defs::bmpAniManager->addToDrawArr(face);
-    if (!face->parent()) Defs::OBJECTS->addChild(face);
+    ctx.sprites->addToDrawArr(face);
+    if (!face->parent()) ctx.objects->addChild(face);
     Label* price = lblZuboFaces[size_t(i)];
     price->setPosition(priceX(face), priceY(face));
     price->txt->alpha = 0;
@@ -117,7 +117,7 @@ void HeroStateCoins::deactivate() {
     for (Label* l : {lblBack, lblPoints, lblFaces, lblLevel, lblBuy500Caption, lblPrevFaces, lblNextFaces}) l->show(false);
     for (int i = 0; i < FACE_SETS; ++i) {
         Bmp* face = DefsGame::zuboFaces[size_t(i)];
-        Defs::bmpAniManager->hide(face);
+        ctx.sprites->hide(face);
         if (face->parent()) face->parent()->removeChild(face);
         lblZuboFaces[size_t(i)]->show(false);
     }
@@ -142,19 +142,19 @@ void HeroStateCoins::interact() {
 }
 
 void HeroStateCoins::drawBtnFaces() {
-    Room* room = DefsGame::room;
+    Room* room = ctx.room;
     for (int k = 0; k < 2; ++k) {
         const int i = 2 * currentFacesScreenID + k, r = k == 0 ? kUpperRow : kLowerRow;
         const bool owned = DefsGame::zuboFacesAvailable[size_t(i)] != 0;
         if (owned)
-            setBlueGrey(4, r);
+            setBlueGrey(*ctx.room, 4, r);
         else
             room->setCellTargetColor(4, r, 1, 1, 0);
         for (int x = 5; x <= 6; ++x) {
             if (owned && i == DefsGame::sprZuboFaceID)
                 room->setCellTargetColor(x, r, 0.38, 0.75, 0);
             else
-                setGreyTarget(x, r, 0.2);
+                setGreyTarget(*ctx.room, x, r, 0.2);
         }
     }
 }
@@ -172,7 +172,7 @@ void HeroStateCoins::handleTap() {
     const int x = Room::getCellIDX(CInputMouse::x), y = Room::getCellIDY(CInputMouse::y);
     const bool arrowRows = y >= 7 && y <= 9;
     if (y >= 1 && y <= 2 && x >= 5 && x <= 7) {
-        Defs::soundEngine->playSound(sndSelect_);
+        ctx.sound->playSound(sndSelect_);
         hideMenuScreen();
     } else if (arrowRows && x >= 0 && x <= 1) {
         if (lblPrevFaces->txt->alpha == 1) touchPrevFacesButton();
@@ -188,11 +188,11 @@ void HeroStateCoins::handleTap() {
 // One tap buys a set that is not owned yet and wears it; there is no confirmation.
 void HeroStateCoins::chooseFace(int i) {
     if (!DefsGame::zuboFacesAvailable[size_t(i)] && !buyFace(i)) return;
-    DefsGame::hero->setFace(i);
+    ctx.hero->setFace(i);
     drawBtnFaces();
-    Defs::soundEngine->playSound(sndSelect_);
+    ctx.sound->playSound(sndSelect_);
     const int r = i % 2 == 0 ? kUpperRow : kLowerRow;
-    Room* room = DefsGame::room;
+    Room* room = ctx.room;
     room->setColor(3, r, 0.19, 0.38, 0);
     room->setColor(7, r, 0.19, 0.38, 0);
     for (int x = 3; x <= 7; ++x) {
@@ -204,14 +204,14 @@ void HeroStateCoins::chooseFace(int i) {
 bool HeroStateCoins::buyFace(int i) {
     const int price = i * FACE_PRICE;
     if (DefsGame::gamePoints < price) {
-        Defs::soundEngine->playSound(sndNo_);
+        ctx.sound->playSound(sndNo_);
         blinkCoinCells();
         return false;
     }
-    if (Defs::analytics) Defs::analytics->logEvent("[COINS] Buy Face " + std::to_string(i), std::nullopt);
+    if (ctx.analytics) ctx.analytics->logEvent("[COINS] Buy Face " + std::to_string(i), std::nullopt);
     DefsGame::zuboFacesAvailable[size_t(i)] = 1;
     DefsGame::gamePoints -= price;
-    Config::setConfig("gamePoints", DefsGame::gamePoints);
+    ctx.config->setConfig("gamePoints", DefsGame::gamePoints);
     ScreenLabels::setCoins(lblPoints, kCoinsX, kCoinsY);
     Label* label = lblZuboFaces[size_t(i)];
     const Bmp* face = DefsGame::zuboFaces[size_t(i)];
@@ -222,7 +222,7 @@ bool HeroStateCoins::buyFace(int i) {
 }
 
 void HeroStateCoins::blinkCoinCells() {
-    Room* room = DefsGame::room;
+    Room* room = ctx.room;
     room->setColor(0, 1, 0.8, 0.2, 0.2);
     room->setColor(1, 2, 0.8, 0.2, 0.2);
     room->setColor(1, 0, 0.8, 0.2, 0.2);
@@ -232,27 +232,27 @@ void HeroStateCoins::blinkCoinCells() {
 void HeroStateCoins::watchAd() {
     isAdsShow = true;
     timeAds = 0;
-    Defs::soundEngine->playSound(sndSelect_);
-    Ads::showInterstitial(Ads::supportUnit(), Ads::companionUnit(), true);
+    ctx.sound->playSound(sndSelect_);
+    ctx.ads->showInterstitial(Ads::supportUnit(), Ads::companionUnit(), true);
 }
 
 void HeroStateCoins::touchPrevFacesButton() { changePage(prevArrow(), -1); }
 void HeroStateCoins::touchNextFacesButton() { changePage(nextArrow(), +1); }
 
 void HeroStateCoins::changePage(Arrow tapped, int step) {
-    Defs::soundEngine->playSound(sndSlide_);
+    ctx.sound->playSound(sndSlide_);
     isHidePrevFacesBtn = isHideNextFacesBtn = true;
     tapped.showing = false;
     tapped.counter = 0;
-    setGreyTarget(0, 8, 0.05);
-    setGreyTarget(8, 8, 0.05);
+    setGreyTarget(*ctx.room, 0, 8, 0.05);
+    setGreyTarget(*ctx.room, 8, 8, 0.05);
     currentFacesScreenID += step;
     if (step < 0)
         isBtnPrevClicked = true;
     else
         isBtnNextClicked = true;
     for (int x = 0; x < 9; ++x)
-        for (int r : {kUpperRow, kLowerRow}) DefsGame::room->setColor(x, r, 0.05, 0.05, 0.05);
+        for (int r : {kUpperRow, kLowerRow}) ctx.room->setColor(x, r, 0.05, 0.05, 0.05);
 }
 
 void HeroStateCoins::animateArrow(Arrow arrow) {
@@ -278,11 +278,11 @@ void HeroStateCoins::animateArrow(Arrow arrow) {
 void HeroStateCoins::startShowingArrows() {
     if (currentFacesScreenID > 0) {
         isShowPrevFacesBtn = true;
-        setBlueGrey(0, 8);
+        setBlueGrey(*ctx.room, 0, 8);
     }
     if (currentFacesScreenID < PAGES - 1) {
         isShowNextFacesBtn = true;
-        setBlueGrey(8, 8);
+        setBlueGrey(*ctx.room, 8, 8);
     }
 }
 
@@ -295,17 +295,17 @@ void HeroStateCoins::moveFaces() {
         face->setPosition(face->x + dx, face->y);
         lblZuboFaces[size_t(i)]->setPosition(priceX(face), priceY(face));
     }
-    Room* room = DefsGame::room;
+    Room* room = ctx.room;
     const int t = timerPrevBtn;
     const int b = isBtnNextClicked ? 5 - t : t - 5;
     for (int r : {kUpperRow, kLowerRow}) {
         for (int x = 0; x < 9; ++x) {
             room->setColor(x, r, 0.05, 0.05, 0.05);
-            setGreyTarget(x, r, 0.05);
+            setGreyTarget(*ctx.room, x, r, 0.05);
         }
         for (int c : {b, b + 8}) room->setColor(c, r, 0.13, 0.2, 0.3);
         for (int c : {b + 1, b + 2, b + 9, b + 10}) room->setColor(c, r, 0.2, 0.2, 0.2);
     }
 }
 
-void HeroStateCoins::complite(bool) { DefsGame::hero->stateManager->showMenuScreen(); }
+void HeroStateCoins::complite(bool) { ctx.hero->stateManager->showMenuScreen(); }

@@ -35,29 +35,29 @@ constexpr double kMarkerY = 496;
 }  // namespace
 
 HeroStateDone::HeroStateDone() : HeroState("HeroStateDone") {
-    const TextFormat& small = Defs::main->formatSize1;
-    const TextFormat& big = Defs::main->formatSize2;
-    lblPoints = ScreenLabels::add("", true, big, 2, 156, 576);
-    lblReplay = ScreenLabels::add("Replay", false, small, 0, 100, 336);
-    lblPrice = ScreenLabels::add("-50", false, big, 0, 120, 376);
-    lblFinish = ScreenLabels::add("Finish", false, small, 0, 260, 356);
+    const TextFormat& small = ctx.main->formatSize1;
+    const TextFormat& big = ctx.main->formatSize2;
+    lblPoints = ScreenLabels::add(*ctx.gui, "", true, big, 2, 156, 576);
+    lblReplay = ScreenLabels::add(*ctx.gui, "Replay", false, small, 0, 100, 336);
+    lblPrice = ScreenLabels::add(*ctx.gui, "-50", false, big, 0, 120, 376);
+    lblFinish = ScreenLabels::add(*ctx.gui, "Finish", false, small, 0, 260, 356);
     for (int k = 1; k <= 7; ++k)
-        lblLevels[size_t(k - 1)] = ScreenLabels::add(std::to_string(k * 10), false, small, 0, markerX(k), kMarkerY);
-    sndWin_ = Defs::soundEngine->createSound("sfx_win");
-    sndLose_ = Defs::soundEngine->createSound("sfx_lose");
-    sndLevel_ = Defs::soundEngine->createSound("sfx_action1");
-    sndReplay_ = Defs::soundEngine->createSound("sfx_action6");
-    sndFinish_ = Defs::soundEngine->createSound("sfx_action4");
+        lblLevels[size_t(k - 1)] = ScreenLabels::add(*ctx.gui, std::to_string(k * 10), false, small, 0, markerX(k), kMarkerY);
+    sndWin_ = ctx.sound->createSound("sfx_win");
+    sndLose_ = ctx.sound->createSound("sfx_lose");
+    sndLevel_ = ctx.sound->createSound("sfx_action1");
+    sndReplay_ = ctx.sound->createSound("sfx_action6");
+    sndFinish_ = ctx.sound->createSound("sfx_action4");
 }
 
 void HeroStateDone::activate() {
     HeroState::activate();
-    DefsGame::localProgressBar->isUse = false;
+    ctx.bar->isUse = false;
     isPlay = true;
     isReplay = false;
     DefsGame::drawBackgroundMenu();
-    DefsGame::hero->show(false);
-    DefsGame::hero->isColorAuto = false;
+    ctx.hero->show(false);
+    ctx.hero->isColorAuto = false;
     faceStep_ = 0;
     firstFrame_ = true;
     faceTimer_.reset();
@@ -95,31 +95,26 @@ void HeroStateDone::update() {
 
 void HeroStateDone::trySparkle() {
     if (!sparkleTimer_.tick()) return;
-    const int x = Utils::randomFloor(9), y = Utils::randomFloor(6);
-    const Color4V* c = DefsGame::room->getColor(x, y);
+    const int x = ctx.randomFloor(9), y = ctx.randomFloor(6);
+    const Color4V* c = ctx.room->getColor(x, y);
     if (c->red > 0.05 || c->green > 0.05 || c->blue > 0.05) return;
-    const Color4V color = isQuestSolved ? DefsGame::allColors[size_t(Utils::randomRound(11))] : Color4V(1, 0, 0);
-    DefsGame::room->sparkle(x, y, color, 0.9, 0.7, 0.5);
+    const Color4V color = isQuestSolved ? DefsGame::allColors[size_t(ctx.randomRound(11))] : Color4V(1, 0, 0);
+    ctx.room->sparkle(x, y, color, 0.9, 0.7, 0.5);
 }
 
-// The common frame of both pictures: count the steps and lay the dim checkerboard under them.
-static void pictureBackground() {
-    for (int x = 0; x < 9; ++x)
-        for (int y = 1; y < 16; ++y) {
-            const double g = (x + y) % 2 == 0 ? 0 : 0.04;
-            DefsGame::room->setCellTargetColor(x, y, g, g, g);
-        }
-}
+namespace {
+constexpr Checkerboard kPictureBoard{0, 0.04};  // dimmer than the field, under the tick and the sad face
+}  // namespace
 
 void HeroStateDone::drawTick() {
-    if (firstFrame_) Defs::soundEngine->playSound(sndWin_, 0, 0.3);
+    if (firstFrame_) ctx.sound->playSound(sndWin_, 0, 0.3);
     firstFrame_ = false;
     if (faceTimer_.tick()) ++faceStep_;
-    pictureBackground();
+    ctx.room->paint(kPictureBoard, {.firstRow = 1});
     int shift = faceStep_ <= 7 ? 0 : 7 - faceStep_;
     const bool finished = shift < -2;
     if (finished) shift = -2;
-    Room* room = DefsGame::room;
+    Room* room = ctx.room;
     for (int p = 0; p < 7; ++p) {
         if (!(faceStep_ > p)) break;
         for (const Cell& c : kTick[p]) {
@@ -132,17 +127,17 @@ void HeroStateDone::drawTick() {
 
 void HeroStateDone::drawSadFace() {
     if (firstFrame_) {
-        Defs::soundEngine->playSound(sndLose_);
-        Defs::soundEngine->loadGameMusic("sfx_loop1");
-        Defs::soundEngine->playMusicGame(true, true);
+        ctx.sound->playSound(sndLose_);
+        ctx.sound->loadGameMusic("sfx_loop1");
+        ctx.sound->playMusicGame(true, true);
     }
     firstFrame_ = false;
     if (faceTimer_.tick()) ++faceStep_;
-    pictureBackground();
+    ctx.room->paint(kPictureBoard, {.firstRow = 1});
     int shift = faceStep_ <= 9 ? 0 : 9 - faceStep_;
     const bool finished = shift < -2;
     if (finished) shift = -2;
-    Room* room = DefsGame::room;
+    Room* room = ctx.room;
     for (int p = 0; p < 9; ++p) {
         if (!(faceStep_ > p)) break;
         for (const Cell& c : kFace[p]) {
@@ -155,7 +150,7 @@ void HeroStateDone::drawSadFace() {
 
 void HeroStateDone::finishPicture(bool won) {
     const int level = DefsGame::gameProgressLevel;
-    Hero* hero = DefsGame::hero;
+    Hero* hero = ctx.hero;
     hero->setPosition(won ? level - 1 : level, 12);
     hero->show(true);
     hero->setFaceEmotion(won ? Hero::FACE_NORMAL : Hero::FACE_SAD);
@@ -173,7 +168,7 @@ void HeroStateDone::finishPicture(bool won) {
         lblFinish->txt->alpha = 0;
         lblFinish->txt->setTextColor(0xFFFFFF);
         lblFinish->show(true);
-        Room* room = DefsGame::room;
+        Room* room = ctx.room;
         paintCoinIcon();
         for (const Cell& c : {Cell{1, 8}, Cell{2, 8}, Cell{3, 8}, Cell{2, 9}, Cell{3, 9}}) room->setCellTargetColor(c.x, c.y, 0.3, 0.3, 0.3);
         room->setCellTargetColor(1, 9, 1, 1, 0);
@@ -200,14 +195,14 @@ void HeroStateDone::showMarkers(bool won) {
         marker->setText(std::to_string(k * 10));
         marker->txt->alpha = 0;
         centreMarker(k);
-        DefsGame::room->setCellFadeSpeed(k, 12, 0.165);
+        ctx.room->setCellFadeSpeed(k, 12, 0.165);
         const double g = kGreyRamp[k - 1];
-        DefsGame::room->setCellTargetColor(k, 12, g, g, g);
+        ctx.room->setCellTargetColor(k, 12, g, g, g);
     }
 }
 
 void HeroStateDone::paintCoinIcon() {
-    Room* room = DefsGame::room;
+    Room* room = ctx.room;
     room->setCellTargetColor(1, 14, 1, 1, 0);
     room->addCellGlow(1, 14);
     room->setCellTargetColor(2, 14, 0.2, 0.2, 0.2);
@@ -235,13 +230,13 @@ void HeroStateDone::fadeInMarkers() {
 
 void HeroStateDone::stepRight() {
     const int level = DefsGame::gameProgressLevel;
-    Defs::soundEngine->playSound(sndLevel_, 0, 0.5);
-    Hero* hero = DefsGame::hero;
+    ctx.sound->playSound(sndLevel_, 0, 0.5);
+    Hero* hero = ctx.hero;
     hero->setPosition(level, 12);
     hero->setFaceEmotion(Hero::FACE_HAPPY);
     if (level == 8) {
         hero->show(false);
-        if (Defs::analytics) Defs::analytics->logEvent("GAME FINISHED", std::nullopt);
+        if (ctx.analytics) ctx.analytics->logEvent("GAME FINISHED", std::nullopt);
     }
     Label* passed = lblLevels[size_t(level - 2)];
     passed->txt->alpha = 1;
@@ -261,7 +256,7 @@ void HeroStateDone::pulseMarker(double change) {
         if (DefsGame::gameProgressLevel == 8) {
             showCoins();
             paintCoinIcon();
-            for (int x = 1; x <= 3; ++x) DefsGame::room->setCellTargetColor(x, 15, 0.1, 0.1, 0.1);
+            for (int x = 1; x <= 3; ++x) ctx.room->setCellTargetColor(x, 15, 0.1, 0.1, 0.1);
             state = COLLECTING;
         } else {
             state = DefsGame::GAME_COMPLITE_PREPARE;
@@ -271,7 +266,7 @@ void HeroStateDone::pulseMarker(double change) {
 }
 
 void HeroStateDone::blinkCoinCells(double r, double g, double b) {
-    for (const Cell& c : {Cell{0, 14}, Cell{1, 15}, Cell{2, 14}}) DefsGame::room->setColor(c.x, c.y, r, g, b);
+    for (const Cell& c : {Cell{0, 14}, Cell{1, 15}, Cell{2, 14}}) ctx.room->setColor(c.x, c.y, r, g, b);
 }
 
 void HeroStateDone::waitForChoice() {
@@ -281,25 +276,25 @@ void HeroStateDone::waitForChoice() {
     const int price = DefsGame::gameProgressLevel * 10;
     if (x >= 1 && x <= 3) {
         if (DefsGame::gamePoints < price) {
-            Defs::soundEngine->playSound(sndNo);
+            ctx.sound->playSound(sndNo);
             blinkCoinCells(0.8, 0.2, 0.2);
             return;
         }
-        Defs::soundEngine->playSound(sndReplay_);
+        ctx.sound->playSound(sndReplay_);
         DefsGame::gamePoints -= price;
-        Config::setConfig("gamePoints", DefsGame::gamePoints);
+        ctx.config->setConfig("gamePoints", DefsGame::gamePoints);
         ScreenLabels::setCoins(lblPoints, 156, 576);
         blinkCoinCells(0.8, 0.2, 0.2);
         lblReplay->txt->setTextColor(kPressedGrey);
         hideMenuScreen();
         isReplay = true;
-        if (Defs::analytics) Defs::analytics->logEvent("[DONE] Btn Replay touched", std::nullopt);
+        if (ctx.analytics) ctx.analytics->logEvent("[DONE] Btn Replay touched", std::nullopt);
     } else if (x >= 5 && x <= 7) {
-        Defs::soundEngine->playSound(sndFinish_);
+        ctx.sound->playSound(sndFinish_);
         for (int fx = 5; fx <= 7; ++fx)
-            for (int fy = 8; fy <= 10; ++fy) DefsGame::room->setCellTargetColor(fx, fy, 0.1, 0.1, 0.1);
+            for (int fy = 8; fy <= 10; ++fy) ctx.room->setCellTargetColor(fx, fy, 0.1, 0.1, 0.1);
         lblFinish->txt->setTextColor(kPressedGrey);
-        if (Defs::analytics) Defs::analytics->logEvent("[DONE] Btn Finish touched", std::nullopt);
+        if (ctx.analytics) ctx.analytics->logEvent("[DONE] Btn Finish touched", std::nullopt);
         state = COLLECTING;
     }
 }
@@ -307,7 +302,7 @@ void HeroStateDone::waitForChoice() {
 void HeroStateDone::collectCoin() {
     if (lblPoints->txt->alpha < 1) lblPoints->txt->alpha += DefsGame::CHANGE_COLOR_SPEED;
     if (!countTimer_.tick()) return;
-    Hero* hero = DefsGame::hero;
+    Hero* hero = ctx.hero;
     const int i = hero->currentX - 2;
     if (i >= 0 && levelCoins[size_t(i)] > 0) {
         --levelCoins[size_t(i)];
@@ -333,7 +328,7 @@ void HeroStateDone::collectCoin() {
             left->show(true);
         }
     } else if (hero->currentX == 1) {
-        Config::setConfig("gamePoints", DefsGame::gamePoints);
+        ctx.config->setConfig("gamePoints", DefsGame::gamePoints);
         state = DefsGame::GAME_COMPLITE_PREPARE;
         hero->setFaceEmotion(Hero::FACE_NORMAL);
     }
@@ -356,7 +351,7 @@ void HeroStateDone::closing() {
 }
 
 void HeroStateDone::complite(bool) {
-    HeroStateManager* manager = DefsGame::hero->stateManager.get();
+    HeroStateManager* manager = ctx.hero->stateManager.get();
     if (isReplay)
         manager->replayCurrentGame();
     else if (isQuestSolved && DefsGame::gameProgressLevel <= 7)

@@ -16,23 +16,23 @@
 #include "platform/AnalyticsClient.h"
 
 HeroStateMenu::HeroStateMenu() : Screen("HeroStateMenu") {
-    lblLevel = ScreenLabels::add("<font color='#ffffff'>MORE </font><font color='#ffff00'>COINS </font>"
+    lblLevel = ScreenLabels::add(*ctx.gui, "<font color='#ffffff'>MORE </font><font color='#ffff00'>COINS </font>"
                                  "<font color='#ffffff'>EVERY LVL</font>",
-                                 true, Defs::main->formatSize1, 1, 87, 496);
-    lblSettings = ScreenLabels::add("Settings", false, Defs::main->formatSize1, 0, 260, 576);
-    lblPoints = ScreenLabels::add("", true, Defs::main->formatSize2, 2, 156, 576);
-    btnPlaySnd_ = Defs::soundEngine->createSound("sfx_yes");
+                                 true, ctx.main->formatSize1, 1, 87, 496);
+    lblSettings = ScreenLabels::add(*ctx.gui, "Settings", false, ctx.main->formatSize1, 0, 260, 576);
+    lblPoints = ScreenLabels::add(*ctx.gui, "", true, ctx.main->formatSize2, 2, 156, 576);
+    btnPlaySnd_ = ctx.sound->createSound("sfx_yes");
 }
 
 void HeroStateMenu::activate() {
     HeroState::activate();
-    Defs::soundEngine->playMusicMenu(true, true);
-    DefsGame::localProgressBar->isUse = false;
-    Room* room = DefsGame::room;
+    ctx.sound->playMusicMenu(true, true);
+    ctx.bar->isUse = false;
+    Room* room = ctx.room;
     room->setCellFadeSpeedAll(DefsGame::CHANGE_COLOR_SPEED);
     DefsGame::drawBackgroundMenu();
 
-    Hero* hero = DefsGame::hero;
+    Hero* hero = ctx.hero;
     hero->show(true);
     hero->setPosition(DefsGame::gameProgressLevel, 12);
     hero->setTargetColor(1, 1, 1);
@@ -62,7 +62,7 @@ void HeroStateMenu::activate() {
         t->reset();
     btnPlayWaveAddColorID_ = 1;
     btnPlaySpace = 1;
-    title_.drawZubo();
+    title_.drawZubo(*ctx.room);
 }
 
 void HeroStateMenu::deactivate() {
@@ -78,7 +78,7 @@ double HeroStateMenu::labelsAlpha() const { return lblPoints->txt->alpha; }
 
 void HeroStateMenu::animate() {
     title_.updateZubo();
-    title_.drawZubo();
+    title_.drawZubo(*ctx.room);
     updateBtnPlay();
     drawBtnPlay();
 }
@@ -89,7 +89,7 @@ void HeroStateMenu::interact() {
 }
 
 void HeroStateMenu::drawBtnPlay() {
-    Room* room = DefsGame::room;
+    Room* room = ctx.room;
     const int s = btnPlaySpace;
     for (int y = 6; y <= 10; ++y) room->setColor(3, y, 0.2, 0.2, 0.2);
     for (int y = 6; y <= 10; ++y) room->setColor(3 + s, y, 0.9, 0.9, 0.9);
@@ -109,7 +109,7 @@ void HeroStateMenu::updateBtnPlay() {
     }
     if (timerBtnPlayWave_.tick()) btnPlayWaveAddColorID_ = 1;
     if (btnPlayWaveAddColorID_ < 7) {
-        Room* room = DefsGame::room;
+        Room* room = ctx.room;
         if (timeBtnPlayWaveColorEffect_.tick()) {
             ++btnPlayWaveAddColorID_;
             room->setColor(btnPlayWaveAddColorID_, 12, 1, 1, 1);
@@ -120,7 +120,7 @@ void HeroStateMenu::updateBtnPlay() {
 }
 
 void HeroStateMenu::close(Choice next) {
-    Defs::soundEngine->playSound(btnPlaySnd_);
+    ctx.sound->playSound(btnPlaySnd_);
     hideMenuScreen();
     choice = next;
 }
@@ -138,24 +138,24 @@ void HeroStateMenu::handleTap() {
 
 void HeroStateMenu::trySparkle() {
     if (!timerRandom_.tick()) return;
-    const int x = Utils::randomFloor(9), y = Utils::randomFloor(16);
-    const Color4V* c = DefsGame::room->getColor(x, y);
+    const int x = ctx.randomFloor(9), y = ctx.randomFloor(16);
+    const Color4V* c = ctx.room->getColor(x, y);
     if (c->red > 0.05 || c->green > 0.05 || c->blue > 0.05) return;
-    DefsGame::room->sparkle(x, y, DefsGame::allColors[size_t(Utils::randomRound(11))], 0.9, 0.7, 0.5);
+    ctx.room->sparkle(x, y, DefsGame::allColors[size_t(ctx.randomRound(11))], 0.9, 0.7, 0.5);
 }
 
 void HeroStateMenu::complite(bool won) {
     switch (choice) {
         case Choice::Settings:
-            if (Defs::analytics) Defs::analytics->logEvent("[MENU] Btn Settings touched", std::nullopt);
-            DefsGame::hero->stateManager->showSettingsScreen();
+            if (ctx.analytics) ctx.analytics->logEvent("[MENU] Btn Settings touched", std::nullopt);
+            ctx.hero->stateManager->showSettingsScreen();
             break;
         case Choice::Coins:
-            if (Defs::analytics) Defs::analytics->logEvent("[MENU] Btn Coins touched", std::nullopt);
-            DefsGame::hero->stateManager->showsCoinsScreen();
+            if (ctx.analytics) ctx.analytics->logEvent("[MENU] Btn Coins touched", std::nullopt);
+            ctx.hero->stateManager->showsCoinsScreen();
             break;
         case Choice::Play:
-            Defs::soundEngine->playMusicMenu(false, true);
+            ctx.sound->playMusicMenu(false, true);
             HeroState::complite(won);
             break;
     }

@@ -21,16 +21,16 @@ constexpr int BACK_ROW = 12;
 }  // namespace
 
 HeroStateSettings::HeroStateSettings() : Screen("HeroStateSettings") {
-    const TextFormat& format = Defs::main->formatSize1;
-    lblSound = ScreenLabels::add("music", false, format, 1, 167, 296);
-    lblSettings = ScreenLabels::add("sound", false, format, 1, 167, 376);
-    lblPoints = ScreenLabels::add("GO BACK", false, format, 0, 100, 496);
-    sndSelect_ = Defs::soundEngine->createSound("sfx_selectFace");
+    const TextFormat& format = ctx.main->formatSize1;
+    lblSound = ScreenLabels::add(*ctx.gui, "music", false, format, 1, 167, 296);
+    lblSettings = ScreenLabels::add(*ctx.gui, "sound", false, format, 1, 167, 376);
+    lblPoints = ScreenLabels::add(*ctx.gui, "GO BACK", false, format, 0, 100, 496);
+    sndSelect_ = ctx.sound->createSound("sfx_selectFace");
 }
 
 // An icon cell, two state cells in green or dark grey, and a shadow row under them.
 void HeroStateSettings::drawSwitch(int row, bool on) {
-    Room* room = DefsGame::room;
+    Room* room = ctx.room;
     room->setCellTargetColor(3, row, 0.13, 0.2, 0.3);
     for (int x = 4; x <= 5; ++x) {
         if (on)
@@ -43,13 +43,13 @@ void HeroStateSettings::drawSwitch(int row, bool on) {
 
 void HeroStateSettings::activate() {
     HeroState::activate();
-    DefsGame::localProgressBar->isUse = false;
-    Ads::showSmartBanner();
+    ctx.bar->isUse = false;
+    ctx.ads->showSmartBanner();
     DefsGame::drawBackgroundMenu();
 
-    drawSwitch(MUSIC_ROW, Defs::musicVolume != 0);
-    drawSwitch(SOUND_ROW, Defs::soundsVolume != 0);
-    Room* room = DefsGame::room;
+    drawSwitch(MUSIC_ROW, ctx.sound->musicVolume != 0);
+    drawSwitch(SOUND_ROW, ctx.sound->soundsVolume != 0);
+    Room* room = ctx.room;
     for (int x = 1; x <= 3; ++x) {
         room->setCellTargetColor(x, BACK_ROW, 0.13, 0.2, 0.3);
         room->setCellTargetColor(x, BACK_ROW + 1, 0.1, 0.1, 0.1);
@@ -59,13 +59,13 @@ void HeroStateSettings::activate() {
         l->txt->alpha = 0;
         l->show(true);
     }
-    title_.drawZubo();
+    title_.drawZubo(*ctx.room);
 }
 
 void HeroStateSettings::deactivate() {
     HeroState::deactivate();
     for (Label* l : {lblSound, lblSettings, lblPoints}) l->show(false);
-    Ads::hideBanner();
+    ctx.ads->hideBanner();
 }
 
 void HeroStateSettings::showLabels(double alpha, bool) {
@@ -76,7 +76,7 @@ double HeroStateSettings::labelsAlpha() const { return lblPoints->txt->alpha; }
 
 void HeroStateSettings::animate() {
     title_.updateZubo();
-    title_.drawZubo();
+    title_.drawZubo(*ctx.room);
 }
 
 void HeroStateSettings::interact() { handleTap(); }
@@ -84,21 +84,21 @@ void HeroStateSettings::interact() { handleTap(); }
 void HeroStateSettings::handleTap() {
     if (!CInputMouse::leftDown) return;
     const int x = Room::getCellIDX(CInputMouse::x), y = Room::getCellIDY(CInputMouse::y);
-    SoundEngine* sound = Defs::soundEngine;
+    SoundEngine* sound = ctx.sound;
     if (y == MUSIC_ROW && x >= 3 && x <= 5) {
         // The click comes first, so it is heard whenever effects are on.
         sound->playSound(sndSelect_);
         sound->musicVolumeReverse();
-        drawSwitch(MUSIC_ROW, Defs::musicVolume != 0);
+        drawSwitch(MUSIC_ROW, ctx.sound->musicVolume != 0);
     } else if (y == SOUND_ROW && x >= 3 && x <= 5) {
         // Switched first: the click confirms only that effects came on.
         sound->soundsVolumeReverse();
-        if (Defs::soundsVolume != 0) sound->playSound(sndSelect_);
-        drawSwitch(SOUND_ROW, Defs::soundsVolume != 0);
+        if (ctx.sound->soundsVolume != 0) sound->playSound(sndSelect_);
+        drawSwitch(SOUND_ROW, ctx.sound->soundsVolume != 0);
     } else if (y >= BACK_ROW && y <= BACK_ROW + 1 && x >= 1 && x <= 3) {
         sound->playSound(sndSelect_);
         hideMenuScreen();
     }
 }
 
-void HeroStateSettings::complite(bool) { DefsGame::hero->stateManager->showMenuScreen(); }
+void HeroStateSettings::complite(bool) { ctx.hero->stateManager->showMenuScreen(); }

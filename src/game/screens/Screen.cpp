@@ -19,7 +19,7 @@ void Screen::update() {
         showLabels(alpha < 1 ? alpha + DefsGame::CHANGE_COLOR_SPEED : alpha, false);
         return;
     }
-    if (!wasInteractive) DefsGame::hero->isColorAuto = true;
+    if (!wasInteractive) ctx.hero->isColorAuto = true;
     if (state == DefsGame::GAME_START) interact();
     if (state == DefsGame::GAME_COMPLITE) showLabels(labelsAlpha() - DefsGame::CHANGE_COLOR_SPEED, true);
 }
@@ -28,12 +28,12 @@ void Screen::takeTapsAfterDelay() {
     prepareTime += Defs::timeStep;
     if (prepareTime < prepareDelay) return;
     // The prompt is armed and withdrawn in the same frame, so it stays on the label list unseen.
-    ScreenGame* screen = Defs::screenGame;
+    ScreenGame* screen = ctx.screen;
     screen->showTapToPlay(true);
     if (CInputMouse::leftDown) {
         screen->setTextAfterFade();
         CInputMouse::clear();
-        Ads::hideBanner();
+        ctx.ads->hideBanner();
     }
     screen->showTapToPlay(false);
     isPlay = true;
@@ -42,7 +42,7 @@ void Screen::takeTapsAfterDelay() {
 bool Screen::closeAfterDelay() {
     timer += Defs::timeStep;
     if (timer < delay) return false;
-    DefsGame::localProgressBar->setProgressBarSize(0);
+    ctx.bar->setProgressBarSize(0);
     timer = 0;
     complite(isQuestSolved);
     return true;

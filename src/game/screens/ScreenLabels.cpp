@@ -4,7 +4,7 @@
 #include "engine/Utils.h"
 #include "game/core/DefsGame.h"
 
-Label* ScreenLabels::add(const std::string& text, bool html, const TextFormat& format, unsigned allign, double px, double py) {
+Label* ScreenLabels::add(GUIInterface& gui, const std::string& text, bool html, const TextFormat& format, unsigned allign, double px, double py) {
     LabelDef def;
     def.text = text;
     def.html = html;
@@ -12,7 +12,7 @@ Label* ScreenLabels::add(const std::string& text, bool html, const TextFormat& f
     def.color = 0xFFFFFF;
     def.allign = allign;
     def.allignLocal = 0;
-    return Defs::gui->addLabel(def, px, py);
+    return gui.addLabel(def, px, py);
 }
 
 std::string ScreenLabels::coinsText() {

@@ -21,9 +21,9 @@ void TitleLogo::updateZubo() {
     for (ColorMoveEffect& e : effects) e.update();
 }
 
-void TitleLogo::drawZubo() {
+void TitleLogo::drawZubo(Room& room) const {
     for (const Cell& c : CELLS) {
         const ColorMoveEffect& e = effects[size_t(c.letter)];
-        DefsGame::room->setColor(c.x, c.y, e.red, e.green, e.blue);
+        room.setColor(c.x, c.y, e.red, e.green, e.blue);
     }
 }

@@ -3,6 +3,8 @@
 
 #include "engine/bmp/ColorMoveEffect.h"
 
+class Room;
+
 // The game's name in cells, rows 1 to 4 within columns 1 to 7, each letter in its own cycling colour.
 // Shared by the menu and the settings screen; each keeps its own four colours.
 class TitleLogo {
@@ -14,7 +16,7 @@ public:
 
     TitleLogo();
     void updateZubo();  // one step of the four colours
-    void drawZubo();    // paints the letters' cells at once
+    void drawZubo(Room& room) const;  // paints the letters' cells at once
 
     std::array<ColorMoveEffect, 4> effects;
 };

@@ -17,26 +17,26 @@ HeroStateSleep::HeroStateSleep() : MiniGame("HeroStateSleep") { infoText = "Do n
 
 void HeroStateSleep::activate() {
     HeroState::activate();
-    Defs::soundEngine->loadGameMusic("sfx_loop1");
-    Defs::soundEngine->playMusicGame(true, true);
+    ctx.sound->loadGameMusic("sfx_loop1");
+    ctx.sound->playMusicGame(true, true);
     timerRandom_.reset();
     timerSleep = 0;
-    Hero* hero = DefsGame::hero;
+    Hero* hero = ctx.hero;
     hero->show(true);
     hero->setPosition(hero->startX, hero->startY);
-    DefsGame::room->paint(kBoard, {.firstRow = 1});
+    ctx.room->paint(kBoard, {.firstRow = 1});
     hero->setTargetColor(0.1, 0.1, 0.1);
     hero->isColorAuto = true;
-    Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{180, 150});
+    ctx.screen->setTextAfterFade(infoText, ScreenGame::Point{180, 150});
 }
 
-void HeroStateSleep::onStart() { DefsGame::hero->isColorAuto = false; }
+void HeroStateSleep::onStart() { ctx.hero->isColorAuto = false; }
 
 void HeroStateSleep::play() {
     if (isOver()) return;
 
     timerSleep += Defs::timeStep;
-    DefsGame::localProgressBar->setProgressBarSize(timerSleep / delaySleep);
+    ctx.bar->setProgressBarSize(timerSleep / delaySleep);
     if (timerSleep >= delaySleep) {
         timerSleep = 0;
         done(true);
@@ -44,17 +44,17 @@ void HeroStateSleep::play() {
     }
     if (CInputMouse::leftDown) {
         timerSleep = 0;
-        DefsGame::localProgressBar->setProgressBarSize(0);
+        ctx.bar->setProgressBarSize(0);
         done(false);
         return;
     }
     if (timerRandom_.tick()) burst();
     const double g = 0.1 + 0.9 * timerSleep / delaySleep;
-    DefsGame::hero->setColor(g, g, g, 1);
+    ctx.hero->setColor(g, g, g, 1);
 }
 
 void HeroStateSleep::burst() {
-    const int cx = Utils::randomFloor(9);
-    const int cy = 2 + Utils::randomFloor(14);
-    DefsGame::room->sparkle(cx, cy, DefsGame::allColors[size_t(Utils::randomRound(11))], 0.5, 0.4, 0.2);
+    const int cx = ctx.randomFloor(9);
+    const int cy = 2 + ctx.randomFloor(14);
+    ctx.room->sparkle(cx, cy, DefsGame::allColors[size_t(ctx.randomRound(11))], 0.5, 0.4, 0.2);
 }
