@@ -50,7 +50,7 @@ HeroStateMaze* start(GameHarness& game, int level, const std::vector<double>& dr
     return game.active<HeroStateMaze>();
 }
 
-bool over(const HeroStateMaze& m) { return m.state == DefsGame::GAME_COMPLITE; }
+bool over(const HeroStateMaze& m) { return m.stateValue() == DefsGame::GAME_COMPLITE; }
 
 // Holds the pointer on each cell in turn for one frame.
 void drag(GameHarness& game, const std::vector<GridCell>& cells) {

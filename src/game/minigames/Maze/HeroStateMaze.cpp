@@ -13,6 +13,8 @@
 #include "game/core/ScreenGame.h"
 
 namespace {
+constexpr Checkerboard kPassage{0.1, 0};  // darker than the open field, so the white walls stand out
+
 // `a` only when it is strictly longer.
 const HeroStateMaze::Way& longer(const HeroStateMaze::Way& a, const HeroStateMaze::Way& b) {
     return a.size() > b.size() ? a : b;
@@ -29,7 +31,7 @@ HeroStateMaze::Way prepend(HeroStateMaze::Cell c, HeroStateMaze::Way rest) {
 }
 }  // namespace
 
-HeroStateMaze::HeroStateMaze() : HeroState("HeroStateMaze") {
+HeroStateMaze::HeroStateMaze() : PhasedMiniGame("HeroStateMaze") {
     infoText = std::string("<font color='#ffffff'>Move to the </font>") + "<font color='#ffdf00'>Coin</font>" +
                "<font color='#ffffff'>\nand Avoid the </font>" + "<font color='#ff0000'>Red </font>" +
                "<font color='#ffffff'>pixels</font>";
@@ -42,6 +44,7 @@ HeroStateMaze::~HeroStateMaze() {
 
 void HeroStateMaze::activate() {
     HeroState::activate();
+    phase = Phase::Start;
     Defs::soundEngine->loadGameMusic("sfx_loop8");
     Defs::soundEngine->playMusicGame(true, true);
     dangerCoeff = 1 - 0.1 * DefsGame::gameProgressLevel;
@@ -58,17 +61,16 @@ void HeroStateMaze::deactivate() {
     channelSndStep.reset();
 }
 
-void HeroStateMaze::update() {
-    const bool wasPlaying = isPlay;
-    HeroState::update();
-    if (!isPlay) return;
-    if (!wasPlaying) DefsGame::hero->isColorAuto = true;
-    if (state == DefsGame::GAME_START) {
+void HeroStateMaze::onStart() { DefsGame::hero->isColorAuto = true; }
+
+void HeroStateMaze::play() {
+    if (isOver()) return;
+    if (phase == Phase::Start) {
         setStartParams();
-        state = STATE_MOVE;
+        phase = Phase::Move;
         return;
     }
-    if (state == STATE_MOVE) moveTowardPointer();
+    moveTowardPointer();
 }
 
 void HeroStateMaze::setStartParams() {
@@ -206,7 +208,7 @@ void HeroStateMaze::mazeDraw() {
                     room->addCellGlow(x, y);
                     break;
                 default: {
-                    const double g = (x + y) % 2 == 0 ? 0.1 : 0;
+                    const double g = kPassage.grey(x, y);
                     room->setCellTargetColor(x, y, g, g, g);
                 }
             }

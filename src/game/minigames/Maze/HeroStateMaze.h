@@ -3,16 +3,20 @@
 #include <memory>
 #include <vector>
 
-#include "game/run/HeroState.h"
+#include "game/minigames/MiniGame.h"
 
 class Sound;
 class SoundChannel;
 
+// Start: the maze is laid out in the first frame of play; Move: the creature follows the pointer.
+enum class MazePhase { Start = 1, Move = 2 };
+
 // Maze: a random maze appears after the tap; the creature slides along its corridors toward the pointer
 // held in its row or column. Reaching the coin at the end of the longest way wins; a red wall, or the bar
 // draining in about 17 seconds, loses.
-class HeroStateMaze : public HeroState {
+class HeroStateMaze : public PhasedMiniGame<MazePhase> {
 public:
+    using Phase = MazePhase;
     static constexpr int MAZE_WIDTH = 11;
     static constexpr int MAZE_HEIGHT = 15;
     static constexpr int memFieldStartX = -1;  // maze cell (mx, my) is grid cell (mx - 1, my + 1)
@@ -21,7 +25,6 @@ public:
     static constexpr int WALL = 1;
     static constexpr int DANGER = 10;
     static constexpr int COIN = 101;
-    static constexpr int STATE_MOVE = 2;
 
     struct Cell {
         int x;
@@ -34,7 +37,6 @@ public:
     ~HeroStateMaze() override;
     void activate() override;
     void deactivate() override;
-    void update() override;
     void setStartParams() override;
 
     double dangerCoeff = 0.9;  // a wall turns red when a draw exceeds it
@@ -44,6 +46,8 @@ public:
     bool isSndStepStop = true;
 
 private:
+    void onStart() override;
+    void play() override;
     void mazeSetPlayer(int mx, int my);
     void mazeGenerate();
     void mazeInit();
