@@ -79,7 +79,7 @@ TEST_F(FindZubo, HidesInvisiblyAndATapOnItsCellWins) {
     EXPECT_NEAR(bar(), 1 - 1.0 / 11, 1e-12);
     EXPECT_EQ(probeSounds(), 1);
     game.tapCell(5, 9);
-    EXPECT_EQ(g->state, DefsGame::GAME_COMPLITE);
+    EXPECT_EQ(g->stateValue(), DefsGame::GAME_COMPLITE);
     EXPECT_TRUE(g->isQuestSolved);
     EXPECT_NEAR(game.hero().color().alpha, 1 - 0.033, 1e-9);  // shown white, then the closing fade's first step
     EXPECT_NEAR(game.hero().color().red, 1 - 0.033, 1e-9);
@@ -108,9 +108,9 @@ TEST_F(FindZubo, EmptyingTheBarLosesOnceTheLastRippleHasRunOut) {
     EXPECT_DOUBLE_EQ(bar(), 0);
     game.step(RIPPLE_FRAMES - 1);
     EXPECT_EQ(g->counterTouch, HeroStateFindZubo::RIPPLE_IDLE);
-    EXPECT_EQ(g->state, DefsGame::GAME_START);
+    EXPECT_EQ(g->stateValue(), DefsGame::GAME_START);
     game.step();
-    EXPECT_EQ(g->state, DefsGame::GAME_COMPLITE);
+    EXPECT_EQ(g->stateValue(), DefsGame::GAME_COMPLITE);
     EXPECT_FALSE(g->isQuestSolved);
     EXPECT_EQ(game.hero().emotion(), Hero::FACE_SAD);
     EXPECT_EQ(probeSounds(), 11);
@@ -121,7 +121,7 @@ TEST_F(FindZubo, WrongTapsThatEmptyTheBarByLevel) {
     for (const Case& c : {Case{1, 11}, Case{2, 11}, Case{3, 9}, Case{4, 8}, Case{5, 8}, Case{6, 7}, Case{7, 6}}) {
         HeroStateFindZubo* g = start(c.level, 8, 14);
         int taps = 0;
-        while (g->state == DefsGame::GAME_START && taps < 20) {
+        while (g->stateValue() == DefsGame::GAME_START && taps < 20) {
             probe(0, 1);
             ++taps;
             game.step();
@@ -150,7 +150,7 @@ TEST_F(FindZubo, TapsDuringARippleAreIgnored) {
     game.tapCell(4, 4);  // the right cell, but too soon
     game.step(RIPPLE_FRAMES - 13);
     game.tapCell(5, 5);  // the ripple's last frame
-    EXPECT_EQ(g->state, DefsGame::GAME_START);
+    EXPECT_EQ(g->stateValue(), DefsGame::GAME_START);
     EXPECT_DOUBLE_EQ(bar(), afterOne);
     EXPECT_EQ(probeSounds(), 1);
     game.tapCell(4, 4);
@@ -191,7 +191,7 @@ TEST_F(FindZubo, TheCreatureGlimmersWhenARingPassesOverIt) {
         }
         game.step(40);
         EXPECT_DOUBLE_EQ(game.hero().color().alpha, 0);  // and it fades back to invisible
-        EXPECT_EQ(g->state, DefsGame::GAME_START);
+        EXPECT_EQ(g->stateValue(), DefsGame::GAME_START);
         game.activateState(StateId::Menu);
     }
 }

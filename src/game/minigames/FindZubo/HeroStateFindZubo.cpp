@@ -12,7 +12,11 @@
 #include "game/core/Room.h"
 #include "game/core/ScreenGame.h"
 
-HeroStateFindZubo::HeroStateFindZubo() : HeroState("HeroStateFindZubo") {
+namespace {
+constexpr Checkerboard kBoard{0.1, 0.15};  // dim, so the creature's faint glimmer shows
+}  // namespace
+
+HeroStateFindZubo::HeroStateFindZubo() : MiniGame("HeroStateFindZubo") {
     infoText = "Find Zubo";
     sndFindZubo = Defs::soundEngine->createSound("sfx_action8");
 }
@@ -25,11 +29,7 @@ void HeroStateFindZubo::activate() {
     timerRandom.reset();
     timerTouch.reset();
     counterTouch = RIPPLE_IDLE;
-    for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x)
-        for (int y = 1; y < DefsGame::ROOM_COUNT_Y; ++y) {
-            const double g = (x + y) % 2 == 0 ? 0.1 : 0.15;
-            DefsGame::room->setCellTargetColor(x, y, g, g, g);
-        }
+    DefsGame::room->paint(kBoard, {.firstRow = 1});
     Hero* hero = DefsGame::hero;
     hero->setColor(0.1, 0.1, 0.1, 0);
     hero->setTargetColor(0.1, 0.1, 0.1, 0);
@@ -45,9 +45,8 @@ void HeroStateFindZubo::activate() {
     addHint("gfx_HintTouch", 180, 460);
 }
 
-void HeroStateFindZubo::update() {
-    HeroState::update();
-    if (!isPlay || state != DefsGame::GAME_START) return;
+void HeroStateFindZubo::play() {
+    if (isOver()) return;
 
     if (CInputMouse::leftDown && counterTouch == RIPPLE_IDLE &&
         !probe(Room::getCellIDX(CInputMouse::x), Room::getCellIDY(CInputMouse::y)))
@@ -93,8 +92,8 @@ void HeroStateFindZubo::drawRing(int ring) {
 
 void HeroStateFindZubo::flicker() {
     if (!timerRandom.tick()) return;
-    const int x = Utils::randomFloor(9);
-    const int y = Utils::randomFloor(16);
+    const int x = Utils::randomFloor(kGridColumns);
+    const int y = Utils::randomFloor(kGridRows);
     if (x == hideIDX && y == hideIDY) return;
     const double r1 = Utils::random();
     const double r2 = Utils::random();

@@ -1,18 +1,17 @@
 #pragma once
 #include "engine/FrameTimer.h"
-#include "game/run/HeroState.h"
+#include "game/minigames/MiniGame.h"
 
 class Sound;
 
 // FindZubo: the creature hides, invisible, on one cell. Every wrong tap costs a share of the bar and sends
 // out square rings of light; a ring passing over the creature makes it glimmer, brighter the nearer the tap.
-class HeroStateFindZubo : public HeroState {
+class HeroStateFindZubo : public MiniGame {
 public:
     static constexpr int RIPPLE_IDLE = 5;  // rings 1 to 4 run, then the ripple rests here
 
     HeroStateFindZubo();
     void activate() override;
-    void update() override;
 
     static double decCoeffFor(int level) { return -1.0 / (12 - level); }
 
@@ -28,6 +27,7 @@ public:
     double decCoeff = 0;
 
 private:
+    void play() override;
     // False once the game has ended.
     bool probe(int cellX, int cellY);
     void drawRing(int ring);
