@@ -67,7 +67,7 @@ struct FruitNinja : ::testing::Test {
         const double y = row * 40 + 20;
         game.press(fromColumn * 40 + 20, y);
         game.step();
-        for (int c = fromColumn + 1; c <= toColumn && fn->state == HeroStateFruitNinja::STATE_PLAY; ++c) {
+        for (int c = fromColumn + 1; c <= toColumn && playing(); ++c) {
             game.move(c * 40 + 20, y);
             game.step();
         }
@@ -79,8 +79,10 @@ struct FruitNinja : ::testing::Test {
         for (const std::string& s : game.audio().played()) n += s.find(name) != std::string::npos;
         return n;
     }
-    bool lost() const { return fn->state == DefsGame::GAME_COMPLITE && !fn->isQuestSolved; }
-    bool won() const { return fn->state == DefsGame::GAME_COMPLITE && fn->isQuestSolved; }
+    // In play and not yet over.
+    bool playing() const { return fn->stateValue() == int(HeroStateFruitNinja::Phase::Play); }
+    bool lost() const { return fn->stateValue() == DefsGame::GAME_COMPLITE && !fn->isQuestSolved; }
+    bool won() const { return fn->stateValue() == DefsGame::GAME_COMPLITE && fn->isQuestSolved; }
 };
 }  // namespace
 
@@ -99,7 +101,7 @@ TEST_F(FruitNinja, TypesItsInstructionOverAnEmptyBarAndHidesZubo) {
 
 TEST_F(FruitNinja, SlidingAcrossTwoVolleysCatchesEightPixelsAndWinsAtLevelOne) {
     start(1);
-    EXPECT_EQ(fn->state, HeroStateFruitNinja::STATE_PLAY);
+    EXPECT_TRUE(playing());
     for (int volley = 0; volley < 2; ++volley) {
         throwVolley(3, {{8}, {0}, {2}, {4}, {6}});
         EXPECT_EQ(active(), 5);
@@ -126,7 +128,7 @@ TEST_F(FruitNinja, SlidingAcrossTwoVolleysCatchesEightPixelsAndWinsAtLevelOne) {
 TEST_F(FruitNinja, FirstPixelMissedWithAnEmptyBarLoses) {
     start(1);
     throwVolley(0, {{0, 0.99}, {4, 0}});  // the pixel, thrown lower, comes back first
-    const int frames = game.stepUntil([&] { return fn->state != HeroStateFruitNinja::STATE_PLAY; }, 300);
+    const int frames = game.stepUntil([&] { return !playing(); }, 300);
     EXPECT_GE(frames, 180);
     EXPECT_TRUE(lost());
     EXPECT_TRUE(fruit(0).isActive);  // Zubo still flying
@@ -136,7 +138,7 @@ TEST_F(FruitNinja, FirstPixelMissedWithAnEmptyBarLoses) {
 TEST_F(FruitNinja, ZuboFallingOutWithAnEmptyBarAlsoLoses) {
     start(1);
     throwVolley(0, {{0, 0}, {4, 0.99}});
-    game.stepUntil([&] { return fn->state != HeroStateFruitNinja::STATE_PLAY; }, 300);
+    game.stepUntil([&] { return !playing(); }, 300);
     EXPECT_TRUE(lost());
     EXPECT_FALSE(fruit(0).isActive);
     EXPECT_TRUE(fruit(1).isActive);
@@ -149,7 +151,7 @@ TEST_F(FruitNinja, TouchingZuboAfterTwoCatchesEmptiesTheBarAndLoses) {
     slide(10, 4, 4);  // both pixels of column 4 in one frame
     EXPECT_EQ(active(), 3);
     game.press(20, 220);  // wait in Zubo's column until it flies through
-    EXPECT_GE(game.stepUntil([&] { return fn->state != HeroStateFruitNinja::STATE_PLAY; }, 200), 0);
+    EXPECT_GE(game.stepUntil([&] { return !playing(); }, 200), 0);
     EXPECT_TRUE(lost());
     EXPECT_EQ(bar(), 0);
 }
@@ -167,7 +169,7 @@ TEST_F(FruitNinja, TouchingZuboClearsTheVolleyAtNoFurtherCostAndTheNextFollowsAt
     game.stepUntil([&] { return !game.hero().visible; }, 200);
     EXPECT_EQ(active(), 0);  // the last pixel splashed without a penalty
     EXPECT_NEAR(bar(), afterCatches - 0.34, 1e-9);
-    EXPECT_EQ(fn->state, HeroStateFruitNinja::STATE_PLAY);
+    EXPECT_TRUE(playing());
     EXPECT_EQ(played("sfx_no"), 1);
     EXPECT_NEAR(game.color(2, 2).red, 0.8, 0.04);  // the dark red flash, away from the splashes
     EXPECT_EQ(game.color(2, 2).green, 0);
@@ -203,7 +205,7 @@ TEST_F(FruitNinja, AtLevelSevenAVolleyIsLargerAndOneMissAfterFourCatchesLoses) {
     waitUntilRisenTo(1, 11);
     slide(10, 0, 6);
     EXPECT_NEAR(bar(), 4 * 0.04, 1e-9);  // four catches at level 1 would survive a miss
-    game.stepUntil([&] { return fn->state != HeroStateFruitNinja::STATE_PLAY; }, 300);
+    game.stepUntil([&] { return !playing(); }, 300);
     EXPECT_TRUE(lost());
     EXPECT_EQ(DefsGame::gameProgressLevel, 7);
 }

@@ -11,7 +11,7 @@
 #include "game/core/Room.h"
 #include "game/core/ScreenGame.h"
 
-HeroStateFruitNinja::HeroStateFruitNinja() : HeroState("HeroStateFruitNinja"), arrColor(DefsGame::allColors) {
+HeroStateFruitNinja::HeroStateFruitNinja() : PhasedMiniGame("HeroStateFruitNinja"), arrColor(DefsGame::allColors) {
     infoText = "Catch all pixels\nbut avoid Zubo";
     for (size_t i = 0; i < sounds_.size(); ++i)
         sounds_[i] = Defs::soundEngine->createSound("sfx_ninja" + std::to_string(i + 1));
@@ -25,6 +25,7 @@ int HeroStateFruitNinja::volleySize(int level, int draw) {
 
 void HeroStateFruitNinja::activate() {
     HeroState::activate();
+    phase = Phase::Start;
     Defs::soundEngine->loadGameMusic("sfx_loop8");
     Defs::soundEngine->playMusicGame(true, true);
     DefsGame::drawBackground();
@@ -45,16 +46,14 @@ void HeroStateFruitNinja::setStartParams() {
     DefsGame::localProgressBar->setProgressBarSize(0);
 }
 
-void HeroStateFruitNinja::update() {
-    const bool wasPlaying = isPlay;
-    HeroState::update();
-    if (!isPlay) return;
-    if (!wasPlaying) DefsGame::hero->isColorAuto = false;
-    if (state == DefsGame::GAME_START) {
-        state = STATE_PLAY;
+void HeroStateFruitNinja::onStart() { DefsGame::hero->isColorAuto = false; }
+
+void HeroStateFruitNinja::play() {
+    if (isOver()) return;
+    if (phase == Phase::Start) {
+        phase = Phase::Play;
         return;
     }
-    if (state != STATE_PLAY) return;
 
     if (timerAddFruits >= delayAddFruits) throwVolley();
     if (moveFruits()) return;

@@ -5,20 +5,22 @@
 
 #include "engine/Color4V.h"
 #include "game/minigames/FruitNinja/FruitNinjaFruit.h"
-#include "game/run/HeroState.h"
+#include "game/minigames/MiniGame.h"
+
+// Start: the frame of the starting tap; Play: volleys fly from the next frame on.
+enum class FruitNinjaPhase { Start = 1, Play = 2 };
 
 // FruitNinja: volleys of pixels are thrown up from below; sliding the held pointer over them catches
 // them and fills the bar. Each volley also throws the creature, which must not be touched, and every
 // pixel that falls out uncaught costs a third of the bar.
-class HeroStateFruitNinja : public HeroState {
+class HeroStateFruitNinja : public PhasedMiniGame<FruitNinjaPhase> {
 public:
-    static constexpr int STATE_PLAY = 2;
+    using Phase = FruitNinjaPhase;
     static constexpr double delayAddFruits = 3.3;
 
     HeroStateFruitNinja();
     void activate() override;
     void deactivate() override;
-    void update() override;
     void setStartParams() override;
 
     // The bar one caught pixel adds at a level.
@@ -31,6 +33,8 @@ public:
     const std::array<Color4V, 12>& arrColor;
 
 private:
+    void onStart() override;
+    void play() override;
     void throwVolley();
     void throwFruit(FruitNinjaFruit& fruit);
     bool moveFruits();   // true when the game ended
