@@ -218,35 +218,29 @@ void HeroStateMaze::mazeDraw() {
 bool HeroStateMaze::isOpen(Cell c) const { return inMaze(c) && at(c) < WALL; }
 
 HeroStateMaze::Way HeroStateMaze::mazeFindLongestWay(Cell from) const {
-    const Way ways = longest(mazeFindLongestWayNorth({from.x, from.y - 1}),
-                             mazeFindLongestWaySouth({from.x, from.y + 1}),
-                             mazeFindLongestWayWest({from.x - 1, from.y}));
-    return prepend(from, longer(mazeFindLongestWayEast({from.x + 1, from.y}), ways));
+    const auto branch = [&](Heading h) { return mazeFindLongestWay(next(from, h), h); };
+    const Way ways = longest(branch(Heading::North), branch(Heading::South), branch(Heading::West));
+    return prepend(from, longer(branch(Heading::East), ways));
 }
 
-// Each branch goes on in its own direction or turns aside, never back.
-HeroStateMaze::Way HeroStateMaze::mazeFindLongestWayNorth(Cell c) const {
+// Each branch goes on in its own direction or turns aside, never back; the order of the branches
+// settles ties between equally long ways.
+HeroStateMaze::Way HeroStateMaze::mazeFindLongestWay(Cell c, Heading heading) const {
     if (!isOpen(c)) return {};
-    return prepend(c, longest(mazeFindLongestWayNorth({c.x, c.y - 1}), mazeFindLongestWayWest({c.x - 1, c.y}),
-                              mazeFindLongestWayEast({c.x + 1, c.y})));
+    const auto branch = [&](Heading h) { return mazeFindLongestWay(next(c, h), h); };
+    if (heading == Heading::North || heading == Heading::South)
+        return prepend(c, longest(branch(heading), branch(Heading::West), branch(Heading::East)));
+    return prepend(c, longest(branch(Heading::North), branch(Heading::South), branch(heading)));
 }
 
-HeroStateMaze::Way HeroStateMaze::mazeFindLongestWaySouth(Cell c) const {
-    if (!isOpen(c)) return {};
-    return prepend(c, longest(mazeFindLongestWaySouth({c.x, c.y + 1}), mazeFindLongestWayWest({c.x - 1, c.y}),
-                              mazeFindLongestWayEast({c.x + 1, c.y})));
-}
-
-HeroStateMaze::Way HeroStateMaze::mazeFindLongestWayWest(Cell c) const {
-    if (!isOpen(c)) return {};
-    return prepend(c, longest(mazeFindLongestWayNorth({c.x, c.y - 1}), mazeFindLongestWaySouth({c.x, c.y + 1}),
-                              mazeFindLongestWayWest({c.x - 1, c.y})));
-}
-
-HeroStateMaze::Way HeroStateMaze::mazeFindLongestWayEast(Cell c) const {
-    if (!isOpen(c)) return {};
-    return prepend(c, longest(mazeFindLongestWayNorth({c.x, c.y - 1}), mazeFindLongestWaySouth({c.x, c.y + 1}),
-                              mazeFindLongestWayEast({c.x + 1, c.y})));
+HeroStateMaze::Cell HeroStateMaze::next(Cell c, Heading heading) {
+    switch (heading) {
+        case Heading::North: return {c.x, c.y - 1};
+        case Heading::South: return {c.x, c.y + 1};
+        case Heading::West: return {c.x - 1, c.y};
+        case Heading::East: return {c.x + 1, c.y};
+    }
+    return c;
 }
 
 int HeroStateMaze::randInt(int a, int b) { return int(std::floor(Utils::random() * (b - a + 1))) + a; }

@@ -55,11 +55,10 @@ private:
     void mazeAddDanger();
     void mazeAddExit();
     void mazeDraw();
+    enum class Heading { North, South, West, East };
     Way mazeFindLongestWay(Cell from) const;
-    Way mazeFindLongestWayNorth(Cell c) const;
-    Way mazeFindLongestWaySouth(Cell c) const;
-    Way mazeFindLongestWayWest(Cell c) const;
-    Way mazeFindLongestWayEast(Cell c) const;
+    Way mazeFindLongestWay(Cell c, Heading heading) const;
+    static Cell next(Cell c, Heading heading);
     static int randInt(int a, int b);
     void soundStepEnd();
 
