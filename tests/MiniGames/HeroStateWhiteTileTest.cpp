@@ -23,7 +23,7 @@ Game* start(GameHarness& game, int level) {
     return game.active<Game>();
 }
 
-bool over(const Game& g) { return g.state == DefsGame::GAME_COMPLITE; }
+bool over(const Game& g) { return g.stateValue() == DefsGame::GAME_COMPLITE; }
 
 // Frames until the timer fires, counted the way it counts.
 int framesLeft(const FrameTimer& t) {

@@ -11,12 +11,12 @@
 
 namespace {
 constexpr int NEW_TILE_EVERY = 4;  // steps: a tile is four rows tall, so the stream has no gaps
-constexpr int LEAVING_ROW = 16;    // a tile whose top is here has left the grid
-constexpr double LEFT_BEHIND_GREY = 0.05;
+constexpr int LEAVING_ROW = kGridRows;  // a tile whose top is here has left the grid
+constexpr Checkerboard kBoard{0, 0.05};   // the background a tile leaves behind
 constexpr double LIGHT_GREY = 0.8;
 }  // namespace
 
-HeroStateWhiteTile::HeroStateWhiteTile() : HeroState("HeroStateWhiteTile"), arrColor(DefsGame::allColors) {
+HeroStateWhiteTile::HeroStateWhiteTile() : MiniGame("HeroStateWhiteTile"), arrColor(DefsGame::allColors) {
     infoText = "Tap the Tiles";
     sndTouch = {Defs::soundEngine->createSound("sfx_Gblock1b"), Defs::soundEngine->createSound("sfx_Gblock2b"),
                 Defs::soundEngine->createSound("sfx_Gblock3b")};
@@ -37,15 +37,10 @@ void HeroStateWhiteTile::activate() {
     timerUpdate.delay = 0.1 - 0.043 * DefsGame::gameProgressLevel / 7;
 }
 
-void HeroStateWhiteTile::update() {
-    const bool wasPlaying = isPlay;
-    HeroState::update();
-    if (!isPlay) return;
-    if (!wasPlaying) DefsGame::hero->isColorAuto = false;
-    if (state == DefsGame::GAME_START) play();
-}
+void HeroStateWhiteTile::onStart() { DefsGame::hero->isColorAuto = false; }
 
 void HeroStateWhiteTile::play() {
+    if (isOver()) return;
     timerSleep += Defs::timeStep;
     DefsGame::localProgressBar->setProgressBarSize(timerSleep / delaySleep);
     if (timerSleep >= delaySleep) {
@@ -95,7 +90,7 @@ void HeroStateWhiteTile::updateTiles() {
         if (tile.idY > 0) {
             // The row left behind settles back on the background.
             for (int x = tile.idX; x < tile.idX + TILE_WIDTH; ++x) {
-                const double g = (x + tile.idY) % 2 == 0 ? 0 : LEFT_BEHIND_GREY;
+                const double g = kBoard.grey(x, tile.idY);
                 room->setColor(x, tile.idY, g, g, g);
                 room->setCellAutoCorrect(x, tile.idY, true);
             }

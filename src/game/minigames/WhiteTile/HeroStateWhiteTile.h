@@ -4,14 +4,14 @@
 
 #include "engine/Color4V.h"
 #include "engine/FrameTimer.h"
-#include "game/run/HeroState.h"
+#include "game/minigames/MiniGame.h"
 
 class Sound;
 
 // WhiteTile: a stream of 3 x 4 tiles slides down the three lanes; every tile must be tapped before it
 // leaves at the bottom. A tap on a cell without a tile, or a tile leaving untapped, loses; twelve
 // seconds win.
-class HeroStateWhiteTile : public HeroState {
+class HeroStateWhiteTile : public MiniGame {
 public:
     static constexpr int TILE_WIDTH = 3;
     static constexpr int TILE_HEIGHT = 4;
@@ -27,7 +27,6 @@ public:
 
     HeroStateWhiteTile();
     void activate() override;
-    void update() override;
 
     // The position in `tiles` of the first tile covering the cell, or -1.
     int getTile(int x, int y) const;
@@ -40,7 +39,8 @@ public:
     const std::array<Color4V, 12>& arrColor;
 
 private:
-    void play();
+    void onStart() override;
+    void play() override;
     bool tileStep();  // true when it lost the game
     void tapAt(double px, double py);
     void addTile();
