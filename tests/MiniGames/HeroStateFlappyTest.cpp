@@ -50,7 +50,7 @@ void flyFrame(GameHarness& game, const HeroStateFlappy& f, int row) {
         game.step();
 }
 
-bool over(const HeroStateFlappy& f) { return f.state == DefsGame::GAME_COMPLITE; }
+bool over(const HeroStateFlappy& f) { return f.stateValue() == DefsGame::GAME_COMPLITE; }
 
 struct FlappyLevel {
     int level;

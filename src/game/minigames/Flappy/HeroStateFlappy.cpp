@@ -12,7 +12,14 @@
 #include "game/core/Room.h"
 #include "game/core/ScreenGame.h"
 
-HeroStateFlappy::HeroStateFlappy() : HeroState("HeroStateFlappy") {
+namespace {
+constexpr int TOP_WALL = 1;                  // the red rows the creature must not touch
+constexpr int BOTTOM_WALL = kGridRows - 1;
+constexpr int RIGHT_COLUMN = kGridColumns - 1;  // where new walls come in
+constexpr Checkerboard kBoard{0.04, 0};
+}  // namespace
+
+HeroStateFlappy::HeroStateFlappy() : MiniGame("HeroStateFlappy") {
     infoText = "Flappy Zubo\nAvoid the walls";
     sndJump = Defs::soundEngine->createSound("sfx_flappyJump");
     sndOk = Defs::soundEngine->createSound("sfx_flappyOk");
@@ -33,8 +40,8 @@ void HeroStateFlappy::activate() {
 
 void HeroStateFlappy::setStartParams() {
     for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x) {
-        DefsGame::room->setCellTargetColor(x, 1, 1, 0, 0);
-        DefsGame::room->setCellTargetColor(x, 15, 1, 0, 0);
+        DefsGame::room->setCellTargetColor(x, TOP_WALL, 1, 0, 0);
+        DefsGame::room->setCellTargetColor(x, BOTTOM_WALL, 1, 0, 0);
     }
     flappySpeedY = 0;
     flappyLastIDY = 7;
@@ -48,15 +55,10 @@ void HeroStateFlappy::setStartParams() {
     mazeDraw(true);
 }
 
-void HeroStateFlappy::update() {
-    const bool wasPlaying = isPlay;
-    HeroState::update();
-    if (!isPlay) return;
-    if (!wasPlaying) DefsGame::hero->isColorAuto = false;
-    if (state == DefsGame::GAME_START) play();
-}
+void HeroStateFlappy::onStart() { DefsGame::hero->isColorAuto = false; }
 
 void HeroStateFlappy::play() {
+    if (isOver()) return;
     flappySpeedY = std::clamp(flappySpeedY + flappyGravity, flappyPower, MAX_FALL_SPEED);
     // The press comes after the clamp, so taps on successive frames stack.
     if (CInputMouse::leftDown) {
@@ -65,7 +67,7 @@ void HeroStateFlappy::play() {
     }
     flappyY += flappySpeedY;
     heroIDY = int(std::floor(flappyY / DefsGame::CELL_SIZE + 0.5));
-    if (heroIDY <= 1 || heroIDY >= 15) {
+    if (heroIDY <= TOP_WALL || heroIDY >= BOTTOM_WALL) {
         DefsGame::hero->setPosition(COLUMN, heroIDY);
         done(false);
         return;
@@ -109,13 +111,13 @@ void HeroStateFlappy::mazeInit() {
 
 void HeroStateFlappy::mazeCreateWall() {
     const int gap = Utils::randomRound(8);
-    for (int y = 0; y < DefsGame::ROOM_COUNT_Y; ++y) maze[8][size_t(y)] = (y >= 2 + gap && y <= 6 + gap) ? 0 : 1;
+    for (int y = 0; y < DefsGame::ROOM_COUNT_Y; ++y) maze[RIGHT_COLUMN][size_t(y)] = (y >= 2 + gap && y <= 6 + gap) ? 0 : 1;
 }
 
 bool HeroStateFlappy::mazeMoveWalls() {
     ++moveCoeff;
     for (size_t x = 0; x + 1 < maze.size(); ++x) maze[x] = maze[x + 1];
-    maze[8].fill(0);
+    maze[RIGHT_COLUMN].fill(0);
     if (maze[COLUMN - 1][0] != 1) return false;  // every wall has a cell in row 0
     DefsGame::localProgressBar->addProgressBarSize(0.26 - 0.01 * DefsGame::gameProgressLevel);
     if (DefsGame::localProgressBar->getProgressBarSize() == 1) return true;
@@ -131,10 +133,10 @@ int HeroStateFlappy::mazeCheckCollision(int x, int y) const {
 void HeroStateFlappy::mazeDraw(bool first) {
     Room* room = DefsGame::room;
     for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x)
-        for (int y = 2; y <= 14; ++y) {
+        for (int y = TOP_WALL + 1; y < BOTTOM_WALL; ++y) {
             Color4V c(1, 0, 0);
             if (maze[size_t(x)][size_t(y)] != 1) {
-                const double g = (x + y + moveCoeff) % 2 == 0 ? 0.04 : 0;
+                const double g = kBoard.grey(x, y, moveCoeff);
                 c = Color4V(g, g, g);
             }
             room->setCellTargetColor(x, y, c.red, c.green, c.blue);

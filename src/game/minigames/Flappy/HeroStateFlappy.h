@@ -1,13 +1,14 @@
 #pragma once
 #include <array>
 
-#include "game/run/HeroState.h"
+#include "game/core/GridSize.h"
+#include "game/minigames/MiniGame.h"
 
 class Sound;
 
 // Flappy: each tap lifts the creature in column 2 against gravity; walls with a five-row gap scroll in
 // from the right. Every wall passed fills part of the bar; touching a wall or the red rows 1 and 15 loses.
-class HeroStateFlappy : public HeroState {
+class HeroStateFlappy : public MiniGame {
 public:
     static constexpr int COLUMN = 2;
     static constexpr double flappyGravity = 1;
@@ -16,14 +17,13 @@ public:
 
     HeroStateFlappy();
     void activate() override;
-    void update() override;
     void setStartParams() override;
 
     double flappyY = 300;
     double flappySpeedY = 0;
     int heroIDY = 7;
     int flappyLastIDY = 7;
-    std::array<std::array<int, 16>, 9> maze{};  // [column][row]: 1 = wall
+    std::array<std::array<int, kGridRows>, kGridColumns> maze{};  // [column][row]: 1 = wall
     int moveCoeff = 0;
     double delayMazeMove = 0;
     double timerMazeMove = 0;
@@ -31,7 +31,8 @@ public:
     double timerMazeNewWall = 0;
 
 private:
-    void play();
+    void onStart() override;
+    void play() override;
     void scrollStep();
     void mazeInit();
     void mazeCreateWall();
