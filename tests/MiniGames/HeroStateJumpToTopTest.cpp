@@ -22,7 +22,11 @@ Game* start(GameHarness& game, int level) {
     return game.active<Game>();
 }
 
-bool over(const Game& g) { return g.state == DefsGame::GAME_COMPLITE; }
+// The phases as stateValue() shows them; it shows GAME_COMPLITE instead once the game is over.
+constexpr int GROW = static_cast<int>(Game::Phase::Grow);
+constexpr int SCROLL = static_cast<int>(Game::Phase::Scroll);
+
+bool over(const Game& g) { return g.stateValue() == DefsGame::GAME_COMPLITE; }
 
 // Frames until the timer fires, counted the way it counts.
 int framesLeft(const FrameTimer& t) {
@@ -44,7 +48,7 @@ int count(const std::vector<std::string>& names, const std::string& name) {
 
 // A player who jumps so that the platform closes about at the top of the jump.
 void playerFrame(GameHarness& game, const Game& g) {
-    if (g.state == Game::GROW && g.pressSize == 4 && g.isCanJump && framesLeft(g.timerPress) <= 16)
+    if (g.stateValue() == GROW && g.pressSize == 4 && g.isCanJump && framesLeft(g.timerPress) <= 16)
         game.tap(180, 320);
     else
         game.step();
@@ -90,7 +94,7 @@ TEST_P(JumpToTopLevels, PlatformsGrowAtTheLevelsSpeedsAndFiveLandingsWin) {
     std::vector<int> stepFrames;
     int platform = 0, lastSize = 0, sinceStep = 0;
     while (!over(*g) && game.frame() < 5000) {
-        if (g->state == Game::SCROLL && g->cameraMoveStep == 3 && framesLeft(g->timerCameraMove) == 1)
+        if (g->stateValue() == SCROLL && g->cameraMoveStep == 3 && framesLeft(g->timerCameraMove) == 1)
             game.random().script({entry(entries[size_t(platform + 1)])});
         playerFrame(game, *g);
         ++sinceStep;
@@ -143,7 +147,7 @@ TEST(JumpToTop, CreatureFallsToTheFloorBeforeItCanJump) {
     Game* g = start(game, 1);
     game.tap(180, 320);  // still in the pause
     game.step(58);
-    ASSERT_EQ(g->state, Game::GROW);
+    ASSERT_EQ(g->stateValue(), GROW);
     EXPECT_EQ(game.hero().currentY, 9);  // hangs still during the pause
     game.step();
     game.tap(180, 320);  // falling
@@ -156,7 +160,7 @@ TEST(JumpToTop, CreatureFallsToTheFloorBeforeItCanJump) {
 TEST(JumpToTop, EarlyJumpComesBackAndMayJumpAgain) {
     GameHarness game;
     Game* g = start(game, 1);
-    game.stepUntil([&] { return g->state == Game::GROW && g->isCanJump; }, 100);
+    game.stepUntil([&] { return g->stateValue() == GROW && g->isCanJump; }, 100);
     game.tap(180, 320);
     EXPECT_FALSE(g->isCanJump);
     int top = 11;
@@ -168,7 +172,7 @@ TEST(JumpToTop, EarlyJumpComesBackAndMayJumpAgain) {
         120);
     EXPECT_EQ(top, 6);   // the jump peaks in row 6
     EXPECT_GT(frames, 30);
-    EXPECT_EQ(g->state, Game::GROW);
+    EXPECT_EQ(g->stateValue(), GROW);
     game.tap(180, 320);
     EXPECT_EQ(count(game.audio().played(), "sfx_flappyJump"), 2);
     EXPECT_LT(g->flappySpeedY, 0);
@@ -189,10 +193,10 @@ TEST(JumpToTop, CreatureAboveOrRisingLandsOnItsWayDown) {
         game.stepUntil([&] { return g->pressSize == 5; }, 30);
         EXPECT_EQ(g->heroIDY, c.row);
         EXPECT_LT(g->flappySpeedY, 0);
-        EXPECT_EQ(g->state, Game::GROW);
-        const int frames = game.stepUntil([&] { return g->state != Game::GROW; }, 60);
+        EXPECT_EQ(g->stateValue(), GROW);
+        const int frames = game.stepUntil([&] { return g->stateValue() != GROW; }, 60);
         EXPECT_GT(frames, 5);
-        EXPECT_EQ(g->state, Game::SCROLL);
+        EXPECT_EQ(g->stateValue(), SCROLL);
         EXPECT_EQ(game.hero().currentY, 7);
         EXPECT_DOUBLE_EQ(DefsGame::localProgressBar->getProgressBarSize(), 0.2);
         EXPECT_EQ(game.hero().emotion(), Hero::FACE_GOOD);
@@ -205,9 +209,9 @@ TEST(JumpToTop, CreatureAboveOrRisingLandsOnItsWayDown) {
 TEST(JumpToTop, ScrollMakesThePlatformTheNewFloor) {
     GameHarness game;
     Game* g = start(game, 1);
-    while (g->state != Game::SCROLL && !over(*g) && game.frame() < 1000) playerFrame(game, *g);
-    ASSERT_EQ(g->state, Game::SCROLL);
-    const int frames = game.stepUntil([&] { return g->state == Game::GROW; }, 100);
+    while (g->stateValue() != SCROLL && !over(*g) && game.frame() < 1000) playerFrame(game, *g);
+    ASSERT_EQ(g->stateValue(), SCROLL);
+    const int frames = game.stepUntil([&] { return g->stateValue() == GROW; }, 100);
     EXPECT_EQ(frames, 4 * 18);
     EXPECT_EQ(game.hero().currentY, 11);
     EXPECT_EQ(g->pressSize, 0);

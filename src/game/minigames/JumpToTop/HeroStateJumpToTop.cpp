@@ -13,7 +13,8 @@
 #include "game/core/ScreenGame.h"
 
 namespace {
-constexpr double BACKGROUND_GREY = 0.04;
+constexpr Checkerboard kBoard{0, 0.04};
+constexpr CellArea kScene{.firstRow = 1};  // all but the bar row
 constexpr double PRESS_GREY = 0.8;
 constexpr double FADE_SPEED = 0.05;
 constexpr double LANDING = 0.2;     // of the bar per platform reached
@@ -21,7 +22,7 @@ constexpr int LANDING_ROW = 7;      // just above the platform row
 constexpr int SCROLL_STEPS = 4;     // the platform row comes down to the floor row
 }  // namespace
 
-HeroStateJumpToTop::HeroStateJumpToTop() : HeroState("HeroStateJumpToTop") {
+HeroStateJumpToTop::HeroStateJumpToTop() : PhasedMiniGame("HeroStateJumpToTop") {
     infoText = "Jump onto the platforms";
     sndJump = Defs::soundEngine->createSound("sfx_flappyJump");
     sndOk = Defs::soundEngine->createSound("sfx_flappyOk");
@@ -34,15 +35,12 @@ std::array<double, 4> HeroStateJumpToTop::pressSpeeds(int level) {
 
 void HeroStateJumpToTop::activate() {
     HeroState::activate();
+    phase = Phase::Start;
     Defs::soundEngine->loadGameMusic("sfx_loop4");
     Defs::soundEngine->playMusicGame(true, true);
     Hero* hero = DefsGame::hero;
     hero->show(true);
-    for (int y = 1; y < 16; ++y)
-        for (int x = 0; x < 9; ++x) {
-            const double g = (x + y) % 2 == 0 ? 0 : BACKGROUND_GREY;
-            DefsGame::room->setCellTargetColor(x, y, g, g, g);
-        }
+    DefsGame::room->paint(kBoard, kScene);
     DefsGame::room->setCellFadeSpeedAll(FADE_SPEED);
     Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{180, 150});
     flappySpeedY = 0;
@@ -63,16 +61,15 @@ void HeroStateJumpToTop::activate() {
     drawFloor();
 }
 
-void HeroStateJumpToTop::update() {
-    const bool wasPlaying = isPlay;
-    HeroState::update();
-    if (!isPlay) return;
-    if (!wasPlaying) DefsGame::hero->isColorAuto = true;
-    if (state == DefsGame::GAME_START) {
-        if (timerPrepare.tick()) state = GROW;
-    } else if (state == GROW) {
+void HeroStateJumpToTop::onStart() { DefsGame::hero->isColorAuto = true; }
+
+void HeroStateJumpToTop::play() {
+    if (isOver()) return;
+    if (phase == Phase::Start) {
+        if (timerPrepare.tick()) phase = Phase::Grow;
+    } else if (phase == Phase::Grow) {
         grow();
-    } else if (state == SCROLL) {
+    } else if (phase == Phase::Scroll) {
         if (timerCameraMove.tick()) scrollStep();
     }
 }
@@ -127,7 +124,7 @@ bool HeroStateJumpToTop::closedPlatform() {
         }
         Defs::soundEngine->playSound(sndOk);
         hero->setFaceEmotion(Hero::FACE_GOOD);
-        state = SCROLL;
+        phase = Phase::Scroll;
         return true;
     }
     if (heroIDY > LANDING_ROW) {
@@ -153,18 +150,11 @@ void HeroStateJumpToTop::scrollStep() {
     pressSize = 0;
     pressCurrentSpeedID = Utils::randomRound(3);
     DefsGame::hero->setFaceEmotion(Hero::FACE_NORMAL);
-    state = GROW;
+    phase = Phase::Grow;
 }
 
-// The checkerboard of rows 1-15, shifted by `phase` rows so that the scene seems to move down.
-void HeroStateJumpToTop::drawScene(int phase) {
-    for (int y = 1; y < 16; ++y)
-        for (int x = 0; x < 9; ++x) {
-            const double g = (x + y + phase) % 2 == 0 ? 0 : BACKGROUND_GREY;
-            DefsGame::room->setCellTargetColor(x, y, g, g, g);
-            DefsGame::room->setColor(x, y, g, g, g);
-        }
-}
+// Shifted by `step` rows so that the scene seems to move down.
+void HeroStateJumpToTop::drawScene(int step) { DefsGame::room->paint(kBoard, kScene, step, true); }
 
 void HeroStateJumpToTop::paintCell(int x, int y, double r, double g, double b) {
     DefsGame::room->setCellTargetColor(x, y, r, g, b);
@@ -173,20 +163,20 @@ void HeroStateJumpToTop::paintCell(int x, int y, double r, double g, double b) {
 
 void HeroStateJumpToTop::drawFloor(int offset) {
     const int row = floorIDY + offset;
-    if (row >= 16 || row >= 16 - waterHeight) return;
-    for (int x = 0; x < 9; ++x) paintCell(x, row, 1, 1, 1);
+    if (row >= kGridRows || row >= kGridRows - waterHeight) return;
+    for (int x = 0; x < kGridColumns; ++x) paintCell(x, row, 1, 1, 1);
 }
 
 void HeroStateJumpToTop::drawPress(int offset) {
     const int row = pressIDY + offset;
-    if (row >= 16) return;
+    if (row >= kGridRows) return;
     for (int x = 0; x < pressSize; ++x) {
         paintCell(x, row, PRESS_GREY, PRESS_GREY, PRESS_GREY);
-        paintCell(8 - x, row, PRESS_GREY, PRESS_GREY, PRESS_GREY);
+        paintCell(kGridColumns - 1 - x, row, PRESS_GREY, PRESS_GREY, PRESS_GREY);
     }
 }
 
 void HeroStateJumpToTop::drawWater() {
     for (int k = 0; k <= waterHeight; ++k)
-        for (int x = 0; x < 9; ++x) paintCell(x, 16 - k, 1, 0, 0);
+        for (int x = 0; x < kGridColumns; ++x) paintCell(x, kGridRows - k, 1, 0, 0);
 }

@@ -2,15 +2,23 @@
 #include <array>
 
 #include "engine/FrameTimer.h"
-#include "game/run/HeroState.h"
+#include "game/minigames/MiniGame.h"
 
 class Sound;
+
+enum class JumpToTopPhase {
+    Start = 1,   // a pause before the first platform
+    Grow = 2,    // the platform grows
+    Scroll = 3,  // the scene scrolls after a landing
+};
 
 // JumpToTop: a platform closes across row 8 while a red band rises; the creature in column 4 must have
 // jumped to row 7 or above when it closes, lands on it and the scene scrolls down so that it becomes the
 // new floor. Five landings win; a platform closing under the creature loses.
-class HeroStateJumpToTop : public HeroState {
+class HeroStateJumpToTop : public PhasedMiniGame<JumpToTopPhase> {
 public:
+    using Phase = JumpToTopPhase;
+
     static constexpr int COLUMN = 4;
     static constexpr double flappyGravity = 1.5;
     static constexpr double flappyPower = -24.5;
@@ -21,12 +29,9 @@ public:
     static constexpr int floorIDY = 12;
     static constexpr int pressIDY = 8;
     static constexpr int PRESS_FULL = 5;
-    static constexpr int SCROLL = 3;  // state: the scene scrolls after a landing
-    static constexpr int GROW = 2;    // state: the platform grows
 
     HeroStateJumpToTop();
     void activate() override;
-    void update() override;
 
     // The wall step times of a level, slowest first.
     static std::array<double, 4> pressSpeeds(int level);
@@ -47,11 +52,13 @@ public:
     FrameTimer timerCameraMove{delayCameraMove};
 
 private:
+    void onStart() override;
+    void play() override;
     void grow();
     void fall();
     bool closedPlatform();  // true when it ended the frame
     void scrollStep();
-    void drawScene(int phase);
+    void drawScene(int step);
     void drawFloor(int offset = 0);
     void drawPress(int offset = 0);
     void drawWater();
