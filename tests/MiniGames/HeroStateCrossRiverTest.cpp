@@ -19,6 +19,7 @@ constexpr StateId INDEX = StateId::CrossRiver;
 constexpr int WAIT_FRAMES = 60;  // 1 s of play before the first hop counts
 
 using Line = HeroStateCrossRiver::Line;
+constexpr int HOP = static_cast<int>(HeroStateCrossRiver::Phase::Hop);  // as stateValue() shows it
 
 // Every draw 0.99: each log is three cells long and starts at the left edge moving right at the top speed,
 // so all logs of a new landscape slide in step.
@@ -40,7 +41,7 @@ struct CrossRiver : ::testing::Test {
         game.step(31);
         game.tap(180, 320);
         game.step(WAIT_FRAMES - 1);
-        ASSERT_EQ(g->state, HeroStateCrossRiver::STATE_HOP);
+        ASSERT_EQ(g->stateValue(), HOP);
     }
     void hop() { game.tap(100, 400); }
     const Line& lineAt(int row) const {
@@ -57,8 +58,8 @@ struct CrossRiver : ::testing::Test {
         hop();
     }
     double bar() const { return DefsGame::localProgressBar->getProgressBarSize(); }
-    bool lost() const { return g->state == DefsGame::GAME_COMPLITE && !g->isQuestSolved; }
-    bool won() const { return g->state == DefsGame::GAME_COMPLITE && g->isQuestSolved; }
+    bool lost() const { return g->stateValue() == DefsGame::GAME_COMPLITE && !g->isQuestSolved; }
+    bool won() const { return g->stateValue() == DefsGame::GAME_COMPLITE && g->isQuestSolved; }
 };
 
 bool same(const Color4V& a, const Color4V& b) {
@@ -121,7 +122,7 @@ TEST_P(CrossRiverLevels, WaterGroupsGrowAndTheBarDrainsFaster) {
     EXPECT_EQ(bar(), 0.5);  // nothing drained while everything stood still
     game.step();
     EXPECT_NEAR(0.5 - bar(), GetParam().drain, 1e-12);
-    const int frames = game.stepUntil([&] { return g->state != HeroStateCrossRiver::STATE_HOP; }, 4000);
+    const int frames = game.stepUntil([&] { return g->stateValue() != HOP; }, 4000);
     EXPECT_EQ(1 + frames, GetParam().framesToEmpty);
     EXPECT_TRUE(lost());
     EXPECT_EQ(bar(), 0);
@@ -142,7 +143,7 @@ TEST_F(CrossRiver, PressesInTheFirstSecondOfPlayAreIgnoredAndLogsStandStill) {
     game.tap(180, 320);
     const double logX = lineAt(9).x;
     for (int i = 1; i < WAIT_FRAMES; ++i) game.tap(180, 320);
-    EXPECT_EQ(g->state, HeroStateCrossRiver::STATE_HOP);
+    EXPECT_EQ(g->stateValue(), HOP);
     EXPECT_EQ(g->moveIndex, 0);
     EXPECT_EQ(lineAt(9).x, logX);
     EXPECT_EQ(bar(), 0.5);

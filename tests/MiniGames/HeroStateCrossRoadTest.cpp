@@ -19,6 +19,7 @@ constexpr StateId INDEX = StateId::CrossRoad;
 constexpr int WAIT_FRAMES = 60;  // 1 s of play before the first hop counts
 
 using Line = HeroStateCrossRoad::Line;
+constexpr int HOP = static_cast<int>(HeroStateCrossRoad::Phase::Hop);  // as stateValue() shows it
 
 // With every draw 0 each car drives left from column 8 at the slowest speed, yellow and two cells long:
 // it needs about 150 frames to reach the creature's column.
@@ -41,7 +42,7 @@ struct CrossRoad : ::testing::Test {
         game.step(31);
         game.tap(180, 320);
         game.step(WAIT_FRAMES - 1);
-        ASSERT_EQ(g->state, HeroStateCrossRoad::STATE_HOP);
+        ASSERT_EQ(g->stateValue(), HOP);
     }
     void hop(int times = 1) {
         for (int i = 0; i < times; ++i) game.tap(100, 400);
@@ -51,8 +52,8 @@ struct CrossRoad : ::testing::Test {
             if (l.idY == row) return l;
         throw std::runtime_error("no line at row " + std::to_string(row));
     }
-    bool lost() const { return g->state == DefsGame::GAME_COMPLITE && !g->isQuestSolved; }
-    bool won() const { return g->state == DefsGame::GAME_COMPLITE && g->isQuestSolved; }
+    bool lost() const { return g->stateValue() == DefsGame::GAME_COMPLITE && !g->isQuestSolved; }
+    bool won() const { return g->stateValue() == DefsGame::GAME_COMPLITE && g->isQuestSolved; }
     int jumps() {
         int n = 0;
         for (const std::string& s : game.audio().played()) n += s == "sfx_frogJump";
@@ -136,7 +137,7 @@ TEST_F(CrossRoad, PressesInTheFirstSecondOfPlayAreIgnoredAndCarsStandStill) {
     game.tap(180, 320);
     const double carX = lineAt(9).x;
     for (int i = 1; i < WAIT_FRAMES; ++i) game.tap(180, 320);
-    EXPECT_EQ(g->state, HeroStateCrossRoad::STATE_HOP);
+    EXPECT_EQ(g->stateValue(), HOP);
     EXPECT_FALSE(lineAt(10).road);  // not hopped: the first road is still in row 9
     EXPECT_EQ(lineAt(9).x, carX);
     EXPECT_EQ(DefsGame::localProgressBar->getProgressBarSize(), 0);
@@ -216,7 +217,7 @@ TEST_F(CrossRoad, AtLevelOneTheSameWaitIsSafeOnGrass) {
     hop(7);
     EXPECT_FALSE(lineAt(12).road);
     game.step(400);
-    EXPECT_EQ(g->state, HeroStateCrossRoad::STATE_HOP);
+    EXPECT_EQ(g->stateValue(), HOP);
 }
 
 // A car that has left the grid comes back at its own edge, the front entering first.

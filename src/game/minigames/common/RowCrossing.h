@@ -1,0 +1,173 @@
+#pragma once
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/CInputMouse.h"
+#include "engine/Color4V.h"
+#include "engine/Defs.h"
+#include "engine/FrameTimer.h"
+#include "engine/SoundEngine.h"
+#include "game/core/GridSize.h"
+#include "game/core/Hero.h"
+#include "game/core/LocalProgressBar.h"
+#include "game/core/Room.h"
+#include "game/core/ScreenGame.h"
+#include "game/minigames/MiniGame.h"
+#include "game/minigames/common/RowGroups.h"
+
+class DisplayObject;
+class Sound;
+
+enum class CrossingPhase {
+    Start = 1,  // the field is shown; hopping begins a second after the tap
+    Hop = 2,
+};
+
+// The crossing games: every tap hops the creature one row forward and the field of `Line`s (grass or a
+// special row, bottom row first) slides down under it; each hop adds to the bar, full wins. A game says
+// how its rows look, move, and where the creature stands safely.
+template <typename Line>
+class RowCrossing : public PhasedMiniGame<CrossingPhase> {
+public:
+    using Phase = CrossingPhase;
+    static constexpr int HERO_ROW = 12;
+    static constexpr double HOP_GAIN = 0.045;
+    static constexpr double waitDelay = 1;
+    static inline const Color4V GRASS{0.1, 0.8, 0.1};
+
+    void activate() override {
+        HeroState::activate();
+        phase = Phase::Start;
+        Defs::soundEngine->loadGameMusic("sfx_loop5");
+        Defs::soundEngine->playMusicGame(true, true);
+        Hero* hero = DefsGame::hero;
+        hero->setPosition(hero->startX, HERO_ROW);
+        hero->setTargetColor(1, 1, 1);
+        hero->isColorAuto = true;
+        hero->show(true);
+        Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{180, 20});
+        waitTime_.reset();
+        initCars();
+        onNewField();
+        setStartParams();
+        addHint("gfx_HintTouch", 300, 520, hintLayer());
+    }
+
+    void deactivate() override {
+        HeroState::deactivate();
+        cars.clear();
+    }
+
+    // Special rows in a row between the groups of three grass lines.
+    static int rowsInGroup(int level) { return 1 + level; }
+
+    std::vector<Line> cars;  // bottom row first
+    RowGroups rowGroups;
+    int currentLineIndex = 1;
+
+protected:
+    // The title reads "Cross The <what>", `what` in its own colour; the bar starts at `startBar`.
+    RowCrossing(std::string name, const std::string& what, const std::string& whatColor, double startBar)
+        : PhasedMiniGame(std::move(name)), startBar_(startBar) {
+        infoText = std::string("<font color='#ffffff'>Cross The </font>") + "<font color='" + whatColor + "'>" +
+                   what + "</font>" + "<font color='#ffffff'></font>";
+        sndJump = Defs::soundEngine->createSound("sfx_frogJump");
+    }
+
+    // Paints one cell of the field: at once, or as the target it fades to.
+    static void paintCell(int x, int y, const Color4V& c, bool instant) {
+        Room* room = DefsGame::room;
+        if (instant) room->setColor(x, y, c.red, c.green, c.blue);
+        else room->setCellTargetColor(x, y, c.red, c.green, c.blue);
+    }
+
+private:
+    virtual void addLine(int row, bool special) = 0;
+    virtual void moveLines() = 0;  // one frame of the cars or logs
+    virtual void drawField(bool instant) = 0;
+    virtual bool isSafe() const = 0;  // where the creature stands now
+    virtual void onSafeFrame() {}     // after a frame's move that left the creature safe
+    virtual void onHop() {}           // before the field moves down
+    virtual void onNewField() {}      // once the field is drawn in activate
+    virtual DisplayObject* hintLayer() const { return nullptr; }
+
+    void onStart() override {
+        DefsGame::localProgressBar->setProgressBarSize(startBar_);
+        DefsGame::hero->isColorAuto = false;
+    }
+
+    void play() override {
+        if (isOver()) return;
+        if (phase == Phase::Start) {
+            if (waitTime_.tick()) startHopping();
+        } else if (phase == Phase::Hop) {
+            hopFrame();
+        }
+    }
+
+    // From now on the landscape is painted directly; only the bar row keeps fading.
+    void startHopping() {
+        phase = Phase::Hop;
+        DefsGame::room->setCellAutoCorrectAll(false);
+        for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x) DefsGame::room->setCellAutoCorrect(x, 0, true);
+    }
+
+    void hopFrame() {
+        if (CInputMouse::leftDown && !hop()) return;
+        moveLines();
+        drawField(true);
+        if (!isSafe()) {
+            done(false);
+            return;
+        }
+        onSafeFrame();
+    }
+
+    // False when the hop ended the game.
+    bool hop() {
+        Defs::soundEngine->playSound(sndJump);
+        onHop();
+        roadMove();
+        drawField(true);
+        // What lies under the landing cell counts before the bar, even on the filling hop.
+        if (!isSafe()) {
+            done(false);
+            return false;
+        }
+        DefsGame::localProgressBar->addProgressBarSize(HOP_GAIN);
+        if (DefsGame::localProgressBar->getProgressBarSize() >= 1) {
+            done(true);
+            return false;
+        }
+        return true;
+    }
+
+    // The creature starts on six lines of grass; the rows above it are drawn from the groups.
+    void initCars() {
+        cars.clear();
+        for (int row = kGridRows - 1; row > FIRST_DRAWN_ROW; --row) addLine(row, false);
+        rowGroups.start(rowsInGroup(DefsGame::gameProgressLevel));
+        for (int row = FIRST_DRAWN_ROW; row >= 1; --row) {
+            currentLineIndex = row;
+            roadAdd();
+        }
+        currentLineIndex = 1;
+        drawField(false);
+    }
+
+    void roadAdd() { addLine(currentLineIndex, rowGroups.next(rowsInGroup(DefsGame::gameProgressLevel))); }
+
+    void roadMove() {
+        for (Line& line : cars) ++line.idY;
+        const auto gone = std::find_if(cars.begin(), cars.end(), [](const Line& l) { return l.idY >= kGridRows; });
+        if (gone != cars.end()) cars.erase(gone);
+        roadAdd();
+    }
+
+    static constexpr int FIRST_DRAWN_ROW = 9;
+
+    const double startBar_;
+    FrameTimer waitTime_{waitDelay};
+    Sound* sndJump;
+};
