@@ -39,7 +39,7 @@ struct RockBand : ::testing::Test {
         g = game.active<HeroStateRockBand>();
         ASSERT_NE(g, nullptr);
     }
-    bool playing() const { return g->state == DefsGame::GAME_START; }
+    bool playing() const { return g->stateValue() == DefsGame::GAME_START; }
 
     // A lane is taken while the pointer is held, so a press lasts a frame before it is let go.
     void pressAt(double x, double y) {

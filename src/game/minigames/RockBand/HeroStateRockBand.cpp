@@ -21,7 +21,7 @@ constexpr double kTextX = 180, kTextY = 200;
 int laneOf(int column) { return column == 1 ? 0 : column == 4 ? 1 : 2; }
 }  // namespace
 
-HeroStateRockBand::HeroStateRockBand() : HeroState("HeroStateRockBand") {
+HeroStateRockBand::HeroStateRockBand() : MiniGame("HeroStateRockBand") {
     infoText = "Press right color";
     sounds = {Defs::soundEngine->createSound("sfx_Gblock1a"), Defs::soundEngine->createSound("sfx_Gblock2a"),
               Defs::soundEngine->createSound("sfx_Gblock3a")};
@@ -57,12 +57,10 @@ void HeroStateRockBand::deactivate() {
     arr.clear();
 }
 
-void HeroStateRockBand::update() {
-    const bool wasPlaying = isPlay;
-    HeroState::update();
-    if (!isPlay) return;
-    if (!wasPlaying) DefsGame::hero->isColorAuto = true;
-    if (state != DefsGame::GAME_START) return;
+void HeroStateRockBand::onStart() { DefsGame::hero->isColorAuto = true; }
+
+void HeroStateRockBand::play() {
+    if (isOver()) return;
 
     shakeText();
     pressButtons();
@@ -97,7 +95,7 @@ void HeroStateRockBand::stepSamples() {
             continue;
         }
         checkSample(i);
-        if (state != DefsGame::GAME_START) return;
+        if (isOver()) return;
     }
     if (Utils::random() > newSampleChance) addSample();
 }

@@ -4,14 +4,14 @@
 
 #include "engine/Color4V.h"
 #include "engine/FrameTimer.h"
-#include "game/run/HeroState.h"
+#include "game/minigames/MiniGame.h"
 
 class Sound;
 
 // RockBand: notes fall down three lanes toward the hit line in row 11; the three buttons at the bottom move
 // the creature into a lane, where it stays. A note that arrives in another lane loses; hits fill the bar and
 // a full bar wins.
-class HeroStateRockBand : public HeroState {
+class HeroStateRockBand : public MiniGame {
 public:
     struct Sample {
         int idX;  // the lane's column
@@ -25,7 +25,6 @@ public:
     HeroStateRockBand();
     void activate() override;
     void deactivate() override;
-    void update() override;
 
     static double delaySampleAt(int level) { return 0.48 - 0.014 * level; }
     static double newSampleChanceAt(int level) { return 0.4 - 0.05 * level; }
@@ -38,6 +37,8 @@ public:
     int currIDX = 4;
 
 private:
+    void onStart() override;
+    void play() override;
     void shakeText();
     void pressButtons();
     void stepSamples();
