@@ -33,7 +33,7 @@ struct UpDown : ::testing::Test {
         return game.active<HeroStateUpDown>();
     }
     int stepsUntilMove(HeroStateUpDown* g, int moves) {
-        return game.stepUntil([&] { return g->moveCounter == moves || g->state != DefsGame::GAME_START; }, 1000);
+        return game.stepUntil([&] { return g->moveCounter == moves || g->stateValue() != DefsGame::GAME_START; }, 1000);
     }
     bool blockAt(HeroStateUpDown* g, int x, int y) const {
         return std::any_of(g->arrBlocks.begin(), g->arrBlocks.end(), [&](const auto& b) { return b.idX == x && b.idY == y; });
@@ -72,9 +72,9 @@ TEST_F(UpDown, ABlockReachingTheCreatureLosesAtThatStep) {
     EXPECT_DOUBLE_EQ(game.color(8, 7).blue, 0);
     stepsUntilMove(g, 8);
     EXPECT_TRUE(blockAt(g, 2, 7));
-    EXPECT_EQ(g->state, DefsGame::GAME_START);
+    EXPECT_EQ(g->stateValue(), DefsGame::GAME_START);
     EXPECT_EQ(stepsUntilMove(g, 9), 17);
-    EXPECT_EQ(g->state, DefsGame::GAME_COMPLITE);
+    EXPECT_EQ(g->stateValue(), DefsGame::GAME_COMPLITE);
     EXPECT_FALSE(g->isQuestSolved);
     EXPECT_EQ(game.hero().emotion(), Hero::FACE_SAD);
 }
@@ -83,10 +83,10 @@ TEST_F(UpDown, ABlockInTheOtherLanePassesHarmlessly) {
     HeroStateUpDown* g = start(1, oneBlockAtStepTwo(8));
     stepsUntilMove(g, 9);
     EXPECT_TRUE(blockAt(g, 1, 8));
-    EXPECT_EQ(g->state, DefsGame::GAME_START);
+    EXPECT_EQ(g->stateValue(), DefsGame::GAME_START);
     stepsUntilMove(g, 11);
     EXPECT_TRUE(g->arrBlocks.empty());  // removed once past the left edge
-    EXPECT_EQ(g->state, DefsGame::GAME_START);
+    EXPECT_EQ(g->stateValue(), DefsGame::GAME_START);
 }
 
 TEST_F(UpDown, SwitchingOntoABlockLosesAtOnce) {
@@ -96,7 +96,7 @@ TEST_F(UpDown, SwitchingOntoABlockLosesAtOnce) {
     game.tap(180, 320);
     EXPECT_EQ(game.hero().currentY, 8);
     EXPECT_EQ(g->moveCounter, 9);
-    EXPECT_EQ(g->state, DefsGame::GAME_COMPLITE);
+    EXPECT_EQ(g->stateValue(), DefsGame::GAME_COMPLITE);
     EXPECT_FALSE(g->isQuestSolved);
 }
 
@@ -130,7 +130,7 @@ TEST_F(UpDown, TwoBlocksNeverComeInSuccessiveColumns) {
     std::vector<int> columns;
     for (const auto& b : g->arrBlocks) columns.push_back(b.idX);
     EXPECT_EQ(columns, (std::vector<int>{2, 4, 6, 8}));
-    EXPECT_EQ(g->state, DefsGame::GAME_START);
+    EXPECT_EQ(g->stateValue(), DefsGame::GAME_START);
 }
 
 TEST_F(UpDown, EachNewPressSwitchesLanesOnce) {
@@ -148,13 +148,13 @@ TEST_F(UpDown, EachNewPressSwitchesLanesOnce) {
     EXPECT_EQ(switches(), 2);
     // The cell left behind flashes grey and fades back.
     EXPECT_NEAR(game.color(1, 8).red, 0.5 - 0.033, 1e-9);
-    EXPECT_EQ(g->state, DefsGame::GAME_START);
+    EXPECT_EQ(g->stateValue(), DefsGame::GAME_START);
 }
 
 TEST_F(UpDown, DodgingForFifteenSecondsWinsOnTheNineHundredthFrame) {
     HeroStateUpDown* g = start(1);
     int frame = 1;  // the start tap's frame is the first of play
-    while (frame < 899 && g->state == DefsGame::GAME_START) {
+    while (frame < 899 && g->stateValue() == DefsGame::GAME_START) {
         const Hero& hero = game.hero();
         if (blockAt(g, 2, hero.currentY))
             game.tap(180, 320);
@@ -162,13 +162,13 @@ TEST_F(UpDown, DodgingForFifteenSecondsWinsOnTheNineHundredthFrame) {
             game.step();
         ++frame;
     }
-    ASSERT_EQ(g->state, DefsGame::GAME_START);
+    ASSERT_EQ(g->stateValue(), DefsGame::GAME_START);
     EXPECT_GT(switches(), 0);
     EXPECT_GT(DefsGame::localProgressBar->getProgressBarSize(), 0.99);
     const int lane = game.hero().currentY;
     game.tap(180, 320);  // on the frame of the win: the time comes first
     EXPECT_EQ(game.hero().currentY, lane);
-    EXPECT_EQ(g->state, DefsGame::GAME_COMPLITE);
+    EXPECT_EQ(g->stateValue(), DefsGame::GAME_COMPLITE);
     EXPECT_TRUE(g->isQuestSolved);
     EXPECT_EQ(DefsGame::gameProgressLevel, 2);
 }
@@ -186,7 +186,7 @@ TEST_F(UpDown, ScrollSpeedByLevel) {
 
 TEST_F(UpDown, LevelSevenBlockArrivesSoonerAndLoses) {
     HeroStateUpDown* g = start(7, oneBlockAtStepTwo(7));
-    const int frames = 1 + game.stepUntil([&] { return g->state != DefsGame::GAME_START; }, 300);
+    const int frames = 1 + game.stepUntil([&] { return g->stateValue() != DefsGame::GAME_START; }, 300);
     EXPECT_EQ(frames, 9 * 12);
     EXPECT_EQ(g->moveCounter, 9);
     EXPECT_FALSE(g->isQuestSolved);

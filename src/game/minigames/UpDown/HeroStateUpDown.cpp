@@ -13,8 +13,13 @@
 #include "game/core/Room.h"
 #include "game/core/ScreenGame.h"
 #include "game/Main.h"
+#include "game/minigames/common/DirectionHint.h"
 
-HeroStateUpDown::HeroStateUpDown() : HeroState("HeroStateUpDown"), arrColor(DefsGame::allColors) {
+namespace {
+constexpr CellArea kLanes{0, HeroStateUpDown::LANE_TOP, kGridColumns - 1, HeroStateUpDown::LANE_BOTTOM};
+}  // namespace
+
+HeroStateUpDown::HeroStateUpDown() : MiniGame("HeroStateUpDown"), arrColor(DefsGame::allColors) {
     infoText = "Avoid colored pixels";
     sndBtnLeft = Defs::soundEngine->createSound("sfx_selectFace");
 }
@@ -28,7 +33,7 @@ void HeroStateUpDown::activate() {
     hero->setTargetColor(1, 1, 1);
     hero->isColorAuto = true;
     hero->show(true);
-    DefsGame::drawBackground(false, 0, 0, LANE_TOP, 8, LANE_BOTTOM);
+    DefsGame::room->paint(DefsGame::gameBoard, kLanes);
     Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{180, 100});
     for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x) {
         DefsGame::room->setCellTargetColor(x, LANE_TOP - 1, 1, 1, 1);
@@ -47,25 +52,25 @@ void HeroStateUpDown::activate() {
 
 void HeroStateUpDown::deactivate() {
     HeroState::deactivate();
-    removeSign();
+    DirectionHint::remove(lblDir);
 }
 
-void HeroStateUpDown::update() {
-    const bool wasPlaying = isPlay;
-    HeroState::update();
-    if (!isPlay) {
-        if (panelHint && lblDir && lblDir->txt->alpha < 1) lblDir->txt->alpha += DefsGame::CHANGE_COLOR_SPEED;
+void HeroStateUpDown::waiting() {
+    // Unlike the lane games' hint this one is not clamped, and may end a step above 1.
+    if (panelHint && lblDir && lblDir->txt->alpha < 1) lblDir->txt->alpha += DefsGame::CHANGE_COLOR_SPEED;
+}
+
+void HeroStateUpDown::onStart() { DefsGame::hero->isColorAuto = false; }
+
+void HeroStateUpDown::play() {
+    if (isOver()) {
+        DirectionHint::fadeOut(lblDir);
         return;
     }
-    if (!wasPlaying) DefsGame::hero->isColorAuto = false;
-    if (state == DefsGame::GAME_START) {
-        if (play() && isDirHide) fadeSign();
-    } else if (state == DefsGame::GAME_COMPLITE) {
-        fadeSign();
-    }
+    if (step() && isDirHide) DirectionHint::fadeOut(lblDir);
 }
 
-bool HeroStateUpDown::play() {
+bool HeroStateUpDown::step() {
     // Time first: a press on the frame of the win does not count.
     timerRun += Defs::timeStep;
     DefsGame::localProgressBar->setProgressBarSize(timerRun / delayRun);
@@ -93,7 +98,7 @@ bool HeroStateUpDown::switchLane() {
 
 bool HeroStateUpDown::scrollStep() {
     ++moveCounter;
-    DefsGame::drawBackground(true, moveCounter, 0, LANE_TOP, 8, LANE_BOTTOM);
+    DefsGame::room->paint(DefsGame::gameBoard, kLanes, moveCounter, true);
     for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x)
         for (int y : {LANE_TOP - 1, LANE_BOTTOM + 1}) {
             DefsGame::room->setColor(x, y, 1, 1, 1);
@@ -152,18 +157,6 @@ void HeroStateUpDown::addSign() {
 }
 
 void HeroStateUpDown::placeSign() {
-    if (!lblDir) return;
     const Hero* hero = DefsGame::hero;
-    lblDir->setPosition(40 * hero->currentX + 87, 40 * hero->currentY - 4);
-}
-
-void HeroStateUpDown::fadeSign() {
-    if (lblDir) lblDir->txt->alpha = std::max(0.0, lblDir->txt->alpha - DefsGame::CHANGE_COLOR_SPEED);
-}
-
-void HeroStateUpDown::removeSign() {
-    if (!lblDir) return;
-    lblDir->show(false);
-    Defs::gui->removeItem(lblDir);
-    lblDir = nullptr;
+    DirectionHint::place(lblDir, 40 * hero->currentX + 87, 40 * hero->currentY - 4);
 }

@@ -4,14 +4,14 @@
 
 #include "engine/Color4V.h"
 #include "engine/FrameTimer.h"
-#include "game/run/HeroState.h"
+#include "game/minigames/MiniGame.h"
 
 class Label;
 class Sound;
 
 // UpDown: the creature runs along a two-lane corridor whose floor scrolls left; coloured cells come in from
 // the right and every tap switches lanes. Touching a cell loses; surviving 15 seconds wins.
-class HeroStateUpDown : public HeroState {
+class HeroStateUpDown : public MiniGame {
 public:
     struct Block {
         int idX;  // 9 is just right of the grid
@@ -27,7 +27,6 @@ public:
     HeroStateUpDown();
     void activate() override;
     void deactivate() override;
-    void update() override;
     void setStartParams() override {}
 
     static double delayMoveFor(int level) { return 0.29 - 0.1 * level / 7; }
@@ -41,8 +40,11 @@ public:
     bool isDirHide = false;
 
 private:
+    void waiting() override;
+    void onStart() override;
+    void play() override;
     // One step of play; false once the game has ended.
-    bool play();
+    bool step();
     bool switchLane();
     bool scrollStep();
     bool checkCollision() const;
@@ -50,8 +52,6 @@ private:
     void drawCollision();
     void addSign();
     void placeSign();
-    void fadeSign();
-    void removeSign();
 
     const std::array<Color4V, 12>& arrColor;
     Sound* sndBtnLeft;
