@@ -46,7 +46,7 @@ struct TheLine : ::testing::Test {
         game.step(31);
         tapAndWatch(180, 320);
     }
-    bool playing() const { return line->state == DefsGame::GAME_START; }
+    bool playing() const { return line->stateValue() == DefsGame::GAME_START; }
     int column() const { return game.hero().currentX; }
 
     // One frame, noting whether the field stepped down in it.
@@ -222,7 +222,7 @@ struct TheLineLevels : TheLine, ::testing::WithParamInterface<TheLineLevel> {};
 TEST_P(TheLineLevels, SteeringAlongThePathWinsAfterFifteenSeconds) {
     const TheLineLevel c = GetParam();
     start(c.level);
-    EXPECT_NEAR(line->MAX_SPEED, c.maxSpeed, 1e-9);
+    EXPECT_NEAR(line->topSpeed, c.maxSpeed, 1e-9);
     while (playing() && playFrame < 1000) steer();
     EXPECT_TRUE(line->isQuestSolved);
     EXPECT_EQ(playFrame, 900);

@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/Utils.h"
+#include "game/core/GridSize.h"
+
+// Where the falling things of the lane games come in: one every third step, in a random column, never the
+// same one twice running.
+class DropColumns {
+public:
+    // Whether this step brings a new one; the first step after a reset does.
+    bool due() {
+        if (++counterUpdate < 3) return false;
+        counterUpdate = 0;
+        return true;
+    }
+    // The column of the new one: one column on from a repeat, or the creature's when that is off the grid.
+    int next(int heroColumn) {
+        int column = Utils::randomRound(kGridColumns - 1);
+        if (column == lastIDX) ++column;
+        if (column >= kGridColumns) column = heroColumn;
+        lastIDX = column;
+        return column;
+    }
+
+    int counterUpdate = 3;
+    int lastIDX = -1;
+};

@@ -1,0 +1,130 @@
+#pragma once
+#include <algorithm>
+#include <string>
+
+#include "engine/CInputMouse.h"
+#include "engine/Defs.h"
+#include "engine/SoundEngine.h"
+#include "game/core/GridSize.h"
+#include "game/core/Hero.h"
+#include "game/core/LocalProgressBar.h"
+#include "game/core/Room.h"
+#include "game/core/ScreenGame.h"
+#include "game/minigames/MiniGame.h"
+#include "game/minigames/common/DirectionHint.h"
+#include "game/minigames/common/SideButtons.h"
+
+class Label;
+class Sound;
+
+// For a lane game with no phases of its own.
+enum class SinglePhase { Start = 1 };
+
+// The lane games: the creature stands in a row and steps a column left or right with the two buttons at
+// the bottom, a "<  >" hint beside it until its first move, and the bar fills with the time survived.
+// A game fills its field in newField() and runs its frames in runFrame().
+template <typename Phase = SinglePhase>
+class LaneGame : public PhasedMiniGame<Phase> {
+public:
+    LaneGame(std::string name, int heroRow, double runTime)
+        : PhasedMiniGame<Phase>(std::move(name)), heroRow_(heroRow), runTime_(runTime) {
+        sndBtnLeft_ = Defs::soundEngine->createSound("sfx_selectFace");
+    }
+
+    void activate() override {
+        HeroState::activate();
+        Defs::soundEngine->loadGameMusic("sfx_loop3");
+        Defs::soundEngine->playMusicGame(true, true);
+        Hero* hero = DefsGame::hero;
+        hero->setPosition(hero->startX, heroRow_);
+        hero->isColorAuto = true;
+        hero->show(true);
+        Defs::screenGame->setTextAfterFade(this->infoText, ScreenGame::Point{180, 100});
+        DefsGame::drawBackground();
+        if (this->hintCounter < 2) {
+            lblDir = DirectionHint::add(hintX(), hintY());
+            this->addHint("gfx_HintTouchButtons2", 180, 590);
+        }
+        isDirHide = false;
+        timerRun = 0;
+        newField();
+        SideButtons::paint();
+    }
+
+    void deactivate() override {
+        HeroState::deactivate();
+        DirectionHint::remove(lblDir);
+    }
+
+    Label* lblDir = nullptr;
+    bool isDirHide = false;  // set by the first move: the hint fades out
+    double timerRun = 0;
+
+protected:
+    static constexpr double kMoveZoneY = Defs::scrHeight - 140;  // presses below this line are moves
+
+    virtual void newField() = 0;  // at activation, before the buttons are painted
+    virtual void runFrame() = 0;  // every frame of play until `done`
+    // Whether stepping into `column` loses.
+    virtual bool blocked(int) const { return false; }
+    // After a step, for games whose row depends on the column.
+    virtual void settle() {}
+
+    // Adds the frame to the time survived; true once it is up and the game won.
+    bool timeUp() {
+        timerRun += Defs::timeStep;
+        DefsGame::localProgressBar->setProgressBarSize(timerRun / runTime_);
+        if (timerRun < runTime_) return false;
+        this->done(true);
+        return true;
+    }
+
+    static bool pressedButtons() { return CInputMouse::leftDown && CInputMouse::y > kMoveZoneY; }
+
+    // A press on the buttons steps the creature toward its side, never off the grid; true when it lost.
+    bool steer() {
+        Defs::soundEngine->playSound(sndBtnLeft_, 0, 0.5);
+        isDirHide = true;
+        Hero* hero = DefsGame::hero;
+        DefsGame::room->setColor(hero->currentX, hero->currentY, 0.5, 0.5, 0.5);
+        const bool right = CInputMouse::x > Defs::scrHalfWidth;
+        SideButtons::light(!right, right);
+        const int column = hero->currentX + (right ? 1 : -1);
+        if (blocked(column)) {
+            this->done(false);
+            return true;
+        }
+        hero->setPosition(std::clamp(column, 0, kGridColumns - 1), hero->currentY);
+        settle();
+        DirectionHint::place(lblDir, hintX(), hintY());
+        return false;
+    }
+
+    static void releaseButtons() {
+        if (CInputMouse::leftUp) SideButtons::light(false, false);
+    }
+
+    void fadeHintAfterMove() {
+        if (isDirHide) DirectionHint::fadeOut(lblDir);
+    }
+
+private:
+    void waiting() final {
+        if (this->panelHint) DirectionHint::fadeIn(lblDir);
+    }
+    void onStart() final { DefsGame::hero->isColorAuto = false; }
+    void play() final {
+        if (this->isOver())
+            DirectionHint::fadeOut(lblDir);
+        else
+            runFrame();
+    }
+
+    // The hint stands on the creature's cell, its signs either side.
+    static double hintX() { return 40.0 * DefsGame::hero->currentX + 20; }
+    static double hintY() { return 40.0 * DefsGame::hero->currentY + 17; }
+
+    const int heroRow_;
+    const double runTime_;
+    Sound* sndBtnLeft_;
+};
