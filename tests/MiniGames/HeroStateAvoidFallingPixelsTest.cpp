@@ -48,7 +48,7 @@ double pick(int column) { return std::min(column / 8.0, 0.99); }
 // Runs up to the frame whose pixel step brings a new pixel and scripts its column's draw just before it
 // (the noise band draws too, but later in the frame).
 void stepWithPick(GameHarness& game, const Game& g, int column) {
-    while (!(g.counterUpdate >= 2 && framesLeft(g.timerUpdate) == 1)) game.step();
+    while (!(g.drops.counterUpdate >= 2 && framesLeft(g.timerUpdate) == 1)) game.step();
     game.random().script({pick(column)});
     game.step();
 }
@@ -212,7 +212,7 @@ TEST(AvoidFallingPixels, RepeatedColumnShiftsRightAndPastTheEdgeFallsOnTheCreatu
     std::vector<int> columns;
     for (const auto& p : g->activeTiles) columns.push_back(p.idX);
     EXPECT_EQ(columns, (std::vector<int>{2, 3, 8, 4}));
-    EXPECT_EQ(g->lastIDX, 4);
+    EXPECT_EQ(g->drops.lastIDX, 4);
 }
 
 TEST(AvoidFallingPixels, FullColumnGetsNoPixel) {
@@ -221,7 +221,7 @@ TEST(AvoidFallingPixels, FullColumnGetsNoPixel) {
     g->tiles[6][3] = 1;  // a stack grown to row 3
     stepWithPick(game, *g, 6);
     EXPECT_TRUE(g->activeTiles.empty());
-    EXPECT_EQ(g->lastIDX, 6);
+    EXPECT_EQ(g->drops.lastIDX, 6);
     stepWithPick(game, *g, 5);
     ASSERT_EQ(g->activeTiles.size(), 1u);
     EXPECT_EQ(g->activeTiles[0].idX, 5);
