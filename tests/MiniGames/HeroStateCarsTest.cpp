@@ -41,7 +41,7 @@ struct Cars : ::testing::Test {
         game.step(31);
         game.tap(180, 320);
     }
-    bool playing() const { return g->state == HeroStateCars::STATE_DRIVE; }
+    bool playing() const { return g->stateValue() == static_cast<int>(HeroStateCars::Phase::Drive); }
     int heroX() const { return game.hero().currentX; }
     void tapLeft() { game.tap(60, 600); }
     void tapRight() { game.tap(300, 600); }
@@ -55,7 +55,7 @@ struct Cars : ::testing::Test {
     }
     // Car steps until the next car comes in, which takes the given draws.
     void nextCar(double column, double colour = 0) {
-        while (g->counterUpdate < 2) carStep();  // the count starts at 3, so the first step adds one
+        while (g->drops.counterUpdate < 2) carStep();  // the count starts at 3, so the first step adds one
         carStep(column, colour);
     }
     int soundsPlayed(const std::string& name) {
@@ -112,7 +112,7 @@ TEST_F(Cars, SurvivingFifteenSecondsWinsAtLevelOne) {
     const int frames = game.stepUntil(
         [&] {
             if (!playing()) return true;
-            if (g->counterUpdate >= 2 && stepIsDue()) game.random().script({columnDraw(0), 0.5});
+            if (g->drops.counterUpdate >= 2 && stepIsDue()) game.random().script({columnDraw(0), 0.5});
             if (game.frame() % 200 == 0) {
                 (moves++ % 4 < 2) ? tapRight() : tapLeft();
                 if (!playing()) return true;
@@ -135,7 +135,7 @@ TEST_F(Cars, TheClockWinsAfterExactlyNineHundredFrames) {
     start(1);
     int frames = 0;
     while (playing()) {
-        if (g->counterUpdate >= 2 && stepIsDue()) game.random().script({columnDraw(0), 0.5});  // traffic on the left edge
+        if (g->drops.counterUpdate >= 2 && stepIsDue()) game.random().script({columnDraw(0), 0.5});  // traffic on the left edge
         game.step();
         ++frames;
         ASSERT_LT(frames, 1000);
@@ -202,7 +202,7 @@ TEST_F(Cars, NewCarsAvoidTheLastColumnAndRoundTheirDraws) {
         EXPECT_EQ(car.idX, c.x) << c.column;
         expectColor(Color4V(car.colorR, car.colorG, car.colorB), DefsGame::allColors[size_t(c.entry)].red,
                     DefsGame::allColors[size_t(c.entry)].green, DefsGame::allColors[size_t(c.entry)].blue);
-        EXPECT_EQ(g->lastIDX, c.x);
+        EXPECT_EQ(g->drops.lastIDX, c.x);
         if (!playing()) break;
     }
 }
