@@ -108,12 +108,13 @@ void HeroStateRockBand::paintGlow(const Sample& sample) {
     const auto add = [&](int cx, int cy, double k) { room->addColor(cx, cy, c.red * k, c.green * k, c.blue * k); };
     add(x - 1, y - 1, 0.1);
     add(x + 1, y - 1, 0.1);
-    if (y < 12) {
+    // The head and its halo stop at the hit line.
+    if (y <= HIT_ROW) {
         add(x - 1, y, 0.15);
         add(x + 1, y, 0.15);
         add(x, y, 1);
     }
-    if (y + 1 < 12) {
+    if (y + 1 <= HIT_ROW) {
         add(x - 1, y + 1, 0.1);
         add(x + 1, y + 1, 0.1);
         add(x, y + 1, 0.15);

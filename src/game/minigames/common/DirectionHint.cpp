@@ -7,9 +7,6 @@
 #include "game/core/DefsGame.h"
 #include "game/Main.h"
 
-namespace {
-}
-
 Label* DirectionHint::add(double px, double py) {
     LabelDef def;
     def.parentFrame = Defs::OBJECTS;
