@@ -37,7 +37,7 @@ int framesLeft(const FrameTimer& t) {
     return n;
 }
 
-bool over(const Game& g) { return g.state == DefsGame::GAME_COMPLITE; }
+bool over(const Game& g) { return g.stateValue() == DefsGame::GAME_COMPLITE; }
 
 // A tap on the left or right button: pressed and released before one frame.
 void pressButton(GameHarness& game, bool right) { game.tap(right ? 300 : 60, 600); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/CInputMouse.h"
 #include "engine/Defs.h"
