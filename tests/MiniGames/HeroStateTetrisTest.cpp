@@ -56,19 +56,21 @@ struct Tetris : ::testing::Test {
         activate(level, rows);
         game.step(31);
         game.tap(180, 320);
-        ASSERT_EQ(game.stepUntil([&] { return g->state == T::STATE_PICK; }, 100), 59);
+        ASSERT_EQ(game.stepUntil([&] { return in(T::Phase::Pick); }, 100), 59);
     }
     void tapField(int column, int fieldRow) { game.tapCell(column, T::FIELD_START_Y + fieldRow); }
+    // A game that is over is in none of its phases.
+    bool in(T::Phase p) const { return g->stateValue() == static_cast<int>(p); }
     double bar() const { return DefsGame::localProgressBar->getProgressBarSize(); }
     bool waitForPresses() {
-        return game.stepUntil([&] { return g->state == T::STATE_PICK && !g->isFallDown; }, 200) > 0;
+        return game.stepUntil([&] { return in(T::Phase::Pick) && !g->isFallDown; }, 200) > 0;
     }
     int removalSounds() {
         int n = 0;
         for (const std::string& s : game.audio().played()) n += s == "sfx_erasingBlock";
         return n;
     }
-    bool lost() const { return g->state == DefsGame::GAME_COMPLITE && !g->isQuestSolved; }
+    bool lost() const { return g->stateValue() == DefsGame::GAME_COMPLITE && !g->isQuestSolved; }
 };
 
 void expectColor(const Color4V& c, double r, double gr, double b) {
@@ -117,7 +119,7 @@ TEST_F(Tetris, AGroupThatFillsTheBarWinsAtOnceWithoutARise) {
     start(1, std::vector<std::string>(6, "YYYYYYYYY"));
     EXPECT_DOUBLE_EQ(bar(), 0.5);
     tapField(4, 12);
-    EXPECT_EQ(g->state, DefsGame::GAME_COMPLITE);
+    EXPECT_EQ(g->stateValue(), DefsGame::GAME_COMPLITE);
     EXPECT_TRUE(g->isQuestSolved);
     EXPECT_EQ(removalSounds(), 0);
     EXPECT_FALSE(g->isFallDown);
@@ -138,8 +140,8 @@ TEST_F(Tetris, RisingIntoTheRedLineLosesAtLevelOne) {
         ASSERT_TRUE(waitForPresses()) << c;
         EXPECT_EQ(g->tileArray[7 - rises - 1][0], 0) << c;  // the stack has risen by one
     }
-    ASSERT_GT(game.stepUntil([&] { return g->state != T::STATE_PICK; }, 100), 0);
-    ASSERT_GT(game.stepUntil([&] { return g->state != T::STATE_FALL; }, 100), 0);
+    ASSERT_GT(game.stepUntil([&] { return !in(T::Phase::Pick); }, 100), 0);
+    ASSERT_GT(game.stepUntil([&] { return !in(T::Phase::Fall); }, 100), 0);
     EXPECT_TRUE(lost());
     EXPECT_EQ(g->tileArray[0][0], 0);
     EXPECT_GT(bar(), 0.4);
@@ -209,7 +211,7 @@ TEST_F(Tetris, LoneCellsDiagonalsEmptyCellsAndTheRedLineDoNothing) {
     game.step(60);
     EXPECT_EQ(g->tileArray, before);
     EXPECT_EQ(removalSounds(), 0);
-    EXPECT_EQ(g->state, T::STATE_PICK);
+    EXPECT_TRUE(in(T::Phase::Pick));
 }
 
 TEST_F(Tetris, PressesDuringTheWaitThePauseAndTheDropDoNothing) {
@@ -222,14 +224,14 @@ TEST_F(Tetris, PressesDuringTheWaitThePauseAndTheDropDoNothing) {
     game.step(20);
     tapField(0, 12);  // still in the first second
     EXPECT_EQ(g->tileArray[12][0], 1);
-    ASSERT_GT(game.stepUntil([&] { return g->state == T::STATE_PICK; }, 100), 0);
+    ASSERT_GT(game.stepUntil([&] { return in(T::Phase::Pick); }, 100), 0);
 
     tapField(0, 12);
     ASSERT_TRUE(g->isFallDown);
     game.step(5);
     tapField(8, 12);  // in the pause
     EXPECT_EQ(g->tileArray[12][8], 1);
-    ASSERT_GT(game.stepUntil([&] { return g->state == T::STATE_FALL; }, 100), 0);
+    ASSERT_GT(game.stepUntil([&] { return in(T::Phase::Fall); }, 100), 0);
     tapField(8, 12);  // while dropping
     EXPECT_EQ(g->tileArray[12][8], 1);
     EXPECT_EQ(removalSounds(), 1);
@@ -245,7 +247,7 @@ TEST_F(Tetris, RemovedCellsFlashThenTheColumnDropsAndTheStackRises) {
     game.step();
     expectColor(game.color(4, 15), 0.9, 0.9, 0.9);
 
-    EXPECT_EQ(game.stepUntil([&] { return g->state == T::STATE_FALL; }, 100), 12);  // 13 frames in all
+    EXPECT_EQ(game.stepUntil([&] { return in(T::Phase::Fall); }, 100), 12);  // 13 frames in all
     game.step(5);
     EXPECT_EQ(g->tileArray[11][4], tileOf(rows[3][4]));  // one row down
     EXPECT_EQ(g->tileArray[12][4], T::EMPTY);
@@ -253,9 +255,9 @@ TEST_F(Tetris, RemovedCellsFlashThenTheColumnDropsAndTheStackRises) {
     game.step(5);
     EXPECT_EQ(g->tileArray[12][4], tileOf(rows[3][4]));  // and the second
     EXPECT_FALSE(g->isFallDown);
-    EXPECT_EQ(g->state, T::STATE_FALL);
+    EXPECT_TRUE(in(T::Phase::Fall));
     game.step(5);  // the rise and a new bottom row
-    EXPECT_EQ(g->state, T::STATE_PICK);
+    EXPECT_TRUE(in(T::Phase::Pick));
     EXPECT_EQ(g->tileArray[8][4], tileOf(rows[0][4]));
     EXPECT_EQ(g->tileArray[11][4], tileOf(rows[3][4]));
     EXPECT_EQ(g->tileArray[6][0], tileOf(rows[0][0]));

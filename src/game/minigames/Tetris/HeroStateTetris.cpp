@@ -10,14 +10,10 @@
 #include "game/core/ScreenGame.h"
 
 namespace {
-bool inField(int row, int column) {
-    return row >= 0 && row < HeroStateTetris::FIELD_HEIGHT && column >= 0 && column < HeroStateTetris::FIELD_WIDTH;
-}
-// Emptied cells are a shade darker than the starting background.
-double emptiedGrey(int column, int gridRow) { return (column + gridRow) % 2 == 0 ? 0 : 0.05; }
+constexpr Checkerboard kEmptied{0, 0.05};  // a shade darker than the starting background
 }  // namespace
 
-HeroStateTetris::HeroStateTetris() : HeroState("HeroStateTetris") {
+HeroStateTetris::HeroStateTetris() : PhasedMiniGame("HeroStateTetris") {
     infoText = std::string("<font color='#ffffff'>Remove all\ncolored pixels and\nDon't cross the </font>") +
                "<font color='#ff0000'>red line</font>" + "<font color='#ffffff'></font>";
     sndDeleteBlock = Defs::soundEngine->createSound("sfx_erasingBlock");
@@ -34,6 +30,7 @@ void HeroStateTetris::activate() {
     isFallDown = false;
     timerFall_.reset();
     timerRemoveAnim_.reset();
+    phase = Phase::Start;
     onCreate();
 }
 
@@ -48,31 +45,29 @@ void HeroStateTetris::onCreate() {
         }
 }
 
-void HeroStateTetris::update() {
-    const bool wasPlaying = isPlay;
-    HeroState::update();
-    if (!isPlay) return;
-    if (!wasPlaying) DefsGame::hero->isColorAuto = false;
-
-    if (state == DefsGame::GAME_START) {
-        if (!timerPrepare_.tick()) return;
-        DefsGame::localProgressBar->setProgressBarSize(0.5);
-        state = STATE_PICK;
-    } else if (state == STATE_PICK || state == STATE_FALL) {
-        play();
-    }
-}
+void HeroStateTetris::onStart() { DefsGame::hero->isColorAuto = false; }
 
 void HeroStateTetris::play() {
+    if (isOver()) return;
+    if (phase != Phase::Start) {
+        turn();
+        return;
+    }
+    if (!timerPrepare_.tick()) return;
+    DefsGame::localProgressBar->setProgressBarSize(0.5);
+    phase = Phase::Pick;
+}
+
+void HeroStateTetris::turn() {
     LocalProgressBar* bar = DefsGame::localProgressBar;
     bar->addProgressBarSize(-drainPerFrame(DefsGame::gameProgressLevel));
     if (bar->getProgressBarSize() == 0) {
         done(false);
         return;
     }
-    if (state == STATE_PICK) {
+    if (phase == Phase::Pick) {
         if (isFallDown) {
-            if (timerRemoveAnim_.tick()) state = STATE_FALL;
+            if (timerRemoveAnim_.tick()) phase = Phase::Fall;
         } else if (CInputMouse::leftDown) {
             pickTile();
         }
@@ -88,18 +83,23 @@ void HeroStateTetris::play() {
         return;
     }
     addBottomLine();
-    state = STATE_PICK;
+    phase = Phase::Pick;
 }
 
 void HeroStateTetris::pickTile() {
     const int column = Room::getCellIDX(CInputMouse::x);
     const int row = Room::getCellIDY(CInputMouse::y) - FIELD_START_Y;
-    if (!inField(row, column)) return;
-    arrToFind = tileArray;
-    const int colour = tileArray[row][column];
-    const int n = findSameColor(row, column, colour);
+    const int n = tileArray.groupSize(row, column);
     if (n < 2) return;
-    floodFill(row, column, colour);
+    // The removed cells flash white and fade quickly to the emptied background.
+    tileArray.removeGroup(row, column, [](int r, int c) {
+        const int y = FIELD_START_Y + r;
+        const double g = kEmptied.grey(c, y);
+        Room* room = DefsGame::room;
+        room->setCellTargetColor(c, y, g, g, g);
+        room->setCellFadeSpeed(c, y, 0.05);
+        room->setColor(c, y, 1, 1, 1);
+    });
     DefsGame::localProgressBar->addProgressBarSize(gainFor(n));
     if (DefsGame::localProgressBar->getProgressBarSize() == 1) {
         done(true);
@@ -109,40 +109,13 @@ void HeroStateTetris::pickTile() {
     Defs::soundEngine->playSound(sndDeleteBlock);
 }
 
-int HeroStateTetris::findSameColor(int row, int column, int colour) {
-    if (!inField(row, column) || arrToFind[row][column] == EMPTY || arrToFind[row][column] != colour) return 0;
-    arrToFind[row][column] = EMPTY;
-    return 1 + findSameColor(row + 1, column, colour) + findSameColor(row - 1, column, colour) +
-           findSameColor(row, column + 1, colour) + findSameColor(row, column - 1, colour);
-}
-
-void HeroStateTetris::floodFill(int row, int column, int colour) {
-    if (!inField(row, column) || tileArray[row][column] == EMPTY || tileArray[row][column] != colour) return;
-    tileArray[row][column] = EMPTY;
-    const int y = FIELD_START_Y + row;
-    const double g = emptiedGrey(column, y);
-    Room* room = DefsGame::room;
-    room->setCellTargetColor(column, y, g, g, g);
-    room->setCellFadeSpeed(column, y, 0.05);
-    room->setColor(column, y, 1, 1, 1);
-    floodFill(row + 1, column, colour);
-    floodFill(row - 1, column, colour);
-    floodFill(row, column + 1, colour);
-    floodFill(row, column - 1, colour);
-}
-
 void HeroStateTetris::fallDown() {
     isFallDown = false;
-    // From the bottom up, so every tile above a gap falls exactly one row per step.
-    for (int r = FIELD_HEIGHT - 1; r >= 0; --r)
-        for (int c = 0; c < FIELD_WIDTH; ++c) {
-            if (tileArray[r][c] == EMPTY || holesBelow(r, c) == 0) continue;
-            tileArray[r + 1][c] = tileArray[r][c];
-            tileArray[r][c] = EMPTY;
-            showTile(r + 1, c);
-            showEmpty(r, c);
-        }
-    isFallDown = findHoles();
+    tileArray.fallOneRow([this](int r, int c) {
+        showTile(r + 1, c);
+        showEmpty(r, c);
+    });
+    isFallDown = tileArray.hasHoles();
 }
 
 bool HeroStateTetris::moveToTop() {
@@ -164,23 +137,6 @@ void HeroStateTetris::addBottomLine() {
     }
 }
 
-bool HeroStateTetris::findHoles() const {
-    for (int c = 0; c < FIELD_WIDTH; ++c) {
-        bool tileAbove = tileArray[0][c] != EMPTY;
-        for (int r = 1; r < FIELD_HEIGHT; ++r) {
-            if (tileArray[r][c] == EMPTY && tileAbove) return true;
-            tileAbove = tileAbove || tileArray[r][c] != EMPTY;
-        }
-    }
-    return false;
-}
-
-int HeroStateTetris::holesBelow(int row, int column) const {
-    int holes = 0;
-    for (int r = row + 1; r < FIELD_HEIGHT; ++r) holes += tileArray[r][column] == EMPTY;
-    return holes;
-}
-
 void HeroStateTetris::showTile(int row, int column) {
     const Color4V& colour = arrColor[size_t(tileArray[row][column])];
     const int y = FIELD_START_Y + row;
@@ -190,7 +146,7 @@ void HeroStateTetris::showTile(int row, int column) {
 
 void HeroStateTetris::showEmpty(int row, int column) {
     const int y = FIELD_START_Y + row;
-    const double g = emptiedGrey(column, y);
+    const double g = kEmptied.grey(column, y);
     DefsGame::room->setColor(column, y, g, g, g);
     DefsGame::room->setCellTargetColor(column, y, g, g, g);
 }

@@ -3,30 +3,33 @@
 
 #include "engine/Color4V.h"
 #include "engine/FrameTimer.h"
-#include "game/run/HeroState.h"
+#include "game/core/GridSize.h"
+#include "game/minigames/MiniGame.h"
+#include "game/minigames/common/TileField.h"
 
 class Sound;
+
+// Pick takes presses; Fall drops the stack into the gaps, then it rises. Start waits out the first second.
+enum class HeroStateTetrisPhase { Start = 1, Pick = 2, Fall = 3 };
 
 // Tetris: a stack of yellow, blue and orange cells below a red line. Tapping a group of two or more
 // touching cells of one colour removes it and refills the draining bar; the stack then closes its gaps
 // and rises by a row. A full bar wins; an empty bar or the stack reaching the red line loses.
-class HeroStateTetris : public HeroState {
+class HeroStateTetris : public PhasedMiniGame<HeroStateTetrisPhase> {
 public:
-    static constexpr int FIELD_WIDTH = 9;
-    static constexpr int FIELD_HEIGHT = 13;
+    using Phase = HeroStateTetrisPhase;
     static constexpr int FIELD_START_Y = 3;  // field row 0 is the red line
-    static constexpr int EMPTY = -1;
-    static constexpr int STATE_PICK = 2;
-    static constexpr int STATE_FALL = 3;  // dropping into the gaps, then the rise
+    static constexpr int FIELD_WIDTH = kGridColumns;
+    static constexpr int FIELD_HEIGHT = kGridRows - FIELD_START_Y;
     static constexpr double delayPrepare = 1;
     static constexpr double delayRemoveAnim = 0.21;
     static constexpr double delayFall = 0.07;
 
-    using Field = std::array<std::array<int, FIELD_WIDTH>, FIELD_HEIGHT>;  // [row][column]
+    using Field = TileField<FIELD_WIDTH, FIELD_HEIGHT>;
+    static constexpr int EMPTY = Field::EMPTY;
 
     HeroStateTetris();
     void activate() override;
-    void update() override;
 
     // The bar's drain per frame at a level and its gain for removing a group of n cells.
     static double drainPerFrame(int level) { return 0.00007 + 0.00004 * level; }
@@ -37,20 +40,17 @@ public:
     bool isFallDown = false;
 
 private:
+    void onStart() override;
+    void play() override;
     void onCreate();
-    void play();
+    void turn();  // the bar drains, then a press, the fall or the rise
     void pickTile();
-    int findSameColor(int row, int column, int colour);
-    void floodFill(int row, int column, int colour);
     void fallDown();
     bool moveToTop();
     void addBottomLine();
-    bool findHoles() const;
-    int holesBelow(int row, int column) const;
     void showTile(int row, int column);   // colour and target at once
     void showEmpty(int row, int column);  // the emptied background, at once
 
-    Field arrToFind{};
     FrameTimer timerPrepare_{delayPrepare};
     FrameTimer timerRemoveAnim_{delayRemoveAnim};
     FrameTimer timerFall_{delayFall};
