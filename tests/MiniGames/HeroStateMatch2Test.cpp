@@ -61,9 +61,11 @@ struct Match2 : ::testing::Test {
         activate(level, board);
         game.step(31);
         game.tap(180, 320);
-        ASSERT_EQ(game.stepUntil([&] { return g->state == HeroStateMatch2::STATE_PICK; }, 100), 59);
+        ASSERT_EQ(game.stepUntil([&] { return in(HeroStateMatch2::Phase::Pick); }, 100), 59);
     }
-    bool playing() const { return g->state != DefsGame::GAME_COMPLITE; }
+    // A game that is over is in none of its phases.
+    bool in(HeroStateMatch2::Phase p) const { return g->stateValue() == static_cast<int>(p); }
+    bool playing() const { return g->stateValue() != DefsGame::GAME_COMPLITE; }
     int type(int column, int gridRow) const { return g->tileArray[size_t(gridRow - 3)][size_t(column)]; }
     int removals() {
         int n = 0;
@@ -190,19 +192,19 @@ TEST_F(Match2, TapsWaitForASettledField) {
     game.tap(180, 320);
     game.tapCell(4, 4);  // in the pause before the clock: ignored
     EXPECT_EQ(removals(), 0);
-    game.stepUntil([&] { return g->state == HeroStateMatch2::STATE_PICK; }, 100);
+    game.stepUntil([&] { return in(HeroStateMatch2::Phase::Pick); }, 100);
 
     game.tapCell(4, 4);
     EXPECT_EQ(removals(), 1);
     game.step(5);
     game.tapCell(0, 10);  // during the removal: dropped
     game.step(11);
-    EXPECT_EQ(g->state, HeroStateMatch2::STATE_FALL);
+    EXPECT_TRUE(in(HeroStateMatch2::Phase::Fall));
     game.tapCell(0, 10);  // during the fall: dropped
     EXPECT_EQ(removals(), 1);
     EXPECT_EQ(game.hero().currentY, 4);
     EXPECT_EQ(game.hero().emotion(), Hero::FACE_GOOD);
-    game.stepUntil([&] { return g->state == HeroStateMatch2::STATE_PICK; }, 100);
+    game.stepUntil([&] { return in(HeroStateMatch2::Phase::Pick); }, 100);
     game.step();
     EXPECT_EQ(game.hero().emotion(), Hero::FACE_NORMAL);  // settled
     EXPECT_EQ(type(0, 9), 3);
