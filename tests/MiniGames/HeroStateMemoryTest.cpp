@@ -34,7 +34,9 @@ struct Memory : ::testing::Test {
         game.random().script(drawsFor(cards, size));
         game.tap(180, 600);
     }
-    void waitForRecall() { ASSERT_GE(game.stepUntil([&] { return g->state == HeroStateMemory::STATE_RECALL; }, 600), 0); }
+    // A game that is over is in none of its phases.
+    bool in(HeroStateMemory::Phase p) const { return g->stateValue() == static_cast<int>(p); }
+    void waitForRecall() { ASSERT_GE(game.stepUntil([&] { return in(HeroStateMemory::Phase::Recall); }, 600), 0); }
     void tapCard(int card) { game.tapCell(g->cardX(card), g->cardY(card)); }
     void findAll() {
         const std::vector<int> cards = g->memCards;
@@ -42,14 +44,14 @@ struct Memory : ::testing::Test {
     }
     // From the pause after a won turn into the next turn's cards, drawn as scripted.
     void nextTurn(const std::vector<int>& cards) {
-        ASSERT_GE(game.stepUntil([&] { return g->state == HeroStateMemory::STATE_WAIT; }, 200), 0);
+        ASSERT_GE(game.stepUntil([&] { return in(HeroStateMemory::Phase::Start); }, 200), 0);
         game.step(31);
         game.random().script(drawsFor(cards, g->memFieldSize));
         game.tap(180, 600);  // past half a second, a press shows the cards at once
-        ASSERT_EQ(g->state, HeroStateMemory::STATE_SHOW);
+        ASSERT_TRUE(in(HeroStateMemory::Phase::Show));
     }
-    bool lost() const { return g->state == DefsGame::GAME_COMPLITE && !g->isQuestSolved; }
-    bool won() const { return g->state == DefsGame::GAME_COMPLITE && g->isQuestSolved; }
+    bool lost() const { return g->stateValue() == DefsGame::GAME_COMPLITE && !g->isQuestSolved; }
+    bool won() const { return g->stateValue() == DefsGame::GAME_COMPLITE && g->isQuestSolved; }
 };
 
 void expectColor(const Color4V& c, double r, double gr, double b) {
@@ -92,7 +94,7 @@ TEST_F(Memory, FindingBothTurnsWinsAtLevelOne) {
     expectColor(game.color(6, 10), 0, 0.5, 0);  // lit at once
     tapCard(0);
     EXPECT_DOUBLE_EQ(DefsGame::localProgressBar->getProgressBarSize(), 0.5);
-    EXPECT_EQ(g->state, HeroStateMemory::STATE_PAUSE);
+    EXPECT_TRUE(in(HeroStateMemory::Phase::Pause));
     game.step(20);
     expectColor(game.color(4, 8), 0.05, 0.55, 0.05);  // the field glows green during the pause
 
@@ -160,7 +162,7 @@ TEST_P(MemoryLevels, CardsFieldAndShowingTime) {
     EXPECT_EQ(g->memFieldStartY, c.size1 == 5 ? 6 : 5);
     EXPECT_EQ(g->memCards.size(), size_t(c.cards1));
 
-    EXPECT_EQ(game.stepUntil([&] { return g->state == HeroStateMemory::STATE_RECALL; }, 1000), c.shownFrames);
+    EXPECT_EQ(game.stepUntil([&] { return in(HeroStateMemory::Phase::Recall); }, 1000), c.shownFrames);
     findAll();
     EXPECT_EQ(g->memCardsCount, c.cards2);
     EXPECT_EQ(g->memFieldSize, c.size2);
@@ -174,7 +176,7 @@ TEST_P(MemoryLevels, CardsFieldAndShowingTime) {
     expectColor(game.color(frameLeft, 8), 1, 1, 1);
     expectColor(game.color(frameRight, 8), 1, 1, 1);
     // The second turn shows as long as the first.
-    EXPECT_EQ(game.stepUntil([&] { return g->state == HeroStateMemory::STATE_RECALL; }, 1000), c.shownFrames - 40);
+    EXPECT_EQ(game.stepUntil([&] { return in(HeroStateMemory::Phase::Recall); }, 1000), c.shownFrames - 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MemoryLevels,
@@ -194,7 +196,7 @@ TEST_F(Memory, ANeighbourFindsTheFirstDrawnCardAndLightsItsOwnCell) {
     EXPECT_NE(game.color(4, 6).green, 0.5);
     game.tapCell(5, 7);  // the found card's cell, with the other card beside it: finds that one
     EXPECT_EQ(g->gotchaArr, (std::vector<int>{8, 7}));
-    EXPECT_EQ(g->state, HeroStateMemory::STATE_PAUSE);
+    EXPECT_TRUE(in(HeroStateMemory::Phase::Pause));
 }
 
 TEST_F(Memory, AFoundCardsCellIsIgnoredAndOutsideTheFieldNeverLoses) {
@@ -205,7 +207,7 @@ TEST_F(Memory, AFoundCardsCellIsIgnoredAndOutsideTheFieldNeverLoses) {
     game.tapCell(1, 5);  // the frame
     game.tapCell(0, 14);
     game.tapCell(4, 0);
-    EXPECT_EQ(g->state, HeroStateMemory::STATE_RECALL);
+    EXPECT_TRUE(in(HeroStateMemory::Phase::Recall));
     EXPECT_EQ(g->gotchaCards, 1);
 }
 
@@ -213,21 +215,21 @@ TEST_F(Memory, PressesWhileShowingOnlyShortenTheWait) {
     start(1, {0, 24});
     game.step(30);
     game.tapCell(4, 8);  // before one second: nothing
-    EXPECT_EQ(g->state, HeroStateMemory::STATE_SHOW);
+    EXPECT_TRUE(in(HeroStateMemory::Phase::Show));
     game.step(30);
     game.tapCell(4, 8);  // after one second: the cards hide at once
-    EXPECT_EQ(g->state, HeroStateMemory::STATE_RECALL);
+    EXPECT_TRUE(in(HeroStateMemory::Phase::Recall));
     tapCard(0);
     tapCard(24);
-    ASSERT_EQ(g->state, HeroStateMemory::STATE_PAUSE);
+    ASSERT_TRUE(in(HeroStateMemory::Phase::Pause));
     game.tapCell(4, 8);  // during the pause: nothing
-    EXPECT_EQ(g->state, HeroStateMemory::STATE_PAUSE);
-    ASSERT_GE(game.stepUntil([&] { return g->state == HeroStateMemory::STATE_WAIT; }, 200), 0);
+    EXPECT_TRUE(in(HeroStateMemory::Phase::Pause));
+    ASSERT_GE(game.stepUntil([&] { return in(HeroStateMemory::Phase::Start); }, 200), 0);
     game.step(29);
     game.tapCell(4, 8);  // before half a second of waiting: nothing
-    EXPECT_EQ(g->state, HeroStateMemory::STATE_WAIT);
+    EXPECT_TRUE(in(HeroStateMemory::Phase::Start));
     // Otherwise the next cards come one second after the pause.
-    EXPECT_EQ(game.stepUntil([&] { return g->state == HeroStateMemory::STATE_SHOW; }, 100), 60 - 30);
+    EXPECT_EQ(game.stepUntil([&] { return in(HeroStateMemory::Phase::Show); }, 100), 60 - 30);
 }
 
 TEST_F(Memory, ATurnWhoseDrawsRunOutEndsWithItsDrawnCards) {
@@ -235,6 +237,6 @@ TEST_F(Memory, ATurnWhoseDrawsRunOutEndsWithItsDrawnCards) {
     ASSERT_EQ(g->memCards, (std::vector<int>{7}));
     waitForRecall();
     tapCard(7);
-    EXPECT_EQ(g->state, HeroStateMemory::STATE_PAUSE);
+    EXPECT_TRUE(in(HeroStateMemory::Phase::Pause));
     EXPECT_EQ(g->memCardsCount, 3);
 }

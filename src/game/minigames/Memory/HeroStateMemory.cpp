@@ -15,9 +15,10 @@
 namespace {
 constexpr int MAX_DRAWS = 30;
 constexpr double CARD_GREEN = 0.5;
+constexpr Checkerboard kLift{0.05, 0};  // added to the field's colour, so its cells stay apart
 }  // namespace
 
-HeroStateMemory::HeroStateMemory() : HeroState("HeroStateMemory") {
+HeroStateMemory::HeroStateMemory() : PhasedMiniGame("HeroStateMemory") {
     infoText = std::string("<font color ='#ffffff'>Remember\nthe </font>") + "<font color='#00ff00'>green</font>" +
                "<font color='#ffffff'> pixels</font>";
 }
@@ -39,37 +40,35 @@ void HeroStateMemory::activate() {
     memCards.clear();
     gotchaArr.clear();
     gotchaCards = 0;
+    phase = Phase::Start;
     drawBorder();
     clearMemCards();
 }
 
-void HeroStateMemory::update() {
-    const bool wasPlaying = isPlay;
-    HeroState::update();
-    if (!isPlay) return;
-    if (!wasPlaying) DefsGame::hero->isColorAuto = true;
+void HeroStateMemory::onStart() { DefsGame::hero->isColorAuto = true; }
 
-    switch (state) {
-        case STATE_WAIT: waitToShow(); break;
-        case STATE_SHOW: showCards(); break;
-        case STATE_RECALL:
+void HeroStateMemory::play() {
+    if (isOver()) return;
+    switch (phase) {
+        case Phase::Start: waitToShow(); break;
+        case Phase::Show: showCards(); break;
+        case Phase::Recall:
             if (CInputMouse::leftDown) recall(Room::getCellIDX(CInputMouse::x), Room::getCellIDY(CInputMouse::y));
             break;
-        case STATE_PAUSE: pause(); break;
-        default: break;
+        case Phase::Pause: pause(); break;
     }
 }
 
 void HeroStateMemory::setFieldSize(int size) {
     memFieldSize = size;
-    memFieldStartX = 4 - size / 2;
-    memFieldStartY = 8 - size / 2;
+    memFieldStartX = kGridColumns / 2 - size / 2;
+    memFieldStartY = kGridRows / 2 - size / 2;
 }
 
 void HeroStateMemory::clearMemCards(double r, double g, double b) {
     for (int x = memFieldStartX; x < memFieldStartX + memFieldSize; ++x)
         for (int y = memFieldStartY; y < memFieldStartY + memFieldSize; ++y) {
-            const double lift = (x + y) % 2 == 0 ? 0.05 : 0;
+            const double lift = kLift.grey(x, y);
             DefsGame::room->setCellTargetColor(x, y, r + lift, g + lift, b + lift);
         }
 }
@@ -104,7 +103,7 @@ void HeroStateMemory::waitToShow() {
     if (CInputMouse::leftDown && timerMemCardsShow_.time > 0.5) timerMemCardsShow_.time = delayMemCardsShow;
     if (!timerMemCardsShow_.tick()) return;
     drawCards();
-    state = STATE_SHOW;
+    phase = Phase::Show;
 }
 
 void HeroStateMemory::showCards() {
@@ -114,7 +113,7 @@ void HeroStateMemory::showCards() {
     delayMemCardsHide = showDelay(memCardsCount);
     clearMemCards();
     gotchaCards = 0;
-    state = STATE_RECALL;
+    phase = Phase::Recall;
 }
 
 void HeroStateMemory::recall(int cellX, int cellY) {
@@ -161,12 +160,12 @@ void HeroStateMemory::winTurn() {
     clearMemCards(0, CARD_GREEN, 0);
     ++memCardsCount;
     setFieldSize(memCardsCount <= 5 ? 5 : 7);
-    state = STATE_PAUSE;
+    phase = Phase::Pause;
 }
 
 void HeroStateMemory::pause() {
     if (!timerMemCardsRight_.tick()) return;
     clearMemCards();
     drawBorder();
-    state = STATE_WAIT;
+    phase = Phase::Start;
 }

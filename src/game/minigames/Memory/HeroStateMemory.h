@@ -2,21 +2,20 @@
 #include <vector>
 
 #include "engine/FrameTimer.h"
-#include "game/run/HeroState.h"
+#include "game/minigames/MiniGame.h"
+
+// Start waits before a turn's cards show, Show shows them, Recall takes the taps, Pause follows a turn won.
+enum class HeroStateMemoryPhase { Start = 1, Show = 2, Recall = 3, Pause = 4 };
 
 // Memory: a few cells of a framed field light up green for a while and go dark; the player taps them
 // back in any order. A wrong cell loses; two turns found (the second with one more card) win.
-class HeroStateMemory : public HeroState {
+class HeroStateMemory : public PhasedMiniGame<HeroStateMemoryPhase> {
 public:
-    static constexpr int STATE_WAIT = DefsGame::GAME_START;  // before a turn's cards show
-    static constexpr int STATE_SHOW = 2;
-    static constexpr int STATE_RECALL = 3;
-    static constexpr int STATE_PAUSE = 4;  // after a turn won
+    using Phase = HeroStateMemoryPhase;
     static constexpr double delayMemCardsShow = 1;
 
     HeroStateMemory();
     void activate() override;
-    void update() override;
 
     // How long a turn of `cards` cards stays shown.
     static double showDelay(int cards) { return 1.1 + 0.9 * cards; }
@@ -35,6 +34,8 @@ public:
     const double delayMemCardsRight = 1.5;
 
 private:
+    void onStart() override;
+    void play() override;
     void setFieldSize(int size);
     void clearMemCards(double r = 0, double g = 0, double b = 0);
     void drawBorder();
