@@ -32,22 +32,25 @@ T* start(GameHarness& game, int level) {
     return game.active<T>();
 }
 
+// A game that is over is in none of its phases.
+bool in(const T& t, T::Phase p) { return t.stateValue() == static_cast<int>(p); }
+
 bool swapStartsNextFrame(const T& t) {
-    return t.state == T::PHASE_BETWEEN_SWAPS && t.timeMove.time + Defs::timeStep >= t.timeMove.delay;
+    return in(t, T::Phase::BetweenSwaps) && t.timeMove.time + Defs::timeStep >= t.timeMove.delay;
 }
 
 // Plays the turn up to the choice, scripting each swap's draws just before the frame that makes them (so
 // the noise band cannot take them first). Without swaps the game's own random draws are used.
 void watchTurn(GameHarness& game, const T& t, const std::vector<Swap>& swaps = {}) {
     size_t next = 0;
-    for (int i = 0; i < 5000 && t.state != T::PHASE_CHOICE; ++i) {
+    for (int i = 0; i < 5000 && !in(t, T::Phase::Choice); ++i) {
         if (next < swaps.size() && swapStartsNextFrame(t) && t.shuffleCounter < t.maxShuffleCounter) {
             game.random().script({swaps[next].pair, swaps[next].clock});
             ++next;
         }
         game.step();
     }
-    ASSERT_EQ(t.state, T::PHASE_CHOICE);
+    ASSERT_TRUE(in(t, T::Phase::Choice));
 }
 
 int plays(GameHarness& game, const std::string& name) {
@@ -66,7 +69,7 @@ TEST(HeroStateThimbles, TwoRightChoicesWin) {
     EXPECT_EQ(plays(game, "sfx_ThimblesMove"), 5);
     game.tapCell(1, 8);  // anywhere in columns 0..2 of the cup rows picks the left cup
     EXPECT_EQ(t->currIDX, 2);
-    EXPECT_EQ(game.stepUntil([&] { return t->state == DefsGame::GAME_START; }, 200), 62);
+    EXPECT_EQ(game.stepUntil([&] { return in(*t, T::Phase::Start); }, 200), 62);
     EXPECT_DOUBLE_EQ(DefsGame::localProgressBar->getProgressBarSize(), 0.5);
     EXPECT_EQ(game.audio().played().back(), "sfx_yes");
     EXPECT_EQ(game.hero().emotion(), Hero::FACE_GOOD);
@@ -76,7 +79,7 @@ TEST(HeroStateThimbles, TwoRightChoicesWin) {
     watchTurn(game, *t, std::vector<Swap>(5, LEFT_BELOW));  // the second turn starts from column 2
     EXPECT_EQ(game.hero().currentX, 4);
     game.tapCell(3, 9);  // the empty column 3 still picks the middle cup
-    game.stepUntil([&] { return t->state == DefsGame::GAME_COMPLITE; }, 200);
+    game.stepUntil([&] { return t->stateValue() == DefsGame::GAME_COMPLITE; }, 200);
     EXPECT_TRUE(t->isQuestSolved);
     EXPECT_EQ(DefsGame::gameProgressLevel, 2);
 }
@@ -93,9 +96,9 @@ TEST(HeroStateThimbles, AWrongChoiceLosesWhenTheCupsAreUp) {
     game.step();
     EXPECT_EQ(t->shuffleY, 7);
     EXPECT_DOUBLE_EQ(game.hero().color().alpha, 1);  // shows after the first step up
-    EXPECT_EQ(t->state, T::PHASE_UP);
+    EXPECT_TRUE(in(*t, T::Phase::Up));
     game.step(31);
-    EXPECT_EQ(t->state, DefsGame::GAME_COMPLITE);
+    EXPECT_EQ(t->stateValue(), DefsGame::GAME_COMPLITE);
     EXPECT_FALSE(t->isQuestSolved);
 }
 
@@ -126,22 +129,22 @@ TEST(HeroStateThimbles, OnlyAPressOnTheCupRowsDuringTheChoiceCounts) {
     GameHarness game;
     T* t = start(game, 1);
     // Taps on the cups before the choice do nothing.
-    for (int i = 0; i < 5000 && t->state != T::PHASE_CHOICE; ++i) {
-        ASSERT_NE(t->state, T::PHASE_UP);
+    for (int i = 0; i < 5000 && !in(*t, T::Phase::Choice); ++i) {
+        ASSERT_FALSE(in(*t, T::Phase::Up));
         if (i % 7 == 0)
             game.tapCell(4, 8 + i % 2);
         else
             game.step();
     }
-    ASSERT_EQ(t->state, T::PHASE_CHOICE);
+    ASSERT_TRUE(in(*t, T::Phase::Choice));
     for (auto [x, y] : {std::pair{4, 7}, std::pair{4, 10}, std::pair{0, 2}}) {
         game.tapCell(x, y);
-        EXPECT_EQ(t->state, T::PHASE_CHOICE) << x << "," << y;
+        EXPECT_TRUE(in(*t, T::Phase::Choice)) << x << "," << y;
     }
     game.step(70);
     EXPECT_NE(game.label("Choose One"), nullptr);
     game.tapCell(8, 9);
-    EXPECT_EQ(t->state, T::PHASE_UP);
+    EXPECT_TRUE(in(*t, T::Phase::Up));
     EXPECT_EQ(t->currIDX, 6);
 }
 
@@ -159,7 +162,7 @@ TEST_P(ThimblesLevels, SwapsAndSwapSpeedByLevel) {
     const ThimblesLevel c = GetParam();
     GameHarness game;
     T* t = start(game, c.level);
-    game.stepUntil([&] { return t->state == T::PHASE_SWAP; }, 500);
+    game.stepUntil([&] { return in(*t, T::Phase::Swap); }, 500);
     std::vector<int> stepFrames;
     for (int s = 0; s < 2; ++s) {
         const int before = t->animationIteration;
@@ -183,7 +186,7 @@ TEST(HeroStateThimbles, AtLevel7ATurnHasElevenSwapsAndStillEndsOnTheRightCup) {
     watchTurn(game, *t, swaps);
     EXPECT_EQ(game.hero().currentX, 6);
     game.tapCell(7, 8);
-    game.stepUntil([&] { return t->state == DefsGame::GAME_START; }, 200);
+    game.stepUntil([&] { return in(*t, T::Phase::Start); }, 200);
     EXPECT_DOUBLE_EQ(DefsGame::localProgressBar->getProgressBarSize(), 0.5);
 }
 

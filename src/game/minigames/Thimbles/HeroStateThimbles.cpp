@@ -12,9 +12,10 @@
 namespace {
 constexpr double CUP_R = 0.98, CUP_G = 0.5, CUP_B = 0;
 constexpr int CUPS[] = {2, 4, 6};
+constexpr Checkerboard kBoard{0, 0.04};  // behind a cup that has moved on
 }  // namespace
 
-HeroStateThimbles::HeroStateThimbles() : HeroState("HeroStateThimbles") {
+HeroStateThimbles::HeroStateThimbles() : PhasedMiniGame("HeroStateThimbles") {
     infoText = "Watch the cup\nwith Zubo";
     sndMove = Defs::soundEngine->createSound("sfx_ThimblesMove");
 }
@@ -43,55 +44,53 @@ void HeroStateThimbles::activate() {
     timeShuffleAnimation.reset();
     timeShuffleAnimation.delay = 0.11 - 0.07 * DefsGame::gameProgressLevel / 7;
     showThimbles();
-    state = PHASE_PAUSE;
+    phase = Phase::Pause;
 }
 
-void HeroStateThimbles::update() {
-    const bool wasPlaying = isPlay;
-    HeroState::update();
-    if (!isPlay) return;
-    if (!wasPlaying) DefsGame::hero->isColorAuto = true;
-    switch (state) {
-        case DefsGame::GAME_START:
+void HeroStateThimbles::onStart() { DefsGame::hero->isColorAuto = true; }
+
+void HeroStateThimbles::play() {
+    if (isOver()) return;
+    switch (phase) {
+        case Phase::Start:
             showThimbles();
             shuffleCounter = 0;
-            state = PHASE_PAUSE;
+            phase = Phase::Pause;
             break;
-        case PHASE_PAUSE:
+        case Phase::Pause:
             if (!timeShow.tick()) break;
             DefsGame::drawBackground();
             timeMove.time = delayMove;  // the first step down comes at once
-            state = PHASE_DOWN;
+            phase = Phase::Down;
             break;
-        case PHASE_DOWN:
+        case Phase::Down:
             if (timeMove.tick() && thimblesUpDown(DOWN)) {
                 Hero* hero = DefsGame::hero;
                 hero->setFaceEmotion(Hero::FACE_NORMAL);
                 hero->setColor(0, 0, 0, 0);  // hidden under the cup
                 hero->setTargetColor(0, 0, 0, 0);
-                state = PHASE_BETWEEN_SWAPS;
+                phase = Phase::BetweenSwaps;
             }
             break;
-        case PHASE_BETWEEN_SWAPS:
+        case Phase::BetweenSwaps:
             if (!timeMove.tick()) break;
             if (shuffle()) {
                 Defs::screenGame->setText("");
                 Defs::screenGame->setTextAfterFade("Choose One", ScreenGame::Point{180, 260});
-                state = PHASE_CHOICE;
+                phase = Phase::Choice;
             } else {
-                state = PHASE_SWAP;
+                phase = Phase::Swap;
             }
             break;
-        case PHASE_SWAP:
-            if (timeShuffleAnimation.tick() && drawShuffle()) state = PHASE_BETWEEN_SWAPS;
+        case Phase::Swap:
+            if (timeShuffleAnimation.tick() && drawShuffle()) phase = Phase::BetweenSwaps;
             break;
-        case PHASE_CHOICE:
+        case Phase::Choice:
             if (CInputMouse::leftDown) choose();
             break;
-        case PHASE_UP:
+        case Phase::Up:
             if (timeMove.tick() && thimblesUpDown(UP)) verdict();
             break;
-        default: break;
     }
 }
 
@@ -102,7 +101,7 @@ void HeroStateThimbles::choose() {
     if (cx < 0 || cx >= DefsGame::ROOM_COUNT_X) return;
     currIDX = cx < 3 ? 2 : (cx < 6 ? 4 : 6);
     Defs::screenGame->setTextAfterFade();
-    state = PHASE_UP;
+    phase = Phase::Up;
 }
 
 void HeroStateThimbles::verdict() {
@@ -125,7 +124,7 @@ void HeroStateThimbles::verdict() {
         return;
     }
     Defs::soundEngine->playSound(sndYes);
-    state = DefsGame::GAME_START;
+    phase = Phase::Start;
 }
 
 bool HeroStateThimbles::thimblesUpDown(int direction) {
@@ -213,7 +212,7 @@ void HeroStateThimbles::paintCup(int x, int y) {
 }
 
 void HeroStateThimbles::clearCell(int x, int y) {
-    const double g = (x + y) % 2 == 0 ? 0 : 0.04;
+    const double g = kBoard.grey(x, y);
     DefsGame::room->setColor(x, y, g, g, g);
     DefsGame::room->setCellTargetColor(x, y, g, g, g);
 }

@@ -1,21 +1,18 @@
 #pragma once
 #include "engine/FrameTimer.h"
-#include "game/run/HeroState.h"
+#include "game/minigames/MiniGame.h"
 
 class Sound;
 
+// Start begins a later turn; Pause shows the cups over the creature, Down lowers them, then a swap
+// (Swap) follows each wait (BetweenSwaps) until the Choice, and Up lifts them for the verdict.
+enum class HeroStateThimblesPhase { Start = 1, Pause = 10, Down = 11, BetweenSwaps = 12, Swap = 13, Choice = 14, Up = 15 };
+
 // Thimbles: three cups come down, the middle one over the creature, and swap places pairwise; the player
 // taps the cup that hides it. Two right choices win, a wrong one loses.
-class HeroStateThimbles : public HeroState {
+class HeroStateThimbles : public PhasedMiniGame<HeroStateThimblesPhase> {
 public:
-    // Phases kept in `state`; GAME_START starts a later turn.
-    static constexpr int PHASE_PAUSE = 10;
-    static constexpr int PHASE_DOWN = 11;
-    static constexpr int PHASE_BETWEEN_SWAPS = 12;
-    static constexpr int PHASE_SWAP = 13;
-    static constexpr int PHASE_CHOICE = 14;
-    static constexpr int PHASE_UP = 15;
-
+    using Phase = HeroStateThimblesPhase;
     static constexpr int HERO_ROW = 9;
     static constexpr int RAISED_Y = 6;
     static constexpr int LOWERED_Y = 8;
@@ -26,7 +23,6 @@ public:
 
     HeroStateThimbles();
     void activate() override;
-    void update() override;
     void setStartParams() override {}
 
     int shuffleY = RAISED_Y;
@@ -41,6 +37,8 @@ public:
     FrameTimer timeShuffleAnimation{0.1};
 
 private:
+    void onStart() override;
+    void play() override;
     void choose();
     void verdict();
     bool thimblesUpDown(int direction);  // true when the cups have arrived
