@@ -65,7 +65,7 @@ TEST_F(RememberTheOrder, ShowsTheRowAndButtonsUntilTheTapThenGreysTheRow) {
     EXPECT_FALSE(game.hero().visible);
 
     game.tap(180, 620);  // the start tap lands on a button but enters nothing
-    EXPECT_EQ(g->state, HeroStateRememberTheOrder::STATE_INPUT);
+    EXPECT_EQ(g->stateValue(), static_cast<int>(HeroStateRememberTheOrder::Phase::Input));
     EXPECT_EQ(g->currentIndex, 0);
     EXPECT_EQ(soundsPlayed("sfx_selectFace"), 0);
     game.step(40);
@@ -83,9 +83,9 @@ TEST_F(RememberTheOrder, RepeatingTheRowWinsAtLevelOne) {
     expectColor(game.color(0, 13), 1, 0.34, 0.25);
     pressButton(SALMON);
     expectColor(game.color(4, 7), 0.95, 0.29, 0.20);
-    EXPECT_NE(g->state, DefsGame::GAME_COMPLITE);
+    EXPECT_NE(g->stateValue(), DefsGame::GAME_COMPLITE);
     pressButton(BLUE);
-    EXPECT_EQ(g->state, DefsGame::GAME_COMPLITE);
+    EXPECT_EQ(g->stateValue(), DefsGame::GAME_COMPLITE);
     EXPECT_TRUE(g->isQuestSolved);
     EXPECT_EQ(DefsGame::gameProgressLevel, 2);
     EXPECT_EQ(soundsPlayed("sfx_selectFace"), 3);
@@ -96,7 +96,7 @@ TEST_F(RememberTheOrder, TheFirstWrongColourLoses) {
     HeroStateRememberTheOrder* g = start(1, {GREEN, GREEN, SALMON});
     pressButton(GREEN);
     pressButton(BLUE);
-    EXPECT_EQ(g->state, DefsGame::GAME_COMPLITE);
+    EXPECT_EQ(g->stateValue(), DefsGame::GAME_COMPLITE);
     EXPECT_FALSE(g->isQuestSolved);
     EXPECT_EQ(DefsGame::gameProgressLevel, 1);
     EXPECT_EQ(game.hero().emotion(), Hero::FACE_SAD);
@@ -118,7 +118,7 @@ TEST_F(RememberTheOrder, OnlyPressesFromRowTwelveDownCount) {
     EXPECT_EQ(g->currentIndex, 2);
     game.tap(120, 500);  // the green third
     EXPECT_FALSE(g->isQuestSolved);
-    EXPECT_EQ(g->state, DefsGame::GAME_COMPLITE);
+    EXPECT_EQ(g->stateValue(), DefsGame::GAME_COMPLITE);
 }
 
 TEST_F(RememberTheOrder, LevelSevenFillsRowSevenAndNeedsNineEntries) {
@@ -129,7 +129,7 @@ TEST_F(RememberTheOrder, LevelSevenFillsRowSevenAndNeedsNineEntries) {
     game.step(1);
     game.tap(180, 320);
     for (size_t i = 0; i + 1 < row.size(); ++i) pressButton(row[i], 12);
-    EXPECT_NE(g->state, DefsGame::GAME_COMPLITE);
+    EXPECT_NE(g->stateValue(), DefsGame::GAME_COMPLITE);
     pressButton(row.back(), 15);
     EXPECT_TRUE(g->isQuestSolved);
     EXPECT_EQ(DefsGame::gameProgressLevel, 8);

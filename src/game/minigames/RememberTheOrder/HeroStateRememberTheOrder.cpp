@@ -11,7 +11,7 @@
 #include "game/core/Room.h"
 #include "game/core/ScreenGame.h"
 
-HeroStateRememberTheOrder::HeroStateRememberTheOrder() : HeroState("HeroStateRememberTheOrder") {
+HeroStateRememberTheOrder::HeroStateRememberTheOrder() : PhasedMiniGame("HeroStateRememberTheOrder") {
     infoText = "Remember the order\nof colors";
     sndBtnLeft = Defs::soundEngine->createSound("sfx_selectFace");
 }
@@ -26,6 +26,7 @@ void HeroStateRememberTheOrder::activate() {
     initButtons();
 
     const int level = DefsGame::gameProgressLevel;
+    phase = Phase::Start;
     currentIndex = 0;
     startIndex = rowStart(level);
     arrColorInGame.clear();
@@ -35,16 +36,14 @@ void HeroStateRememberTheOrder::activate() {
     }
 }
 
-void HeroStateRememberTheOrder::update() {
-    const bool wasPlaying = isPlay;
-    HeroState::update();
-    if (!isPlay) return;
-    if (!wasPlaying) DefsGame::hero->isColorAuto = false;
+void HeroStateRememberTheOrder::onStart() { DefsGame::hero->isColorAuto = false; }
 
-    if (state == DefsGame::GAME_START) {
+void HeroStateRememberTheOrder::play() {
+    if (isOver()) return;
+    if (phase == Phase::Start) {
         hideRow();
-        state = STATE_INPUT;
-    } else if (state == STATE_INPUT && CInputMouse::leftDown) {
+        phase = Phase::Input;
+    } else if (CInputMouse::leftDown) {
         press(Room::getCellIDX(CInputMouse::x), Room::getCellIDY(CInputMouse::y));
     }
 }

@@ -3,22 +3,24 @@
 #include <vector>
 
 #include "engine/Color4V.h"
-#include "game/run/HeroState.h"
+#include "game/minigames/MiniGame.h"
 
 class Sound;
+
+// Start shows the row until the first frame of play hides it; Input takes the presses.
+enum class HeroStateRememberTheOrderPhase { Start = 1, Input = 2 };
 
 // RememberTheOrder: a row of coloured cells shows while the instruction is typed and turns grey on the tap;
 // the player repeats it from left to right with the three colour buttons at the bottom. One wrong colour
 // loses.
-class HeroStateRememberTheOrder : public HeroState {
+class HeroStateRememberTheOrder : public PhasedMiniGame<HeroStateRememberTheOrderPhase> {
 public:
+    using Phase = HeroStateRememberTheOrderPhase;
     static constexpr int ROW_Y = 7;
     static constexpr int BUTTONS_TOP = 13;
-    static constexpr int STATE_INPUT = 2;
 
     HeroStateRememberTheOrder();
     void activate() override;
-    void update() override;
 
     // The row's length and first column at a level.
     static int rowLength(int level) { return level + 2; }
@@ -30,6 +32,8 @@ public:
     int currentIndex = 0;
 
 private:
+    void onStart() override;
+    void play() override;
     void initButtons();
     void drawButtons(bool left, bool middle, bool right);
     void hideRow();
