@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Color4V.h"
+#include "game/core/GridSize.h"
 #include "game/minigames/MiniGame.h"
 
 class Sound;
@@ -24,7 +25,7 @@ public:
 
     // The row's length and first column at a level.
     static int rowLength(int level) { return level + 2; }
-    static int rowStart(int level) { return int(4.5 - rowLength(level) / 2.0); }
+    static int rowStart(int level) { return int(kGridColumns / 2.0 - rowLength(level) / 2.0); }
 
     const std::array<Color4V, 3> arrColor{Color4V(1, 0.34, 0.25), Color4V(0.38, 0.75, 0), Color4V(0, 0.6, 1)};
     std::vector<int> arrColorInGame;
