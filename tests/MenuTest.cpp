@@ -65,7 +65,7 @@ TEST(Menu, TheArrowStartsTheRunEvenWhenPushedIn) {
     const int planned = game.manager().arrForThisGame[0];
     game.stepUntil([&] { return game.activeName() != "HeroStateMenu"; }, 100);
     EXPECT_EQ(game.manager().activeID, planned);
-    EXPECT_EQ(DefsGame::LevelCounter, 1);
+    EXPECT_EQ(game.ctx().LevelCounter, 1);
 }
 
 TEST(Menu, ATapInTheFirstHalfSecondDoesNothing) {

@@ -64,13 +64,13 @@ std::string FrameTrace::line(const GameContext& ctx, int frame, const std::vecto
     out += ",\"state\":" + (state ? quote(state->className) : std::string("null"));
     out += ",\"stateValue\":" + (state ? std::to_string(state->stateValue()) : std::string("null"));
     out += ",\"isPlay\":" + std::string(state ? (state->isPlay ? "true" : "false") : "null");
-    out += ",\"level\":" + std::to_string(DefsGame::gameProgressLevel);
-    out += ",\"progressPoints\":" + std::to_string(DefsGame::gameProgressPoints);
-    out += ",\"coins\":" + std::to_string(DefsGame::gamePoints);
-    out += ",\"levelCounter\":" + std::to_string(DefsGame::LevelCounter);
+    out += ",\"level\":" + std::to_string(ctx.gameProgressLevel);
+    out += ",\"progressPoints\":" + std::to_string(ctx.gameProgressPoints);
+    out += ",\"coins\":" + std::to_string(ctx.gamePoints);
+    out += ",\"levelCounter\":" + std::to_string(ctx.LevelCounter);
     if (hero) {
         out += ",\"hero\":{\"x\":" + std::to_string(hero->currentX) + ",\"y\":" + std::to_string(hero->currentY) +
-               ",\"visible\":" + (hero->visible ? "true" : "false") + ",\"faceSet\":" + std::to_string(DefsGame::sprZuboFaceID) +
+               ",\"visible\":" + (hero->visible ? "true" : "false") + ",\"faceSet\":" + std::to_string(ctx.sprZuboFaceID) +
                ",\"emotion\":" + std::to_string(hero->emotion()) + "}";
     } else {
         out += ",\"hero\":null";

@@ -23,8 +23,3 @@ void CInputMouse::clear() {
     leftDown = false;
     leftUp = false;
 }
-
-void CInputMouse::reset() {
-    left = leftDown = leftUp = false;
-    x = y = 0;
-}

@@ -4,6 +4,7 @@ class ActorManager;
 class Ads;
 class AnalyticsClient;
 class BmpAnimationManager;
+class CInputMouse;
 class Config;
 class DisplayObject;
 class GUIInterface;
@@ -21,6 +22,7 @@ struct EngineContext {
     SoundEngine* sound = nullptr;
     Config* config = nullptr;
     Ads* ads = nullptr;
+    CInputMouse* pointer = nullptr;
     AnalyticsClient* analytics = nullptr;  // only on a phone or tablet that has one
     // The display layers, back to front.
     DisplayObject* background = nullptr;

@@ -6,8 +6,6 @@
 #include "engine/Defs.h"
 #include "platform/AssetLibrary.h"
 #include "platform/Bitmap.h"
-#include "platform/HostServices.h"
-#include "platform/RandomSource.h"
 
 void Utils::setColor(DisplayObject* object, double red, double green, double blue, double alpha) {
     if (!object) return;
@@ -50,9 +48,3 @@ std::string Utils::getPriceString(int amount) {
     if (amount >= 1000) return std::to_string(amount / 1000) + "K";
     return std::to_string(amount);
 }
-
-double Utils::random() { return Defs::host && Defs::host->random ? Defs::host->random->next() : 0.0; }
-
-int Utils::randomRound(double n) { return int(std::floor(random() * n + 0.5)); }
-
-int Utils::randomFloor(double n) { return int(std::floor(random() * n)); }

@@ -8,7 +8,7 @@ class Color4V;
 class DisplayObject;
 struct VectorPicture;
 
-// The engine's toolbox: tinting, rasterising, the platform test, coin texts and the game's random draws.
+// The engine's toolbox: tinting, rasterising, the platform test and coin texts.
 class Utils {
 public:
     // Replaces the object's colour transform by plain multipliers; nothing for an absent object.
@@ -22,8 +22,4 @@ public:
     static bool isMobile(const std::string& platform);  // the host's platform text
     static std::string getPriceString(int amount);
     static std::string pasteDot(const std::string& text, const std::string& separator = ".");
-
-    static double random();                // uniform in [0, 1)
-    static int randomRound(double n);      // nearest whole number to random() * n, halves up: 0 and n half as likely
-    static int randomFloor(double n);      // whole part of random() * n: n equally likely values
 };

@@ -25,12 +25,8 @@ std::string analyticsKey(const char* name, const char* builtIn) {
 }  // namespace
 
 CEngine::CEngine(HostServices& host) : host_(host) {
-    Defs::reset();
-    DefsGame::reset();
-    CInputMouse::reset();
-    Defs::host = &host_;
-    DefsGame::context = &context_;
     context_.host = &host_;
+    context_.pointer = &pointer_;
     config_ = std::make_unique<Config>(host_);
     context_.config = config_.get();
     ads_ = std::make_unique<Ads>(host_);
@@ -38,14 +34,14 @@ CEngine::CEngine(HostServices& host) : host_(host) {
 
     setUpMobileServices();
     actorManager_ = std::make_unique<ActorManager>();
-    Defs::actorManager = context_.actors = actorManager_.get();
+    context_.actors = actorManager_.get();
 
     background_ = std::make_unique<DisplayObject>();
     objects_ = std::make_unique<DisplayObject>();
     gui_ = std::make_unique<DisplayObject>();
-    Defs::BACKGROUND = context_.background = background_.get();
-    Defs::OBJECTS = context_.objects = objects_.get();
-    Defs::GUI = context_.guiLayer = gui_.get();
+    context_.background = background_.get();
+    context_.objects = objects_.get();
+    context_.guiLayer = gui_.get();
     for (DisplayObject* layer : {background_.get(), objects_.get(), gui_.get()}) host_.stage->addChild(layer);
 
     main_ = std::make_unique<Main>(context_);
@@ -61,8 +57,6 @@ CEngine::~CEngine() {
     analytics_.reset();
     ads_.reset();
     config_.reset();
-    DefsGame::reset();
-    Defs::reset();
 }
 
 void CEngine::setUpMobileServices() {
@@ -70,7 +64,7 @@ void CEngine::setUpMobileServices() {
     ads_->setAdNetwork(Ads::bannerUnit(), Ads::interstitialUnit(), Ads::companionUnit());
     if (host_.analytics && host_.analytics->isSupported()) {
         analytics_ = std::make_unique<TracedAnalytics>(host_.analytics, host_.events);
-        Defs::analytics = context_.analytics = analytics_.get();
+        context_.analytics = analytics_.get();
         analytics_->setAndroidApiKey(analyticsKey("ZUBO_ANALYTICS_ANDROID_KEY", "ZB7Q2M4K9T1X6C3R8V5N"));
         analytics_->setIosApiKey(analyticsKey("ZUBO_ANALYTICS_IOS_KEY", "ZI4W8P1D6F3H9J2L5S7G"));
         analytics_->startSession();
@@ -85,12 +79,12 @@ void CEngine::enterFrame() {
 
     context_.actors->update();
     main_->update();
-    CInputMouse::clear();
+    pointer_.clear();
 }
 
-void CEngine::pointerDown(double x, double y) { CInputMouse::keyDown(x, y); }
-void CEngine::pointerUp(double x, double y) { CInputMouse::keyUp(x, y); }
-void CEngine::pointerMove(double x, double y) { CInputMouse::move(x, y); }
+void CEngine::pointerDown(double x, double y) { pointer_.keyDown(x, y); }
+void CEngine::pointerUp(double x, double y) { pointer_.keyUp(x, y); }
+void CEngine::pointerMove(double x, double y) { pointer_.move(x, y); }
 
 void CEngine::deactivate() { context_.sound->stopAll(); }
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/CInputMouse.h"
 #include "game/core/GameContext.h"
 
 class ActorManager;
 class Ads;
-class CInputMouse;
 class Config;
 class DisplayObject;
 class Main;
@@ -42,6 +42,7 @@ private:
 
     HostServices& host_;
     GameContext context_;  // first made, last gone: everything below refers to it
+    CInputMouse pointer_;
     std::unique_ptr<Config> config_;
     std::unique_ptr<Ads> ads_;
     std::unique_ptr<TracedAnalytics> analytics_;

@@ -13,13 +13,13 @@
 #include "platform/HostServices.h"
 
 Main::Main(GameContext& ctx) : ctx_(ctx) {
-    Defs::main = ctx_.main = this;
+    ctx_.main = this;
     soundEngine_ = std::make_unique<SoundEngine>(*ctx_.host, *ctx_.config);
-    Defs::soundEngine = ctx_.sound = soundEngine_.get();
+    ctx_.sound = soundEngine_.get();
     bmpAniManager_ = std::make_unique<BmpAnimationManager>();
-    Defs::bmpAniManager = ctx_.sprites = bmpAniManager_.get();
+    ctx_.sprites = bmpAniManager_.get();
     gui_ = std::make_unique<GUIInterface>(*bmpAniManager_, ctx_.objects);
-    Defs::gui = ctx_.gui = gui_.get();
+    ctx_.gui = gui_.get();
 }
 
 Main::~Main() {
@@ -28,11 +28,6 @@ Main::~Main() {
     gui_.reset();
     bmpAniManager_.reset();
     soundEngine_.reset();
-    Defs::screenGame = nullptr;
-    Defs::gui = nullptr;
-    Defs::bmpAniManager = nullptr;
-    Defs::soundEngine = nullptr;
-    Defs::main = nullptr;
     ctx_.screen = nullptr;
     ctx_.gui = nullptr;
     ctx_.sprites = nullptr;
@@ -49,7 +44,7 @@ void Main::init() {
     ctx_.gui->setButtonFormat(&formatSize1);
 
     screenGame_ = std::make_unique<ScreenGame>(ctx_);
-    Defs::screenGame = ctx_.screen = screenGame_.get();
+    ctx_.screen = screenGame_.get();
     screenGame_->init();
     showScreenGame();
 }

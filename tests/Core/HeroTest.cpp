@@ -2,6 +2,7 @@
 
 #include "engine/Config.h"
 #include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
 #include "game/core/Hero.h"
 #include "game/run/HeroStateManager.h"
 #include "GameHarness.h"
@@ -84,9 +85,9 @@ TEST(Hero, WearingAFaceSetStoresItButTheCurrentSetWritesNothing) {
     game.step();
     EXPECT_EQ(game.stored("sprZuboFaceID"), "3");
     EXPECT_EQ(game.stored("zuboFacesAvailable_3"), "1");
-    EXPECT_EQ(DefsGame::zuboFacesAvailable[3], 1);
+    EXPECT_EQ(game.ctx().zuboFacesAvailable[3], 1);
     game.restart();
-    EXPECT_EQ(DefsGame::sprZuboFaceID, 3);
+    EXPECT_EQ(game.ctx().sprZuboFaceID, 3);
 }
 
 TEST(Hero, ADamagedStoredFaceSetFallsBackToTheFirst) {
@@ -99,7 +100,7 @@ TEST(Hero, ADamagedStoredFaceSetFallsBackToTheFirst) {
         QuietHero game;
         game.store().set("sprZuboFaceID", c.stored);
         game.restart();
-        EXPECT_EQ(DefsGame::sprZuboFaceID, c.worn);
+        EXPECT_EQ(game.ctx().sprZuboFaceID, c.worn);
         EXPECT_EQ(game.stored("sprZuboFaceID"), std::to_string(c.worn));  // the damaged value is replaced
     }
 }

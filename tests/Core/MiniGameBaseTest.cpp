@@ -3,6 +3,7 @@
 #include "engine/Config.h"
 #include "engine/gui/Panel.h"
 #include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
 #include "game/core/Hero.h"
 #include "game/core/LocalProgressBar.h"
 #include "game/core/RoomField.h"
@@ -14,7 +15,7 @@ namespace {
 // The harness with the test mini-game added after the game's own, as a new mini-game joins the table.
 struct BaseGame : GameHarness {
     explicit BaseGame(bool mobile = false) : GameHarness(options(mobile)) {
-        auto own = std::make_unique<TestMiniGame>();
+        auto own = std::make_unique<TestMiniGame>(ctx());
         game = own.get();
         slot = manager().addState(std::move(own), true);
         step();
@@ -61,14 +62,14 @@ TEST(MiniGameBase, ATapInTheFirstHalfSecondIsIgnoredAndTheStartingTapIsNotSeen) 
 TEST(MiniGameBase, AWinEndsOnceTurnsGreenAndMovesOnHalfASecondLater) {
     BaseGame g(true);
     g.startMiniGame(g.slot);
-    const int level = DefsGame::gameProgressLevel;
+    const int level = g.ctx().gameProgressLevel;
     g.game->finishWith = true;
     g.game->finishNow = true;
     g.step();
     EXPECT_EQ(g.game->doneCalls, 1);
     EXPECT_NEAR(g.color(4, 9).green, 0.967, 1e-9);  // all green at once, then the frame's first fade step
-    EXPECT_EQ(DefsGame::gameProgressLevel, level + 1);
-    EXPECT_EQ(DefsGame::gameProgressPoints, 10);
+    EXPECT_EQ(g.ctx().gameProgressLevel, level + 1);
+    EXPECT_EQ(g.ctx().gameProgressPoints, 10);
     EXPECT_EQ(g.hero().emotion(), Hero::FACE_HAPPY);
     EXPECT_EQ(g.analytics().events.back(), "Mini Game Done - HeroStateTestGame | " + std::to_string(level));
     EXPECT_TRUE(g.sawEvent("sound sfx_yes"));
@@ -86,7 +87,7 @@ TEST(MiniGameBase, ALossTurnsRedAndKeepsTheLevel) {
     g.step();
     EXPECT_NEAR(g.color(0, 15).red, 0.967, 1e-9);
     EXPECT_NEAR(g.color(0, 15).green, 0, 0.04);
-    EXPECT_EQ(DefsGame::gameProgressLevel, 1);
+    EXPECT_EQ(g.ctx().gameProgressLevel, 1);
     EXPECT_EQ(g.hero().emotion(), Hero::FACE_SAD);
     EXPECT_EQ(g.analytics().events.back(), "Mini Game Fail - HeroStateTestGame | 1");
     g.stepUntil([&] { return g.activeName() == "HeroStateDone"; }, 100);
@@ -112,7 +113,7 @@ TEST(MiniGameBase, HintsShowUntilTwoWinsAndTheCountIsStored) {
 TEST(MiniGameBase, TheBarIsDrawnOnlyWhilePlaying) {
     BaseGame g;
     g.activateState(g.slot);
-    DefsGame::localProgressBar->setProgressBarSize(1);
+    g.ctx().bar->setProgressBarSize(1);
     g.step(20);
     EXPECT_EQ(g.cell(0, 0).targetColor.green, 0);  // waiting for the tap: row 0 keeps black
     g.step(11);

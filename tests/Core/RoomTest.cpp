@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
 #include "game/core/Room.h"
 #include "game/core/RoomField.h"
 #include "game/run/HeroStateManager.h"
@@ -18,7 +19,7 @@ struct QuietGrid : GameHarness {
         room().hideGlow();
         step(40);
     }
-    Room& room() { return *DefsGame::room; }
+    Room& room() { return *ctx().room; }
 };
 }  // namespace
 
@@ -114,9 +115,5 @@ TEST(Room, SteadyGlowsPulseAndObeyTheFadingOutFlag) {
 TEST(DefsGame, ProgressLevels) {
     const std::pair<int, int> cases[] = {{0, 1}, {19, 1}, {20, 2}, {49, 2}, {50, 3}, {90, 4}, {140, 5},
                                          {200, 6}, {270, 7}, {350, 8}, {440, 9}};
-    for (auto [points, level] : cases) {
-        DefsGame::gameProgressPoints = points;
-        EXPECT_EQ(DefsGame::calcGameProgressLevel(), level) << points;
-    }
-    DefsGame::gameProgressPoints = 0;
+    for (auto [points, level] : cases) EXPECT_EQ(DefsGame::calcGameProgressLevel(points), level) << points;
 }

@@ -3,6 +3,7 @@
 #include "engine/Defs.h"
 #include "engine/gui/Label.h"
 #include "engine/gui/Panel.h"
+#include "game/core/GameContext.h"
 #include "game/core/ScreenGame.h"
 #include "game/run/HeroStateManager.h"
 #include "GameHarness.h"
@@ -14,7 +15,7 @@ struct Overlay : GameHarness {
         manager().isPlay = false;
         step(40);
     }
-    ScreenGame& screen() { return *Defs::screenGame; }
+    ScreenGame& screen() { return *ctx().screen; }
     std::string shown() { return screen().infoLabel()->txt->source(); }
 };
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/Defs.h"
 #include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
 #include "game/core/Hero.h"
 #include "game/run/HeroStateManager.h"
 #include "GameHarness.h"
@@ -86,10 +87,10 @@ TEST(Sequencer, CountersAreLoweredByTheirMinimumBeforeEachRun) {
 TEST(Sequencer, ANegativeIndexChangesNothing) {
     FullPool game;
     HeroState* before = game.activeState();
-    const int counter = DefsGame::LevelCounter;
+    const int counter = game.ctx().LevelCounter;
     game.manager().setActiveByID(-1);
     EXPECT_EQ(game.activeState(), before);
-    EXPECT_EQ(DefsGame::LevelCounter, counter);
+    EXPECT_EQ(game.ctx().LevelCounter, counter);
 }
 
 TEST(Sequencer, EverySixthCountedActivationAsksForAnInterstitial) {
@@ -111,7 +112,7 @@ TEST(Sequencer, EverySixthCountedActivationAsksForAnInterstitial) {
     game.ads().ready = true;
     for (int i = 0; i < 6; ++i) game.manager().setActiveByID(5);  // replays count too
     EXPECT_EQ(game.ads().calls.back(), "show");
-    EXPECT_EQ(DefsGame::LevelCounter, 12);
+    EXPECT_EQ(game.ctx().LevelCounter, 12);
 }
 
 TEST(Sequencer, StartUpOnAPhoneSetsUpAdsAndAnalytics) {
@@ -129,5 +130,5 @@ TEST(Sequencer, OnTheDesktopThereAreNoAdsOrAnalytics) {
     for (int i = 0; i < 12; ++i) game.manager().setActiveByID(4);
     EXPECT_TRUE(game.ads().calls.empty());
     EXPECT_TRUE(game.analytics().calls.empty());
-    EXPECT_EQ(Defs::analytics, nullptr);
+    EXPECT_EQ(game.ctx().analytics, nullptr);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
 #include "game/core/LocalProgressBar.h"
 #include "game/core/Room.h"
 #include "game/run/HeroStateManager.h"
@@ -11,9 +12,9 @@ struct Bar : GameHarness {
     Bar() {
         step();
         manager().isPlay = false;
-        DefsGame::room->setColorAll(0, 0, 0);
+        ctx().room->setColorAll(0, 0, 0);
     }
-    LocalProgressBar& bar() { return *DefsGame::localProgressBar; }
+    LocalProgressBar& bar() { return *ctx().bar; }
     // Which columns of row 0 blinked to the given colour.
     std::string blinked(double r, double g, double b) {
         std::string s;
@@ -49,7 +50,7 @@ TEST(TimeBar, ChangesBlinkTheColumnsTheyCross) {
     };
     Bar game;
     for (const Case& c : cases) {
-        DefsGame::room->setColorAll(0, 0, 0);
+        game.ctx().room->setColorAll(0, 0, 0);
         game.bar().setProgressBarSize(c.from);
         game.bar().addProgressBarSize(c.change);
         EXPECT_EQ(game.blinked(c.r, c.g, c.b), c.columns) << c.from << " " << c.change;

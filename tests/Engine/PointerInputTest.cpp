@@ -11,10 +11,11 @@ class PointerProbe : public Actor {
 public:
     explicit PointerProbe(EngineContext& ctx) : Actor(ctx) {}
     void update() override {
-        seen = {CInputMouse::left, CInputMouse::leftDown, CInputMouse::leftUp, CInputMouse::x, CInputMouse::y};
+        const CInputMouse& p = *engine().pointer;
+        seen = {p.left, p.leftDown, p.leftUp, p.x, p.y};
         if (clearMidFrame) {
-            CInputMouse::clear();
-            afterClear = {CInputMouse::left, CInputMouse::leftDown, CInputMouse::leftUp, CInputMouse::x, CInputMouse::y};
+            engine().pointer->clear();
+            afterClear = {p.left, p.leftDown, p.leftUp, p.x, p.y};
         }
     }
     struct State {

@@ -16,7 +16,7 @@ struct Sounds : GameHarness {
         engine().playMusicMenu(false, false);
         step();
     }
-    SoundEngine& engine() { return *Defs::soundEngine; }
+    SoundEngine& engine() { return *ctx().sound; }
     double volumeOf(SoundChannel* c) { return c ? audio().volume(c->id) : -1; }
 };
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/Color4V.h"
+#include "engine/EngineContext.h"
 #include "engine/Utils.h"
-#include "GameHarness.h"
 #include "PixelCompare.h"
 #include "platform/Bitmap.h"
+#include "platform/HostServices.h"
 #include "platform/Image.h"
+#include "platform/RandomSource.h"
 #include "platform/SoftwareCanvas.h"
 
 TEST(Utils, PriceStrings) {
@@ -47,13 +49,18 @@ TEST(Utils, SetColorTintsAWhiteBitmapExactly) {
     EXPECT_EQ(canvas.pixel(5, 5), 0x000000u);
 }
 
+// The draws need only a random source under them, no game.
 TEST(Utils, RandomRoundingsHaveTheirRanges) {
-    GameHarness game;
-    game.random().script({0.0, 0.04, 0.05, 0.999, 0.0, 0.999});
-    EXPECT_EQ(Utils::randomRound(11), 0);
-    EXPECT_EQ(Utils::randomRound(11), 0);   // 0.44 rounds down
-    EXPECT_EQ(Utils::randomRound(11), 1);   // 0.55 rounds up
-    EXPECT_EQ(Utils::randomRound(11), 11);
-    EXPECT_EQ(Utils::randomFloor(9), 0);
-    EXPECT_EQ(Utils::randomFloor(9), 8);
+    RandomSource random;
+    HostServices host;
+    host.random = &random;
+    EngineContext ctx;
+    ctx.host = &host;
+    random.script({0.0, 0.04, 0.05, 0.999, 0.0, 0.999});
+    EXPECT_EQ(ctx.randomRound(11), 0);
+    EXPECT_EQ(ctx.randomRound(11), 0);   // 0.44 rounds down
+    EXPECT_EQ(ctx.randomRound(11), 1);   // 0.55 rounds up
+    EXPECT_EQ(ctx.randomRound(11), 11);
+    EXPECT_EQ(ctx.randomFloor(9), 0);
+    EXPECT_EQ(ctx.randomFloor(9), 8);
 }

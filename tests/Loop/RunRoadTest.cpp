@@ -60,12 +60,12 @@ TEST(RunRoad, SevenWinsCollectTwoHundredEightyCoins) {
             ASSERT_GT(game.stepUntil([&] { return game.activeName() == "HeroStateSleep"; }, 400), 0) << win;
         }
     }
-    EXPECT_EQ(DefsGame::gameProgressLevel, 8);
+    EXPECT_EQ(game.ctx().gameProgressLevel, 8);
     ASSERT_GT(game.waitForMenu(), 0);
-    EXPECT_EQ(DefsGame::gamePoints, 280);
+    EXPECT_EQ(game.ctx().gamePoints, 280);
     EXPECT_EQ(game.stored("gamePoints"), "280");
     EXPECT_TRUE(game.sawEvent("analytics GAME FINISHED"));
-    EXPECT_EQ(DefsGame::gameProgressLevel, 1);  // a new run
+    EXPECT_EQ(game.ctx().gameProgressLevel, 1);  // a new run
 }
 
 TEST(RunRoad, TheNextMiniGameStartsAboutTwoPointSevenSecondsAfterAWin) {
@@ -83,7 +83,7 @@ TEST(RunRoad, LosingTheFirstAndFinishingCollectsNothing) {
     game.tapCell(6, 8);  // Finish
     EXPECT_TRUE(game.sawEvent("analytics [DONE] Btn Finish touched"));
     ASSERT_GT(game.waitForMenu(), 0);
-    EXPECT_EQ(DefsGame::gamePoints, 33);
+    EXPECT_EQ(game.ctx().gamePoints, 33);
     EXPECT_EQ(game.stored("gamePoints"), "33");
 }
 
@@ -103,11 +103,11 @@ TEST(RunRoad, AReplayThatCannotBePaidIsRefusedAndFinishCountsCoinByCoin) {
     EXPECT_EQ(game.stored("gamePoints"), "25");
     game.tapCell(6, 9);  // Finish
     game.step();
-    const int before = DefsGame::gamePoints;
+    const int before = game.ctx().gamePoints;
     game.step();
-    EXPECT_EQ(DefsGame::gamePoints, before + 1);  // one coin a frame
+    EXPECT_EQ(game.ctx().gamePoints, before + 1);  // one coin a frame
     ASSERT_GT(game.waitForMenu(), 0);
-    EXPECT_EQ(DefsGame::gamePoints, 85);
+    EXPECT_EQ(game.ctx().gamePoints, 85);
     EXPECT_EQ(game.stored("gamePoints"), "85");
 }
 
@@ -123,9 +123,9 @@ TEST(RunRoad, APaidReplayStoresAtOnceAndReplaysAtTheSameLevel) {
     EXPECT_EQ(game.stored("gamePoints"), "70");
     EXPECT_TRUE(game.sawEvent("analytics [DONE] Btn Replay touched"));
     ASSERT_GT(game.stepUntil([&] { return game.activeName() == "HeroStateSleep"; }, 100), 0);
-    EXPECT_EQ(DefsGame::gameProgressLevel, 3);
+    EXPECT_EQ(game.ctx().gameProgressLevel, 3);
     game.playSleep(true);
-    EXPECT_EQ(DefsGame::gameProgressLevel, 4);
+    EXPECT_EQ(game.ctx().gameProgressLevel, 4);
 }
 
 TEST(RunRoad, ChoicesBeforeTheMarkersHaveFadedInAreIgnored) {

@@ -21,7 +21,7 @@ constexpr StateId AVOID = StateId::AvoidFallingPixels;
 using Game = HeroStateAvoidFallingPixels;
 
 Game* start(GameHarness& game, int level) {
-    DefsGame::gameProgressLevel = level;
+    game.ctx().gameProgressLevel = level;
     game.startMiniGame(AVOID);
     return game.active<Game>();
 }
@@ -77,8 +77,8 @@ bool isColor(const Color4V& c, double r, double g, double b) {
     return std::abs(c.red - r) < 1e-9 && std::abs(c.green - g) < 1e-9 && std::abs(c.blue - b) < 1e-9;
 }
 
-bool hasLabel(const std::string& text) {
-    for (const auto& l : Defs::gui->labels())
+bool hasLabel(GameHarness& game, const std::string& text) {
+    for (const auto& l : game.ctx().gui->labels())
         if (l->txt && l->txt->text() == text) return true;
     return false;
 }
@@ -86,7 +86,7 @@ bool hasLabel(const std::string& text) {
 
 TEST(AvoidFallingPixels, BoardAtActivation) {
     GameHarness game;
-    DefsGame::gameProgressLevel = 1;
+    game.ctx().gameProgressLevel = 1;
     game.activateState(AVOID);
     game.step(40);
     auto* g = game.active<Game>();
@@ -120,14 +120,14 @@ TEST(AvoidFallingPixels, CarefulPlayerSurvivesTwentySecondsAtLevel1) {
         if (game.hero().currentX != x) ++moves;
         ++frames;
         if (frames == 600) {
-            EXPECT_NEAR(DefsGame::localProgressBar->getProgressBarSize(), 0.5, 1e-9);
+            EXPECT_NEAR(game.ctx().bar->getProgressBarSize(), 0.5, 1e-9);
         }
     }
     ASSERT_TRUE(over(*g));
     EXPECT_TRUE(g->isQuestSolved);
     EXPECT_EQ(frames, 1200);
     EXPECT_GT(moves, 0);
-    EXPECT_EQ(DefsGame::gameProgressLevel, 2);
+    EXPECT_EQ(game.ctx().gameProgressLevel, 2);
     // Landed pixels stack up as solid white cells.
     int landed = 0;
     for (int x = 0; x < 9; ++x)
@@ -278,11 +278,11 @@ TEST(AvoidFallingPixels, DirectionHintFadesAfterTheFirstMoveAndIsRemovedOnDeacti
     pressButton(game, true);
     game.step(2);
     EXPECT_LT(g->lblDir->txt->alpha, before);
-    ASSERT_TRUE(hasLabel("<          >"));
+    ASSERT_TRUE(hasLabel(game, "<          >"));
     stepWithPick(game, *g, 5);
     game.stepUntil([&] { return game.activeName() == "HeroStateDone"; }, 400);
     EXPECT_EQ(g->lblDir, nullptr);
-    EXPECT_FALSE(hasLabel("<          >"));
+    EXPECT_FALSE(hasLabel(game, "<          >"));
     EXPECT_TRUE(g->activeTiles.empty());
 }
 
@@ -290,7 +290,7 @@ TEST(AvoidFallingPixels, NoDirectionHintOnceWonTwice) {
     GameHarness game;
     game.ctx().config->setConfig("hint_HeroStateAvoidFallingPixels", 2);
     game.restart();
-    DefsGame::gameProgressLevel = 1;
+    game.ctx().gameProgressLevel = 1;
     game.activateState(AVOID);
     game.step(40);
     auto* g = game.active<Game>();

@@ -7,6 +7,7 @@
 #include "engine/Defs.h"
 #include "engine/gui/GUIInterface.h"
 #include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
 #include "game/core/Hero.h"
 #include "game/core/LocalProgressBar.h"
 #include "game/core/RoomField.h"
@@ -31,7 +32,7 @@ struct Cars : ::testing::Test {
     HeroStateCars* g = nullptr;
 
     void activate(int level) {
-        DefsGame::gameProgressLevel = level;
+        game.ctx().gameProgressLevel = level;
         game.activateState(INDEX);
         g = game.active<HeroStateCars>();
         ASSERT_NE(g, nullptr);
@@ -63,7 +64,7 @@ struct Cars : ::testing::Test {
         return int(std::count(played.begin(), played.end(), name));
     }
     bool dirHintExists() const {
-        for (const auto& l : Defs::gui->labels())
+        for (const auto& l : game.ctx().gui->labels())
             if (l.get() == g->lblDir && g->lblDir) return true;
         return false;
     }

@@ -8,6 +8,7 @@
 #include "engine/Defs.h"
 #include "engine/gui/Panel.h"
 #include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
 #include "game/core/Hero.h"
 #include "game/core/LocalProgressBar.h"
 #include "game/core/RoomField.h"
@@ -30,7 +31,7 @@ struct CrossRiver : ::testing::Test {
     HeroStateCrossRiver* g = nullptr;
 
     void activate(int level, const std::vector<double>& randoms = fastLogs()) {
-        DefsGame::gameProgressLevel = level;
+        game.ctx().gameProgressLevel = level;
         game.random().script(randoms);
         game.activateState(INDEX);
         g = game.active<HeroStateCrossRiver>();
@@ -57,7 +58,7 @@ struct CrossRiver : ::testing::Test {
         }
         hop();
     }
-    double bar() const { return DefsGame::localProgressBar->getProgressBarSize(); }
+    double bar() const { return game.ctx().bar->getProgressBarSize(); }
     bool lost() const { return g->stateValue() == DefsGame::GAME_COMPLITE && !g->isQuestSolved; }
     bool won() const { return g->stateValue() == DefsGame::GAME_COMPLITE && g->isQuestSolved; }
 };
@@ -73,7 +74,7 @@ TEST_F(CrossRiver, ActivationBuildsTheRiverTypesTheInstructionAndShowsTheHintOve
     EXPECT_EQ(game.hero().currentX, 4);
     EXPECT_EQ(game.hero().currentY, 12);
     ASSERT_NE(g->panelHint, nullptr);
-    EXPECT_EQ(g->panelHint->spr()->parent(), Defs::GUI);
+    EXPECT_EQ(g->panelHint->spr()->parent(), game.ctx().guiLayer);
     EXPECT_EQ(g->infoText, "<font color='#ffffff'>Cross The </font><font color='#0099ff'>River</font>"
                            "<font color='#ffffff'></font>");
     game.step(120);
@@ -170,7 +171,7 @@ TEST_F(CrossRiver, HoppingFromLogToLogAndGrassFillsTheBarAndWinsAtLevelOne) {
     }
     EXPECT_TRUE(won());
     EXPECT_GE(hops, 12);  // from half, twelve would do without the drain
-    EXPECT_EQ(DefsGame::gameProgressLevel, 2);
+    EXPECT_EQ(game.ctx().gameProgressLevel, 2);
     game.step(31);
     EXPECT_EQ(game.activeName(), "HeroStateDone");
     EXPECT_TRUE(g->cars.empty());
@@ -182,7 +183,7 @@ TEST_F(CrossRiver, LandingInTheWaterLosesBeforeTheBarCounts) {
     hop();
     ASSERT_TRUE(lineAt(11).water);
     ASSERT_FALSE(lineAt(11).covers(4));  // the log is still at the left edge
-    DefsGame::localProgressBar->setProgressBarSize(0.97);  // this hop would fill it
+    game.ctx().bar->setProgressBarSize(0.97);  // this hop would fill it
     hop();
     EXPECT_TRUE(lost());
     EXPECT_EQ(bar(), 0.97);

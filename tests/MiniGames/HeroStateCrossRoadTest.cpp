@@ -8,6 +8,7 @@
 #include "engine/Defs.h"
 #include "engine/gui/Panel.h"
 #include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
 #include "game/core/Hero.h"
 #include "game/core/LocalProgressBar.h"
 #include "game/core/RoomField.h"
@@ -30,7 +31,7 @@ struct CrossRoad : ::testing::Test {
     HeroStateCrossRoad* g = nullptr;
 
     void activate(int level, const std::vector<double>& randoms = slowCars()) {
-        DefsGame::gameProgressLevel = level;
+        game.ctx().gameProgressLevel = level;
         game.random().script(randoms);
         game.activateState(INDEX);
         g = game.active<HeroStateCrossRoad>();
@@ -75,7 +76,7 @@ TEST_F(CrossRoad, ActivationBuildsTheLandscapeTypesTheInstructionAndShowsTheHint
     EXPECT_EQ(game.hero().currentY, 12);
     EXPECT_TRUE(game.hero().visible);
     ASSERT_NE(g->panelHint, nullptr);
-    EXPECT_EQ(g->panelHint->spr()->parent(), Defs::OBJECTS);
+    EXPECT_EQ(g->panelHint->spr()->parent(), game.ctx().objects);
     EXPECT_EQ(g->infoText, "<font color='#ffffff'>Cross The </font><font color='#555555'>Road</font>"
                            "<font color='#ffffff'></font>");
     game.step(120);
@@ -140,11 +141,11 @@ TEST_F(CrossRoad, PressesInTheFirstSecondOfPlayAreIgnoredAndCarsStandStill) {
     EXPECT_EQ(g->stateValue(), HOP);
     EXPECT_FALSE(lineAt(10).road);  // not hopped: the first road is still in row 9
     EXPECT_EQ(lineAt(9).x, carX);
-    EXPECT_EQ(DefsGame::localProgressBar->getProgressBarSize(), 0);
+    EXPECT_EQ(game.ctx().bar->getProgressBarSize(), 0);
     EXPECT_EQ(jumps(), 0);
     hop();
     EXPECT_EQ(jumps(), 1);
-    EXPECT_DOUBLE_EQ(DefsGame::localProgressBar->getProgressBarSize(), 0.045);
+    EXPECT_DOUBLE_EQ(game.ctx().bar->getProgressBarSize(), 0.045);
     EXPECT_LT(lineAt(10).x, carX);  // the old row 9, now one row down, drives
 }
 
@@ -155,7 +156,7 @@ TEST_F(CrossRoad, HoldingThePointerDownHopsOnce) {
     game.release(180, 320);
     game.step();
     EXPECT_EQ(jumps(), 1);
-    EXPECT_DOUBLE_EQ(DefsGame::localProgressBar->getProgressBarSize(), 0.045);
+    EXPECT_DOUBLE_EQ(game.ctx().bar->getProgressBarSize(), 0.045);
     EXPECT_TRUE(lineAt(10).road);  // the first road, one row down
     EXPECT_EQ(g->cars.size(), 15u);
 }
@@ -164,11 +165,11 @@ TEST_F(CrossRoad, TwentyThreeHopsAcrossWinAtLevelOne) {
     startHopping(1);
     hop(22);
     EXPECT_FALSE(won());
-    EXPECT_NEAR(DefsGame::localProgressBar->getProgressBarSize(), 0.99, 1e-9);
+    EXPECT_NEAR(game.ctx().bar->getProgressBarSize(), 0.99, 1e-9);
     hop();
     EXPECT_TRUE(won());
     EXPECT_EQ(jumps(), 23);
-    EXPECT_EQ(DefsGame::gameProgressLevel, 2);
+    EXPECT_EQ(game.ctx().gameProgressLevel, 2);
     game.step(31);
     EXPECT_EQ(game.activeName(), "HeroStateDone");
     EXPECT_TRUE(g->cars.empty());
@@ -182,7 +183,7 @@ TEST_F(CrossRoad, HoppingOntoACarLoses) {
     ASSERT_FALSE(lost());
     hop();
     EXPECT_TRUE(lost());
-    EXPECT_NEAR(DefsGame::localProgressBar->getProgressBarSize(), 0.09, 1e-9);  // no gain for a fatal hop
+    EXPECT_NEAR(game.ctx().bar->getProgressBarSize(), 0.09, 1e-9);  // no gain for a fatal hop
 }
 
 TEST_F(CrossRoad, ACarReachingTheWaitingCreatureLosesOnThatFrame) {
@@ -201,7 +202,7 @@ TEST_F(CrossRoad, AFatalTwentyThirdHopLosesWithTheBarAlmostFull) {
     ASSERT_GT(game.stepUntil([&] { return lineAt(11).covers(4); }, 400), 0);
     hop();
     EXPECT_TRUE(lost());
-    EXPECT_EQ(DefsGame::gameProgressLevel, 1);
+    EXPECT_EQ(game.ctx().gameProgressLevel, 1);
 }
 
 // At level 7 row 5 starts as a road, at level 1 as grass: after seven hops the creature waits on it.

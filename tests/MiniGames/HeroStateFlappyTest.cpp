@@ -26,7 +26,7 @@ int count(const std::vector<std::string>& names, const std::string& name) {
 // Starts Flappy at a level; `gap` scripts every wall's draw (nothing else draws during play but the noise
 // band, which may take some of the same values).
 HeroStateFlappy* start(GameHarness& game, int level, std::optional<double> gap = std::nullopt) {
-    DefsGame::gameProgressLevel = level;
+    game.ctx().gameProgressLevel = level;
     if (gap) game.random().script(std::vector<double>(3000, *gap));
     game.startMiniGame(FLAPPY);
     return game.active<HeroStateFlappy>();
@@ -75,7 +75,7 @@ TEST_P(FlappyLevels, ScrollsAndCountsWallsByLevel) {
             lastCoeff = f->moveCoeff;
             stepFrames.push_back(frame);
             if (f->maze[8][0] == 1) wallSteps.push_back(f->moveCoeff);
-            const double bar = DefsGame::localProgressBar->getProgressBarSize();
+            const double bar = game.ctx().bar->getProgressBarSize();
             if (bars.empty() ? bar > 0 : bar != bars.back()) bars.push_back(bar);
         }
         flyFrame(game, *f, targetRow(*f));
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(HeroStateFlappy, FlappyLevels,
 
 TEST(HeroStateFlappy, FirstFrameOfPlayDropsIntoRow8AndLightsIt) {
     GameHarness game;
-    DefsGame::gameProgressLevel = 1;
+    game.ctx().gameProgressLevel = 1;
     game.activateState(FLAPPY);
     game.step(31);
     EXPECT_EQ(game.hero().currentY, 7);
@@ -202,13 +202,13 @@ TEST(HeroStateFlappy, HintShowsUntilWonTwice) {
         GameHarness game;
         if (wonTwice) game.ctx().config->setConfig("hint_HeroStateFlappy", 2);
         game.restart();
-        const size_t panels = Defs::gui->panels().size();
+        const size_t panels = game.ctx().gui->panels().size();
         game.activateState(FLAPPY);
         game.step();
         EXPECT_EQ(game.active<HeroStateFlappy>()->panelHint != nullptr, !wonTwice);
-        EXPECT_EQ(Defs::gui->panels().size(), panels + (wonTwice ? 0 : 1));
+        EXPECT_EQ(game.ctx().gui->panels().size(), panels + (wonTwice ? 0 : 1));
         game.activateState(StateId::Sleep);  // leaving removes the hint
-        EXPECT_EQ(Defs::gui->panels().size(), panels);
+        EXPECT_EQ(game.ctx().gui->panels().size(), panels);
     }
 }
 

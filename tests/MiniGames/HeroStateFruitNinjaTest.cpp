@@ -6,6 +6,7 @@
 #include "engine/Defs.h"
 #include "engine/SoundEngine.h"
 #include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
 #include "game/core/Hero.h"
 #include "game/core/LocalProgressBar.h"
 #include "game/core/RoomField.h"
@@ -38,7 +39,7 @@ struct FruitNinja : ::testing::Test {
     HeroStateFruitNinja* fn = nullptr;
 
     void start(int level) {
-        DefsGame::gameProgressLevel = level;
+        game.ctx().gameProgressLevel = level;
         game.startMiniGame(INDEX);
         fn = game.active<HeroStateFruitNinja>();
         ASSERT_NE(fn, nullptr);
@@ -58,7 +59,7 @@ struct FruitNinja : ::testing::Test {
         for (const auto& f : fn->arrFruits) n += f->isActive;
         return n;
     }
-    double bar() const { return DefsGame::localProgressBar->getProgressBarSize(); }
+    double bar() const { return game.ctx().bar->getProgressBarSize(); }
     void waitUntilRisenTo(size_t i, int row) {
         ASSERT_GE(game.stepUntil([&] { return fruit(i).idY <= row; }, 200), 0);
     }
@@ -87,11 +88,11 @@ struct FruitNinja : ::testing::Test {
 }  // namespace
 
 TEST_F(FruitNinja, TypesItsInstructionOverAnEmptyBarAndHidesZubo) {
-    DefsGame::gameProgressLevel = 1;
+    game.ctx().gameProgressLevel = 1;
     game.activateState(INDEX);
     game.step(200);
     EXPECT_NE(game.label("Catch all pixels\nbut avoid Zubo"), nullptr);
-    EXPECT_EQ(Defs::soundEngine->musicGameName(), "sfx_loop8");
+    EXPECT_EQ(game.ctx().sound->musicGameName(), "sfx_loop8");
     EXPECT_FALSE(game.hero().visible);
     EXPECT_EQ(game.hero().emotion(), Hero::FACE_BAD);
     EXPECT_EQ(bar(), 0);
@@ -116,7 +117,7 @@ TEST_F(FruitNinja, SlidingAcrossTwoVolleysCatchesEightPixelsAndWinsAtLevelOne) {
         }
     }
     EXPECT_TRUE(won());
-    EXPECT_EQ(DefsGame::gameProgressLevel, 2);
+    EXPECT_EQ(game.ctx().gameProgressLevel, 2);
     EXPECT_EQ(game.hero().emotion(), Hero::FACE_HAPPY);
     EXPECT_EQ(played("sfx_ninja"), 7);  // the winning catch plays the win instead
 
@@ -207,7 +208,7 @@ TEST_F(FruitNinja, AtLevelSevenAVolleyIsLargerAndOneMissAfterFourCatchesLoses) {
     EXPECT_NEAR(bar(), 4 * 0.04, 1e-9);  // four catches at level 1 would survive a miss
     game.stepUntil([&] { return !playing(); }, 300);
     EXPECT_TRUE(lost());
-    EXPECT_EQ(DefsGame::gameProgressLevel, 7);
+    EXPECT_EQ(game.ctx().gameProgressLevel, 7);
 }
 
 TEST(FruitNinjaLevels, VolleySizesAndCatchValuesFollowTheLevelTable) {
@@ -223,7 +224,7 @@ TEST(FruitNinjaLevels, VolleySizesAndCatchValuesFollowTheLevelTable) {
         SCOPED_TRACE(c.level);
         EXPECT_NEAR(HeroStateFruitNinja::catchValue(c.level), c.perPixel, 5e-5);
         for (int draw : {0, 3}) {
-            DefsGame::gameProgressLevel = c.level;
+            game.ctx().gameProgressLevel = c.level;
             game.startMiniGame(INDEX);
             auto* fn = game.active<HeroStateFruitNinja>();
             game.random().script({draw == 0 ? 0.0 : 0.95});
@@ -234,7 +235,7 @@ TEST(FruitNinjaLevels, VolleySizesAndCatchValuesFollowTheLevelTable) {
             EXPECT_EQ(bombs, 1);
         }
         // Catches add up in the bar's own arithmetic, which decides the count at level 7.
-        LocalProgressBar* bar = DefsGame::localProgressBar;
+        LocalProgressBar* bar = game.ctx().bar;
         bar->setProgressBarSize(0);
         int caught = 0;
         while (bar->getProgressBarSize() < 1 && caught < 100) {

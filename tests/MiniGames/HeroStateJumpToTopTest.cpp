@@ -6,6 +6,7 @@
 
 #include "engine/Defs.h"
 #include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
 #include "game/core/Hero.h"
 #include "game/core/LocalProgressBar.h"
 #include "game/core/RoomField.h"
@@ -17,7 +18,7 @@ constexpr StateId JUMP = StateId::JumpToTop;
 using Game = HeroStateJumpToTop;
 
 Game* start(GameHarness& game, int level) {
-    DefsGame::gameProgressLevel = level;
+    game.ctx().gameProgressLevel = level;
     game.startMiniGame(JUMP);
     return game.active<Game>();
 }
@@ -63,7 +64,7 @@ bool isColor(const Color4V& c, double r, double g, double b) {
 
 TEST(JumpToTop, BoardAtActivation) {
     GameHarness game;
-    DefsGame::gameProgressLevel = 1;
+    game.ctx().gameProgressLevel = 1;
     game.activateState(JUMP);
     game.step(40);
     auto* g = game.active<Game>();
@@ -198,7 +199,7 @@ TEST(JumpToTop, CreatureAboveOrRisingLandsOnItsWayDown) {
         EXPECT_GT(frames, 5);
         EXPECT_EQ(g->stateValue(), SCROLL);
         EXPECT_EQ(game.hero().currentY, 7);
-        EXPECT_DOUBLE_EQ(DefsGame::localProgressBar->getProgressBarSize(), 0.2);
+        EXPECT_DOUBLE_EQ(game.ctx().bar->getProgressBarSize(), 0.2);
         EXPECT_EQ(game.hero().emotion(), Hero::FACE_GOOD);
         EXPECT_EQ(game.audio().played().back(), "sfx_flappyOk");
         // The red band had covered the floor and the creature's row; only the platform decided.

@@ -5,6 +5,7 @@
 
 #include "engine/Defs.h"
 #include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
 #include "game/core/Hero.h"
 #include "game/core/LocalProgressBar.h"
 #include "game/core/RoomField.h"
@@ -41,7 +42,7 @@ struct Match2 : ::testing::Test {
     HeroStateMatch2* g = nullptr;
 
     void activate(int level, const Board& board) {
-        DefsGame::gameProgressLevel = level;
+        game.ctx().gameProgressLevel = level;
         const unsigned types = HeroStateMatch2::tileTypesAt(level);
         std::vector<double> draws;
         int zubo = 2;
@@ -117,7 +118,7 @@ class Match2Draws : public Match2, public ::testing::WithParamInterface<Match2Dr
 
 TEST_P(Match2Draws, RandomTilesRoundTheDrawHalvesUp) {
     const Match2Draw d = GetParam();
-    DefsGame::gameProgressLevel = d.level;
+    game.ctx().gameProgressLevel = d.level;
     game.random().script(std::vector<double>(108, d.draw));
     game.activateState(INDEX);
     g = game.active<HeroStateMatch2>();
@@ -231,7 +232,7 @@ TEST_F(Match2, WithNothingToRemoveTheClockLosesAtLevelOne) {
     game.tapCell(3, 8);
     EXPECT_EQ(game.stepUntil([&] { return !playing(); }, 10000), 7693 - 2);  // the first two frames are counted
     EXPECT_FALSE(g->isQuestSolved);
-    EXPECT_EQ(DefsGame::localProgressBar->getProgressBarSize(), 0);
+    EXPECT_EQ(game.ctx().bar->getProgressBarSize(), 0);
     EXPECT_EQ(game.audio().played().back(), "sfx_no");
 }
 
@@ -249,10 +250,10 @@ TEST_P(Match2Clocks, TheBarDrainsByTheLevelsRate) {
     const Match2Clock c = GetParam();
     start(c.level, noGroups());
     EXPECT_EQ(g->tileTypes, c.types);
-    const double afterFill = DefsGame::localProgressBar->getProgressBarSize();  // the fill frame drains once
+    const double afterFill = game.ctx().bar->getProgressBarSize();  // the fill frame drains once
     EXPECT_NEAR(afterFill, 1 - c.perFrame, 1e-12);
     game.step(100);
-    EXPECT_NEAR(DefsGame::localProgressBar->getProgressBarSize(), 1 - 101 * c.perFrame, 1e-9);
+    EXPECT_NEAR(game.ctx().bar->getProgressBarSize(), 1 - 101 * c.perFrame, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Match2Clocks,

@@ -10,6 +10,7 @@
 #include "engine/Defs.h"
 #include "engine/gui/Label.h"
 #include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
 #include "game/core/Hero.h"
 #include "game/core/LocalProgressBar.h"
 #include "game/core/RoomField.h"
@@ -42,7 +43,7 @@ std::vector<double> serpentineDraws(const std::set<GridCell>& red = {}) {
 }
 
 HeroStateMaze* start(GameHarness& game, int level, const std::vector<double>& draws) {
-    DefsGame::gameProgressLevel = level;
+    game.ctx().gameProgressLevel = level;
     game.activateState(MAZE);
     game.step(31);
     game.random().script(draws);  // the maze is drawn on the frame of the starting tap
@@ -73,7 +74,7 @@ int plays(GameHarness& game, const std::string& name) {
 
 TEST(HeroStateMaze, BuildsTheMazeOnTheStartingTap) {
     GameHarness game;
-    DefsGame::gameProgressLevel = 1;
+    game.ctx().gameProgressLevel = 1;
     game.activateState(MAZE);
     game.step(31);
     EXPECT_FALSE(game.hero().visible);
@@ -97,7 +98,7 @@ TEST(HeroStateMaze, BuildsTheMazeOnTheStartingTap) {
     EXPECT_FALSE(game.cell(8, 14).isGlowHide);
     EXPECT_TRUE(game.hero().visible);
     EXPECT_EQ(std::make_pair(game.hero().currentX, game.hero().currentY), std::make_pair(0, 2));
-    EXPECT_DOUBLE_EQ(DefsGame::localProgressBar->getProgressBarSize(), 0.99999);
+    EXPECT_DOUBLE_EQ(game.ctx().bar->getProgressBarSize(), 0.99999);
 }
 
 TEST(HeroStateMaze, SlidingAlongTheSerpentineReachesTheCoin) {
@@ -169,7 +170,7 @@ TEST(HeroStateMaze, TheBarRunsOutAfter1000Frames) {
 
 TEST(HeroStateMaze, AFingerHeldFromTheStartingTapMovesOnTheNextFrame) {
     GameHarness game;
-    DefsGame::gameProgressLevel = 1;
+    game.ctx().gameProgressLevel = 1;
     game.activateState(MAZE);
     game.step(31);
     game.random().script(serpentineDraws());
@@ -215,7 +216,7 @@ TEST(HeroStateMaze, RandomMazesSpanAllRoomsWithTheCoinFarthestAway) {
         GameHarness::Options options;
         options.seed = seed;
         GameHarness game(options);
-        DefsGame::gameProgressLevel = 1;
+        game.ctx().gameProgressLevel = 1;
         game.startMiniGame(MAZE);
         const auto& maze = game.active<HeroStateMaze>()->maze;
         // Distances over passages from the start, counting the coin's cell as open.

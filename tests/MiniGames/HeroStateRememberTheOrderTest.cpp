@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
 #include "game/core/Hero.h"
 #include "game/core/LocalProgressBar.h"
 #include "game/minigames/RememberTheOrder/HeroStateRememberTheOrder.h"
@@ -19,7 +20,7 @@ struct RememberTheOrder : ::testing::Test {
     GameHarness game;
 
     HeroStateRememberTheOrder* activate(int level, const std::vector<int>& row) {
-        DefsGame::gameProgressLevel = level;
+        game.ctx().gameProgressLevel = level;
         std::vector<double> randoms;
         for (int c : row) randoms.push_back(drawFor(c));
         game.random().script(randoms);
@@ -51,7 +52,7 @@ TEST_F(RememberTheOrder, ShowsTheRowAndButtonsUntilTheTapThenGreysTheRow) {
     HeroStateRememberTheOrder* g = activate(1, {SALMON, GREEN, BLUE});
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->arrColorInGame, (std::vector<int>{SALMON, GREEN, BLUE}));
-    EXPECT_FALSE(DefsGame::localProgressBar->isUse);
+    EXPECT_FALSE(game.ctx().bar->isUse);
     EXPECT_EQ(soundsPlayed("sfx_loop6"), 1);
     game.step(300);  // looking as long as one likes
     expectColor(game.color(3, 7), 1, 0.34, 0.25);
@@ -87,7 +88,7 @@ TEST_F(RememberTheOrder, RepeatingTheRowWinsAtLevelOne) {
     pressButton(BLUE);
     EXPECT_EQ(g->stateValue(), DefsGame::GAME_COMPLITE);
     EXPECT_TRUE(g->isQuestSolved);
-    EXPECT_EQ(DefsGame::gameProgressLevel, 2);
+    EXPECT_EQ(game.ctx().gameProgressLevel, 2);
     EXPECT_EQ(soundsPlayed("sfx_selectFace"), 3);
     EXPECT_EQ(game.stepUntil([&] { return game.activeName() == "HeroStateDone"; }, 40), 31);
 }
@@ -98,7 +99,7 @@ TEST_F(RememberTheOrder, TheFirstWrongColourLoses) {
     pressButton(BLUE);
     EXPECT_EQ(g->stateValue(), DefsGame::GAME_COMPLITE);
     EXPECT_FALSE(g->isQuestSolved);
-    EXPECT_EQ(DefsGame::gameProgressLevel, 1);
+    EXPECT_EQ(game.ctx().gameProgressLevel, 1);
     EXPECT_EQ(game.hero().emotion(), Hero::FACE_SAD);
     // A later press changes nothing: there is no second try.
     pressButton(GREEN);
@@ -132,7 +133,7 @@ TEST_F(RememberTheOrder, LevelSevenFillsRowSevenAndNeedsNineEntries) {
     EXPECT_NE(g->stateValue(), DefsGame::GAME_COMPLITE);
     pressButton(row.back(), 15);
     EXPECT_TRUE(g->isQuestSolved);
-    EXPECT_EQ(DefsGame::gameProgressLevel, 8);
+    EXPECT_EQ(game.ctx().gameProgressLevel, 8);
 }
 
 TEST_F(RememberTheOrder, RowLengthAndPlaceByLevel) {
@@ -151,7 +152,7 @@ TEST_F(RememberTheOrder, RowLengthAndPlaceByLevel) {
 
 TEST_F(RememberTheOrder, ColoursAreDrawnWithGreenTwiceAsLikely) {
     // Nearest whole number to 2r: below 0.25 salmon, from 0.75 blue, green between.
-    DefsGame::gameProgressLevel = 2;
+    game.ctx().gameProgressLevel = 2;
     game.random().script({0.2499, 0.25, 0.7499, 0.75});
     game.activateState(INDEX);
     EXPECT_EQ(game.active<HeroStateRememberTheOrder>()->arrColorInGame, (std::vector<int>{SALMON, GREEN, GREEN, BLUE}));

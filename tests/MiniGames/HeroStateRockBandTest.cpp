@@ -5,6 +5,7 @@
 
 #include "engine/Defs.h"
 #include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
 #include "game/core/Hero.h"
 #include "game/core/LocalProgressBar.h"
 #include "game/core/RoomField.h"
@@ -28,13 +29,13 @@ struct RockBand : ::testing::Test {
     HeroStateRockBand* g = nullptr;
 
     void activate(int level) {
-        DefsGame::gameProgressLevel = level;
+        game.ctx().gameProgressLevel = level;
         game.activateState(INDEX);
         g = game.active<HeroStateRockBand>();
         ASSERT_NE(g, nullptr);
     }
     void start(int level) {
-        DefsGame::gameProgressLevel = level;
+        game.ctx().gameProgressLevel = level;
         game.startMiniGame(INDEX);
         g = game.active<HeroStateRockBand>();
         ASSERT_NE(g, nullptr);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
 #include "game/core/Hero.h"
 #include "game/core/LocalProgressBar.h"
 #include "game/core/RoomField.h"
@@ -45,7 +46,7 @@ struct Tetris : ::testing::Test {
     T* g = nullptr;
 
     void activate(int level, const std::vector<std::string>& rows) {
-        DefsGame::gameProgressLevel = level;
+        game.ctx().gameProgressLevel = level;
         game.random().script(drawsFor(rows));
         game.activateState(INDEX);
         g = game.active<T>();
@@ -61,7 +62,7 @@ struct Tetris : ::testing::Test {
     void tapField(int column, int fieldRow) { game.tapCell(column, T::FIELD_START_Y + fieldRow); }
     // A game that is over is in none of its phases.
     bool in(T::Phase p) const { return g->stateValue() == static_cast<int>(p); }
-    double bar() const { return DefsGame::localProgressBar->getProgressBarSize(); }
+    double bar() const { return game.ctx().bar->getProgressBarSize(); }
     bool waitForPresses() {
         return game.stepUntil([&] { return in(T::Phase::Pick) && !g->isFallDown; }, 200) > 0;
     }
@@ -123,7 +124,7 @@ TEST_F(Tetris, AGroupThatFillsTheBarWinsAtOnceWithoutARise) {
     EXPECT_TRUE(g->isQuestSolved);
     EXPECT_EQ(removalSounds(), 0);
     EXPECT_FALSE(g->isFallDown);
-    EXPECT_EQ(DefsGame::gameProgressLevel, 2);
+    EXPECT_EQ(game.ctx().gameProgressLevel, 2);
     ASSERT_GE(game.stepUntil([&] { return game.activeName() == "HeroStateDone"; }, 60), 0);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/gui/GUIInterface.h"
 #include "engine/SoundEngine.h"
 #include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
 #include "game/core/Hero.h"
 #include "game/core/LocalProgressBar.h"
 #include "game/core/RoomField.h"
@@ -34,7 +35,7 @@ struct TheLine : ::testing::Test {
     int playFrame = 0;
 
     void activate(int level) {
-        DefsGame::gameProgressLevel = level;
+        game.ctx().gameProgressLevel = level;
         game.activateState(INDEX);
         line = game.active<HeroStateTheLine>();
         ASSERT_NE(line, nullptr);
@@ -85,7 +86,7 @@ struct TheLine : ::testing::Test {
 
 TEST_F(TheLine, ActivationBuildsTheFunnelTheButtonsAndTheDirectionHint) {
     activate(1);
-    EXPECT_EQ(Defs::soundEngine->musicGameName(), "sfx_loop3");
+    EXPECT_EQ(game.ctx().sound->musicGameName(), "sfx_loop3");
     EXPECT_EQ(column(), 4);
     EXPECT_EQ(game.hero().currentY, HERO_ROW);
     EXPECT_TRUE(game.hero().visible);
@@ -193,7 +194,7 @@ TEST_F(TheLine, TheDirectionHintFollowsTheCreatureFadesFromTheFirstMoveAndGoesWi
     game.stepUntil([&] { return game.activeName() == "HeroStateDone"; }, 2000);
     ASSERT_EQ(game.activeName(), "HeroStateDone");
     EXPECT_EQ(line->lblDir, nullptr);
-    for (const auto& l : Defs::gui->labels()) EXPECT_NE(l.get(), hint);
+    for (const auto& l : game.ctx().gui->labels()) EXPECT_NE(l.get(), hint);
 }
 
 TEST_F(TheLine, NoHintOnceWonTwice) {
@@ -229,7 +230,7 @@ TEST_P(TheLineLevels, SteeringAlongThePathWinsAfterFifteenSeconds) {
     EXPECT_EQ(stepFrames.size(), c.rowSteps);
     ASSERT_GE(stepFrames.size(), 2u);
     EXPECT_EQ(stepFrames.back() - stepFrames[stepFrames.size() - 2], c.framesPerRow);
-    EXPECT_EQ(DefsGame::gameProgressLevel, c.level + 1);
+    EXPECT_EQ(game.ctx().gameProgressLevel, c.level + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TheLineLevels,

@@ -8,6 +8,7 @@
 #include "engine/Defs.h"
 #include "engine/gui/GUIInterface.h"
 #include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
 #include "game/core/Hero.h"
 #include "game/core/LocalProgressBar.h"
 #include "game/minigames/UpDown/HeroStateUpDown.h"
@@ -27,7 +28,7 @@ struct UpDown : ::testing::Test {
 
     // Steps 1 and 3 draw nothing (right after the start and after a block); the others draw one value.
     HeroStateUpDown* start(int level, std::vector<double> randoms = {}) {
-        DefsGame::gameProgressLevel = level;
+        game.ctx().gameProgressLevel = level;
         game.random().script(randoms);
         game.startMiniGame(INDEX);
         return game.active<HeroStateUpDown>();
@@ -44,7 +45,7 @@ struct UpDown : ::testing::Test {
     }
     int switches() { return played("sfx_selectFace"); }
     Label* sign() const {
-        for (const auto& l : Defs::gui->labels())
+        for (const auto& l : game.ctx().gui->labels())
             if (l->txt && l->txt->text() == SIGN) return l.get();
         return nullptr;
     }
@@ -110,7 +111,7 @@ TEST(UpDownDraw, ABlockComesOnlyForADrawAboveThreeTenths) {
         std::vector<double> draws{c.draw};  // the second step's draw; zeros after it: a block in lane 7, then none
         draws.insert(draws.end(), 8, NO_BLOCK);
         GameHarness game;
-        DefsGame::gameProgressLevel = 1;
+        game.ctx().gameProgressLevel = 1;
         game.random().script(draws);  // now: the game draws while it boots
         game.startMiniGame(INDEX);
         auto* g = game.active<HeroStateUpDown>();
@@ -164,13 +165,13 @@ TEST_F(UpDown, DodgingForFifteenSecondsWinsOnTheNineHundredthFrame) {
     }
     ASSERT_EQ(g->stateValue(), DefsGame::GAME_START);
     EXPECT_GT(switches(), 0);
-    EXPECT_GT(DefsGame::localProgressBar->getProgressBarSize(), 0.99);
+    EXPECT_GT(game.ctx().bar->getProgressBarSize(), 0.99);
     const int lane = game.hero().currentY;
     game.tap(180, 320);  // on the frame of the win: the time comes first
     EXPECT_EQ(game.hero().currentY, lane);
     EXPECT_EQ(g->stateValue(), DefsGame::GAME_COMPLITE);
     EXPECT_TRUE(g->isQuestSolved);
-    EXPECT_EQ(DefsGame::gameProgressLevel, 2);
+    EXPECT_EQ(game.ctx().gameProgressLevel, 2);
 }
 
 TEST_F(UpDown, ScrollSpeedByLevel) {
@@ -207,7 +208,7 @@ TEST_F(UpDown, TheFloorScrollsAtEachStepBetweenWhiteWalls) {
 }
 
 TEST_F(UpDown, TheSignComesWithTheHintFollowsTheCreatureAndIsRemoved) {
-    DefsGame::gameProgressLevel = 1;
+    game.ctx().gameProgressLevel = 1;
     game.activateState(INDEX);
     Label* s = sign();
     ASSERT_NE(s, nullptr);

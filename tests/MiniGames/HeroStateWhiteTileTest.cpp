@@ -7,6 +7,7 @@
 #include "engine/Color4V.h"
 #include "engine/Defs.h"
 #include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
 #include "game/core/Hero.h"
 #include "game/core/LocalProgressBar.h"
 #include "game/core/RoomField.h"
@@ -18,7 +19,7 @@ constexpr StateId WHITE_TILE = StateId::WhiteTile;
 using Game = HeroStateWhiteTile;
 
 Game* start(GameHarness& game, int level) {
-    DefsGame::gameProgressLevel = level;
+    game.ctx().gameProgressLevel = level;
     game.startMiniGame(WHITE_TILE);
     return game.active<Game>();
 }
@@ -64,7 +65,7 @@ bool isColor(const Color4V& c, double r, double g, double b) {
 
 TEST(WhiteTile, BoardAtActivation) {
     GameHarness game;
-    DefsGame::gameProgressLevel = 1;
+    game.ctx().gameProgressLevel = 1;
     game.activateState(WHITE_TILE);
     game.step(40);
     auto* g = game.active<Game>();
@@ -99,7 +100,7 @@ TEST_P(WhiteTileLevels, TilesMoveAtTheLevelsSpeedAndTappingThemAllWins) {
     while (!over(*g) && game.frame() - tapFrame < 800) {
         playerFrame(game, *g);
         if (game.frame() - tapFrame + 1 == 360) {
-            EXPECT_NEAR(DefsGame::localProgressBar->getProgressBarSize(), 0.5, 1e-9);
+            EXPECT_NEAR(game.ctx().bar->getProgressBarSize(), 0.5, 1e-9);
         }
     }
     int taps = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/CInputMouse.h"
 #include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
 #include "game/core/LocalProgressBar.h"
 #include "game/core/Room.h"
 #include "game/core/RoomField.h"
@@ -30,7 +31,7 @@ TEST(Sleep, WonOnThe301stFrameOfPlayCountingTheTap) {
     game.step();
     EXPECT_EQ(game.sleep()->state, DefsGame::GAME_COMPLITE);
     EXPECT_TRUE(game.sleep()->isQuestSolved);
-    EXPECT_EQ(DefsGame::localProgressBar->getProgressBarSize(), 1);
+    EXPECT_EQ(game.ctx().bar->getProgressBarSize(), 1);
 }
 
 TEST(Sleep, AnyLaterPressLosesEvenInTheBarRow) {
@@ -42,7 +43,7 @@ TEST(Sleep, AnyLaterPressLosesEvenInTheBarRow) {
         game.step();
         EXPECT_EQ(game.sleep()->state, DefsGame::GAME_COMPLITE) << at;
         EXPECT_FALSE(game.sleep()->isQuestSolved) << at;
-        EXPECT_EQ(DefsGame::localProgressBar->getProgressBarSize(), 0);
+        EXPECT_EQ(game.ctx().bar->getProgressBarSize(), 0);
     }
 }
 
@@ -51,7 +52,7 @@ TEST(Sleep, HoldingWithoutANewPressDoesNotWake) {
     game.press(180, 320);  // the starting press, held
     game.step(100);
     EXPECT_EQ(game.sleep()->state, DefsGame::GAME_START);
-    EXPECT_TRUE(CInputMouse::left);
+    EXPECT_TRUE(game.ctx().pointer->left);
 }
 
 TEST(Sleep, BurstsEveryEighteenFramesWithinRowsOneToFifteen) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Defs.h"
+#include "game/core/GameContext.h"
 #include "GameHarness.h"
 #include "platform/HostServices.h"
 #include "platform/Renderer.h"
@@ -15,7 +16,7 @@ TEST(Density, LogicalGeometryIsTheSameAtEveryScale) {
     for (int scale : {1, 2, 3}) {
         SoftwareCanvas canvas(360 * scale, 640 * scale);
         canvas.renderer().setCapture(true);
-        canvas.render(*Defs::host->stage);
+        canvas.render(*game.ctx().host->stage);
         auto corners = canvas.renderer().capturedCorners();
         ASSERT_GT(corners.size(), 150u);
         if (scale == 1) {

@@ -28,7 +28,7 @@ TEST(Screenshot, TintedCellRotatedLabelAndHalfTransparentGlow) {
     LabelDef def;
     def.text = "IIIII";
     def.color = 0x00FF00;
-    Label* label = Defs::gui->addLabel(def, 0, 0);
+    Label* label = game.ctx().gui->addLabel(def, 0, 0);
     label->txt->rotation = 90;
     label->txt->scaleX = label->txt->scaleY = 2;
     label->txt->x = 300;
@@ -53,5 +53,5 @@ TEST(Screenshot, TintedCellRotatedLabelAndHalfTransparentGlow) {
     EXPECT_GT(greenLeft, 50);
     EXPECT_EQ(greenRight, 0);
     root.removeChild(label->txt.get());
-    Defs::gui->removeItem(label);
+    game.ctx().gui->removeItem(label);
 }

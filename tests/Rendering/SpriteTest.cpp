@@ -24,7 +24,7 @@ private:
 
 TEST(DrawList, ShowingTwiceChangesNothingAndUpdatesFollowCreationOrder) {
     GameHarness game;
-    BmpAnimationManager& list = *Defs::bmpAniManager;
+    BmpAnimationManager& list = *game.ctx().sprites;
     std::vector<int> log;
     auto first = std::make_unique<CountingBmp>(game.ctx(), &log, 1);
     auto second = std::make_unique<CountingBmp>(game.ctx(), &log, 2);
@@ -97,12 +97,12 @@ TEST(Frames, AnimationsAdvanceEverySecondFrameAndHonourTheirRepeats) {
         BmpAnimation hint(game.ctx(), "gfx_HintTouch");
         ASSERT_EQ(hint.totalFrames, 24);
         hint.setRepeateAnimation(c.repeat);
-        Defs::bmpAniManager->addToDrawArr(&hint);
+        game.ctx().sprites->addToDrawArr(&hint);
         hint.play();
         for (int i = 0; i < c.framesToRun; ++i) hint.update();
         EXPECT_EQ(hint.isPlaying, c.playing) << c.repeat << " " << c.framesToRun;
         EXPECT_EQ(hint.currentFrame, c.frame) << c.repeat << " " << c.framesToRun;
-        Defs::bmpAniManager->hide(&hint);
+        game.ctx().sprites->hide(&hint);
     }
 }
 
@@ -112,13 +112,13 @@ TEST(Frames, AHiddenAnimationDoesNotAdvance) {
     hint.play();
     game.step(20);
     EXPECT_EQ(hint.currentFrame, 0);
-    Defs::bmpAniManager->addToDrawArr(&hint);
+    game.ctx().sprites->addToDrawArr(&hint);
     game.step(20);
     EXPECT_EQ(hint.currentFrame, 10);
     hint.stop();
     game.step(4);
     EXPECT_EQ(hint.currentFrame, 10);
-    Defs::bmpAniManager->hide(&hint);
+    game.ctx().sprites->hide(&hint);
 }
 
 TEST(ColourCycle, FromPureRedTheColourReachesEachHueOnTime) {

@@ -84,11 +84,11 @@ TEST_F(Coins, OneTapBuysAndWearsTheSetOfTheRowTapped) {
         ASSERT_EQ(shop->currentFacesScreenID, 1);
         game.tapCell(5, p.row);
 
-        EXPECT_EQ(DefsGame::gamePoints, p.left);
+        EXPECT_EQ(game.ctx().gamePoints, p.left);
         EXPECT_EQ(game.stored("gamePoints"), std::to_string(p.left));
         EXPECT_EQ(game.stored("sprZuboFaceID"), std::to_string(p.set));
         EXPECT_EQ(game.stored("zuboFacesAvailable_" + std::to_string(p.set)), "1");
-        EXPECT_EQ(DefsGame::sprZuboFaceID, p.set);
+        EXPECT_EQ(game.ctx().sprZuboFaceID, p.set);
         EXPECT_EQ(text(shop->lblZuboFaces[size_t(p.set)]), "set");
         EXPECT_EQ(text(shop->lblPoints), std::string("X").append(std::to_string(p.left)));
         EXPECT_NEAR(shop->lblPoints->txt->x + shop->lblPoints->txt->width(), 156, 1e-6);
@@ -110,9 +110,9 @@ TEST_F(Coins, TooFewCoinsOnlyRefuses) {
     EXPECT_EQ(playedSince(sounds), std::vector<std::string>{"sfx_no"});
     EXPECT_EQ(storesSince(events), 0);
     EXPECT_EQ(game.analytics().events.size(), analytics);
-    EXPECT_EQ(DefsGame::gamePoints, 150);
-    EXPECT_EQ(DefsGame::zuboFacesAvailable[2], 0);
-    EXPECT_EQ(DefsGame::sprZuboFaceID, 0);
+    EXPECT_EQ(game.ctx().gamePoints, 150);
+    EXPECT_EQ(game.ctx().zuboFacesAvailable[2], 0);
+    EXPECT_EQ(game.ctx().sprZuboFaceID, 0);
     EXPECT_EQ(text(shop->lblZuboFaces[2]), "200");
     EXPECT_GT(game.color(1, 2).red, 0.7);
     EXPECT_EQ(game.cell(4, 7).targetColor.blue, 0);  // still the yellow "buy" cell
@@ -138,8 +138,8 @@ TEST_F(Coins, ArrowsTurnOnePagePerAnimationWithinFourPages) {
     EXPECT_EQ(shop->currentFacesScreenID, 1);
     EXPECT_EQ(count(playedSince(sounds), "sfx_slideFace"), 1);
     // Nine steps of 40 units: page 1's sets stand where page 0's stood.
-    EXPECT_EQ(DefsGame::zuboFaces[2]->x, 100);
-    EXPECT_EQ(DefsGame::zuboFaces[3]->y, 380);
+    EXPECT_EQ(game.ctx().zuboFaces[2]->x, 100);
+    EXPECT_EQ(game.ctx().zuboFaces[3]->y, 380);
     EXPECT_EQ(shop->lblPrevFaces->txt->alpha, 1);
 
     for (int i = 0; i < 6; ++i) {
@@ -148,7 +148,7 @@ TEST_F(Coins, ArrowsTurnOnePagePerAnimationWithinFourPages) {
     }
     EXPECT_EQ(shop->currentFacesScreenID, 3);
     EXPECT_EQ(count(playedSince(sounds), "sfx_slideFace"), 3);
-    EXPECT_EQ(DefsGame::zuboFaces[6]->x, 100);
+    EXPECT_EQ(game.ctx().zuboFaces[6]->x, 100);
     EXPECT_EQ(shop->lblNextFaces->txt->alpha, 0);
     EXPECT_TRUE(isGrey(game.cell(8, 8).targetColor, 0.05));
     EXPECT_NEAR(shop->lblZuboFaces[7]->txt->x + shop->lblZuboFaces[7]->txt->width() / 2, 240, 1e-6);
@@ -156,7 +156,7 @@ TEST_F(Coins, ArrowsTurnOnePagePerAnimationWithinFourPages) {
     game.tapCell(0, 8);
     game.step(30);
     EXPECT_EQ(shop->currentFacesScreenID, 2);
-    EXPECT_EQ(DefsGame::zuboFaces[4]->x, 100);
+    EXPECT_EQ(game.ctx().zuboFaces[4]->x, 100);
 }
 
 TEST_F(Coins, AFaceTappedWhileSlidingIsOnTheNewPage) {
@@ -165,8 +165,8 @@ TEST_F(Coins, AFaceTappedWhileSlidingIsOnTheNewPage) {
     game.step(3);
     ASSERT_TRUE(shop->isBtnNextClicked);
     game.tapCell(5, 7);
-    EXPECT_EQ(DefsGame::sprZuboFaceID, 2);
-    EXPECT_EQ(DefsGame::gamePoints, 50);
+    EXPECT_EQ(game.ctx().sprZuboFaceID, 2);
+    EXPECT_EQ(game.ctx().gamePoints, 50);
     game.step(30);
     // Once the slide ends the page's buttons are drawn from ownership: set 2 is worn.
     EXPECT_EQ(game.cell(5, 7).targetColor.green, 0.75);
@@ -193,14 +193,14 @@ TEST_F(Coins, GoBackFadesOutToTheMenu) {
     game.step(29);
     EXPECT_LT(shop->lblPrevFaces->txt->alpha, 0.1);  // both arrows fade with the rest
     ASSERT_GT(game.stepUntil([&] { return game.activeName() == "HeroStateMenu"; }, 5), 0);
-    for (Bmp* face : DefsGame::zuboFaces) EXPECT_EQ(face->parent(), nullptr);
+    for (Bmp* face : game.ctx().zuboFaces) EXPECT_EQ(face->parent(), nullptr);
     EXPECT_EQ(game.label("GO BACK"), nullptr);
 
     // Back again: page 0, previews placed anew, "<" hidden.
     game.activateState(StateId::Coins);
     EXPECT_EQ(shop->currentFacesScreenID, 0);
-    EXPECT_EQ(DefsGame::zuboFaces[1]->x, 100);
-    EXPECT_NE(DefsGame::zuboFaces[1]->parent(), nullptr);
+    EXPECT_EQ(game.ctx().zuboFaces[1]->x, 100);
+    EXPECT_NE(game.ctx().zuboFaces[1]->parent(), nullptr);
 }
 
 // A new process on the same store keeps what the player bought, wore and switched.
@@ -222,9 +222,9 @@ TEST(CoinsAndSettings, KeptAcrossARestart) {
 
     game.restart();
     game.step();
-    EXPECT_EQ(DefsGame::gamePoints, 200);
-    EXPECT_EQ(DefsGame::sprZuboFaceID, 2);
-    EXPECT_EQ((std::array<int, 8>{1, 0, 1, 1, 0, 0, 0, 0}), DefsGame::zuboFacesAvailable);
+    EXPECT_EQ(game.ctx().gamePoints, 200);
+    EXPECT_EQ(game.ctx().sprZuboFaceID, 2);
+    EXPECT_EQ((std::array<int, 8>{1, 0, 1, 1, 0, 0, 0, 0}), game.ctx().zuboFacesAvailable);
     EXPECT_EQ(game.ctx().sound->musicVolume, 0);
     EXPECT_EQ(game.ctx().sound->soundsVolume, 0);
     auto* shop = dynamic_cast<HeroStateCoins*>(game.manager().state(StateId::Coins));

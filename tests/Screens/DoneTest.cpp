@@ -4,6 +4,7 @@
 
 #include "engine/gui/Label.h"
 #include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
 #include "game/screens/HeroStateDone.h"
 #include "GameHarness.h"
 #include "platform/TextField.h"
@@ -43,7 +44,7 @@ TEST(Done, TheLevelMarkersShowTheLevelsPassed) {
         SCOPED_TRACE(std::string(c.won ? "won" : "lost") + " at level " + std::to_string(c.level));
         GameHarness game;
         game.step();
-        DefsGame::gameProgressLevel = c.level;
+        game.ctx().gameProgressLevel = c.level;
         game.activateState(StateId::Done);
         HeroStateDone* done = game.active<HeroStateDone>();
         ASSERT_NE(done, nullptr);

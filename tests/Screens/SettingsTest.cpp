@@ -6,6 +6,7 @@
 #include "engine/Defs.h"
 #include "engine/SoundEngine.h"
 #include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
 #include "game/core/RoomField.h"
 #include "game/run/HeroStateManager.h"
 #include "game/screens/HeroStateSettings.h"
@@ -60,7 +61,7 @@ TEST_F(Settings, MusicSwitchShowsTheStoredValueAndFadesTheMenuMusicIn) {
     EXPECT_EQ(stateGreen(7), kOff);
     EXPECT_TRUE(stateCellsAgree(7));
     EXPECT_EQ(stateGreen(9), kGreen);
-    EXPECT_EQ(Defs::soundEngine->menuChannel(), nullptr);
+    EXPECT_EQ(game.ctx().sound->menuChannel(), nullptr);
 
     const size_t sounds = playedMark();
     game.tapCell(4, 7);
@@ -69,14 +70,14 @@ TEST_F(Settings, MusicSwitchShowsTheStoredValueAndFadesTheMenuMusicIn) {
     EXPECT_EQ(game.stored("musicVolume"), "1");
     // The click first, then the music, starting quietly and fading up.
     EXPECT_EQ(playedSince(sounds), (std::vector<std::string>{"sfx_selectFace", "snd_musicMenu1"}));
-    EXPECT_NE(Defs::soundEngine->menuChannel(), nullptr);
-    EXPECT_TRUE(Defs::soundEngine->isMenuFading());
-    EXPECT_LT(Defs::soundEngine->menuFadeVolume(), 0.2);
+    EXPECT_NE(game.ctx().sound->menuChannel(), nullptr);
+    EXPECT_TRUE(game.ctx().sound->isMenuFading());
+    EXPECT_LT(game.ctx().sound->menuFadeVolume(), 0.2);
 
     game.tapCell(3, 7);
     EXPECT_EQ(stateGreen(7), kOff);
     EXPECT_EQ(game.stored("musicVolume"), "0");
-    EXPECT_EQ(Defs::soundEngine->menuChannel(), nullptr);
+    EXPECT_EQ(game.ctx().sound->menuChannel(), nullptr);
 }
 
 TEST_F(Settings, SoundSwitchClicksOnlyWhenEffectsComeOn) {
@@ -171,8 +172,8 @@ TEST(SettingsAndCoinsFromTheMenu, GoBackKeepsTheMenuMusic) {
         game.tapCell(r.back[0], r.back[1]);
         ASSERT_GT(game.stepUntil([&] { return game.activeName() == "HeroStateMenu"; }, 40), 0);
         EXPECT_EQ(menuPlays(), 1);
-        ASSERT_NE(Defs::soundEngine->menuChannel(), nullptr);
-        EXPECT_FALSE(Defs::soundEngine->isMenuFading());
+        ASSERT_NE(game.ctx().sound->menuChannel(), nullptr);
+        EXPECT_FALSE(game.ctx().sound->isMenuFading());
     }
 }
 

@@ -1,3 +1,4 @@
+#include "game/core/GameContext.h"
 #include "GameHarness.h"
 
 #include <cstdlib>
@@ -95,16 +96,16 @@ void GameHarness::deactivate() { session_->queue(InputEvent::Kind::Deactivate); 
 void GameHarness::activate() { session_->queue(InputEvent::Kind::Activate); }
 
 GameContext& GameHarness::ctx() const { return session_->engine().context(); }
-HeroStateManager& GameHarness::manager() const { return *DefsGame::hero->stateManager; }
+HeroStateManager& GameHarness::manager() const { return *ctx().hero->stateManager; }
 HeroState* GameHarness::activeState() const { return manager().activeState(); }
 std::string GameHarness::activeName() const { return activeState() ? activeState()->className : ""; }
-Hero& GameHarness::hero() const { return *DefsGame::hero; }
-RoomField& GameHarness::cell(int x, int y) const { return *DefsGame::room->cell(x, y); }
+Hero& GameHarness::hero() const { return *ctx().hero; }
+RoomField& GameHarness::cell(int x, int y) const { return *ctx().room->cell(x, y); }
 const Color4V& GameHarness::color(int x, int y) const { return cell(x, y).color; }
 
 std::vector<Label*> GameHarness::visibleLabels() const {
     std::vector<Label*> out;
-    for (const auto& l : Defs::gui->labels())
+    for (const auto& l : ctx().gui->labels())
         if (l->visible) out.push_back(l.get());
     return out;
 }

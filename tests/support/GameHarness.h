@@ -27,7 +27,7 @@ class SoftwareCanvas;
 
 // Boots the real game on a headless host with a temporary store, a fixed seed (or scripted random values)
 // and recording fakes for audio, ads and analytics, and drives it frame by frame through real pointer
-// events. One harness at a time: the game reaches its singletons through static holders.
+// events. Each harness is a game of its own: several can run side by side in one process.
 class GameHarness {
 public:
     struct Options {

@@ -6,14 +6,14 @@
 
 void TestMiniGame::activate() {
     HeroState::activate();
-    Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{180, 150});
+    ctx.screen->setTextAfterFade(infoText, ScreenGame::Point{180, 150});
     addHint("gfx_HintTouch", 180, 460);
 }
 
 void TestMiniGame::play() {
     if (isOver()) return;
     ++framesPlayed;
-    if (CInputMouse::leftDown) ++tapsSeen;
+    if (ctx.pointer->leftDown) ++tapsSeen;
     if (finishNow) done(finishWith);
 }
 

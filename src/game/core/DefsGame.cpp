@@ -8,12 +8,12 @@ const std::array<Color4V, 12> DefsGame::allColors = {
     Color4V(0, 0.6, 0.6),   Color4V(1, 0.34, 0.25), Color4V(0.65, 0.1, 0), Color4V(0.73, 0, 0.55),
 };
 
-int DefsGame::calcGameProgressLevel() {
+int DefsGame::calcGameProgressLevel(int progressPoints) {
     // Levels start at 20, 50, 90, 140, ... points: each step 10 larger than the one before.
     int level = 1;
     int threshold = 20;
     int step = 30;
-    while (gameProgressPoints >= threshold && level < 9) {
+    while (progressPoints >= threshold && level < 9) {
         ++level;
         threshold += step;
         step += 10;
@@ -21,22 +21,9 @@ int DefsGame::calcGameProgressLevel() {
     return level;
 }
 
-void DefsGame::drawBackgroundMenu() { room->paint(menuBoard); }
+void DefsGame::drawBackgroundMenu(Room& room) { room.paint(menuBoard); }
 
-void DefsGame::drawBackground(bool instant, int phase, int firstColumn, int firstRow, int lastColumn, int lastRow) {
-    room->paint(gameBoard, {firstColumn, firstRow, lastColumn, lastRow}, phase, instant);
-}
-
-void DefsGame::reset() {
-    gameProgressLevel = 1;
-    gameProgressPoints = 0;
-    gamePoints = 0;
-    LevelCounter = 0;
-    sprZuboFaceID = 0;
-    zuboFacesAvailable.fill(0);
-    zuboFaces.fill(nullptr);
-    localProgressBar = nullptr;
-    hero = nullptr;
-    room = nullptr;
-    context = nullptr;
+void DefsGame::drawBackground(Room& room, bool instant, int phase, int firstColumn, int firstRow, int lastColumn,
+                              int lastRow) {
+    room.paint(gameBoard, {firstColumn, firstRow, lastColumn, lastRow}, phase, instant);
 }

@@ -21,27 +21,14 @@ public:
     static constexpr int GAME_COMPLITE_PREPARE = 999;
     static constexpr int GAME_COMPLITE = 1000;
 
-    static inline int gameProgressLevel = 1;
-    static inline int gameProgressPoints = 0;
-    static inline int gamePoints = 0;
-    static inline int LevelCounter = 0;
-    static inline int sprZuboFaceID = 0;
-    static inline std::array<int, 8> zuboFacesAvailable{};
-    static inline std::array<Bmp*, 8> zuboFaces{};  // the shop's previews, owned by the game screen
 
-    static inline LocalProgressBar* localProgressBar = nullptr;
-    static inline Hero* hero = nullptr;
-    static inline Room* room = nullptr;
-    static inline struct GameContext* context = nullptr;
 
     static const std::array<Color4V, 12> allColors;
     static constexpr Checkerboard menuBoard{0, 0.05};  // the screens' background
     static constexpr Checkerboard gameBoard{0, 0.06};  // the mini-games' field
 
-    static int calcGameProgressLevel();
-    static void drawBackgroundMenu();
-    static void drawBackground(bool instant = false, int phase = 0, int firstColumn = 0, int firstRow = 1,
+    static int calcGameProgressLevel(int progressPoints);
+    static void drawBackgroundMenu(Room& room);
+    static void drawBackground(Room& room, bool instant = false, int phase = 0, int firstColumn = 0, int firstRow = 1,
                                int lastColumn = 8, int lastRow = 15);
-
-    static void reset();
 };

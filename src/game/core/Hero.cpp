@@ -21,10 +21,10 @@ double stepToward(double current, double target) {
 }  // namespace
 
 Hero::Hero(GameContext& context) : Actor(context), ctx(context) {
-    ctx.hero = DefsGame::hero = this;
+    ctx.hero = this;
     parentFrame = ctx.objects;
     stateManager = std::make_unique<HeroStateManager>(ctx);
-    DefsGame::sprZuboFaceID = -1;
+    ctx.sprZuboFaceID = -1;
     int stored = int(ctx.config->getConfig("sprZuboFaceID", 0));
     if (stored < 0 || stored >= kFaceSets) stored = 0;  // a damaged value must not ask for a face that does not exist
     setFace(stored);
@@ -34,12 +34,12 @@ Hero::Hero(GameContext& context) : Actor(context), ctx(context) {
 }
 
 Hero::~Hero() {
-    if (ctx.hero == this) ctx.hero = DefsGame::hero = nullptr;
+    if (ctx.hero == this) ctx.hero = nullptr;
 }
 
 void Hero::setFace(int faceSet) {
-    if (faceSet == DefsGame::sprZuboFaceID) return;
-    DefsGame::sprZuboFaceID = faceSet;
+    if (faceSet == ctx.sprZuboFaceID) return;
+    ctx.sprZuboFaceID = faceSet;
     std::array<std::unique_ptr<Bmp>, 5> faces;
     for (int e = 0; e < 5; ++e) {
         faces[size_t(e)] = std::make_unique<Bmp>(ctx, "gfx_zubo" + std::to_string(faceSet) + "_" + std::to_string(e + 1), false, true);
@@ -54,7 +54,7 @@ void Hero::setFace(int faceSet) {
     emotion_ = FACE_NORMAL;
     tint();
     ctx.config->setConfig("sprZuboFaceID", faceSet);
-    DefsGame::zuboFacesAvailable[size_t(faceSet)] = 1;
+    ctx.zuboFacesAvailable[size_t(faceSet)] = 1;
     ctx.config->setConfig("zuboFacesAvailable_" + std::to_string(faceSet), 1);
 }
 

@@ -7,13 +7,13 @@
 #include "game/core/GameContext.h"
 
 Room::Room(GameContext& ctx) : ctx_(ctx) {
-    ctx_.room = DefsGame::room = this;
+    ctx_.room = this;
     for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x)
         for (int y = 0; y < DefsGame::ROOM_COUNT_Y; ++y) sprites_[size_t(x)][size_t(y)] = std::make_unique<RoomField>(ctx, x, y);
 }
 
 Room::~Room() {
-    if (ctx_.room == this) ctx_.room = DefsGame::room = nullptr;
+    if (ctx_.room == this) ctx_.room = nullptr;
 }
 
 void Room::setColor(int x, int y, double r, double g, double b) {

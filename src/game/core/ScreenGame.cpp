@@ -49,7 +49,7 @@ ScreenGame::ScreenGame(GameContext& context) : ctx(context) {
     tvFrame_ = addPicturePanel(ctx, "gfx_oldTV", Defs::GS_ALWAYS_SHOW, 180, 320);
     info_ = addCentredLabel(ctx, "", true, 180, 200);
     tapToPlay_ = addCentredLabel(ctx, "Tap to play", false, 180, 540);
-    DefsGame::gamePoints = int(ctx.config->getConfig("gamePoints", 0));
+    ctx.gamePoints = int(ctx.config->getConfig("gamePoints", 0));
     noiseDelay_ = ctx.random() * 10;
 }
 
@@ -58,19 +58,19 @@ ScreenGame::~ScreenGame() {
     hero_.reset();
     room_.reset();
     localProgressBar_.reset();
-    ctx.bar = DefsGame::localProgressBar = nullptr;
-    DefsGame::zuboFaces.fill(nullptr);
+    ctx.bar = nullptr;
+    ctx.zuboFaces.fill(nullptr);
 }
 
 void ScreenGame::init() {
-    DefsGame::gameProgressPoints = 0;
-    DefsGame::gameProgressLevel = DefsGame::calcGameProgressLevel();
+    ctx.gameProgressPoints = 0;
+    ctx.gameProgressLevel = DefsGame::calcGameProgressLevel(ctx.gameProgressPoints);
     for (size_t i = 0; i < zuboFaces_.size(); ++i) {
         zuboFaces_[i] = std::make_unique<Bmp>(ctx, "gfx_zubo" + std::to_string(i) + "_1", false, true);
-        DefsGame::zuboFaces[i] = zuboFaces_[i].get();
+        ctx.zuboFaces[i] = zuboFaces_[i].get();
     }
     localProgressBar_ = std::make_unique<LocalProgressBar>(ctx);
-    ctx.bar = DefsGame::localProgressBar = localProgressBar_.get();
+    ctx.bar = localProgressBar_.get();
     localProgressBar_->setProgressBarSize(0);
     hero_ = std::make_unique<Hero>(ctx);
     room_ = std::make_unique<Room>(ctx);

@@ -28,8 +28,8 @@
 
 namespace {
 template <typename T>
-std::unique_ptr<HeroState> make() {
-    return std::make_unique<T>();
+std::unique_ptr<HeroState> make(GameContext& ctx) {
+    return std::make_unique<T>(ctx);
 }
 
 constexpr auto kTable = std::to_array<StateEntry>({

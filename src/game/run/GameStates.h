@@ -5,13 +5,14 @@
 #include "game/run/StateId.h"
 
 class HeroState;
+struct GameContext;
 
 // The one table of the game's screens and mini-games, each id with its class. The sequencer's table, its
 // fairness counters and the mini-game pool are all built from it.
 struct StateEntry {
     StateId id;
     bool miniGame;
-    std::unique_ptr<HeroState> (*make)();
+    std::unique_ptr<HeroState> (*make)(GameContext& ctx);
 };
 
 class GameStates {

@@ -15,7 +15,7 @@
 #include "game/run/HeroStateManager.h"
 #include "platform/AnalyticsClient.h"
 
-HeroState::HeroState(std::string name) : className(std::move(name)), ctx(*DefsGame::context) {
+HeroState::HeroState(GameContext& context, std::string name) : className(std::move(name)), ctx(context) {
     hintCounter = int(ctx.config->getConfig("hint_" + className, 0));
     sndYes = ctx.sound->createSound("sfx_yes");
     sndNo = ctx.sound->createSound("sfx_no");
@@ -71,11 +71,11 @@ void HeroState::update() {
         prepareTime += Defs::timeStep;
         if (prepareTime >= prepareDelay) {
             ctx.screen->showTapToPlay(true);
-            if (CInputMouse::leftDown) {
+            if (ctx.pointer->leftDown) {
                 ctx.screen->setTextAfterFade();
                 ctx.screen->showTapToPlay(false);
                 isPlay = true;
-                CInputMouse::clear();
+                ctx.pointer->clear();
                 ctx.ads->hideBanner();
             }
         }
@@ -109,13 +109,13 @@ void HeroState::updateAfter() {
 
 void HeroState::done(bool won) {
     isQuestSolved = won;
-    const std::string level = std::to_string(DefsGame::gameProgressLevel);
+    const std::string level = std::to_string(ctx.gameProgressLevel);
     if (won) {
         ctx.sound->playSound(sndYes);
-        DefsGame::gameProgressPoints += 10;
+        ctx.gameProgressPoints += 10;
         ctx.room->setColorAll(0, 1, 0);
         if (ctx.analytics) ctx.analytics->logEvent("Mini Game Done - " + className, level);
-        DefsGame::gameProgressLevel += 1;
+        ctx.gameProgressLevel += 1;
         ctx.hero->setFaceEmotion(Hero::FACE_HAPPY);
     } else {
         ctx.sound->playSound(sndNo);
@@ -135,7 +135,7 @@ void HeroState::hideMenuScreen() {
     ctx.screen->setTextAfterFade();
     ctx.hero->setTargetColor(0, 0, 0, 0);
     ctx.hero->isColorAuto = true;
-    DefsGame::drawBackgroundMenu();
+    DefsGame::drawBackgroundMenu(*ctx.room);
     state = DefsGame::GAME_COMPLITE;
 }
 

@@ -13,7 +13,7 @@ class Sound;
 // outcome once, the board flashes green or red and fades, and 0.5 s later the sequencer moves on.
 class HeroState {
 public:
-    explicit HeroState(std::string className);
+    HeroState(GameContext& ctx, std::string className);
     virtual ~HeroState();
     HeroState(const HeroState&) = delete;
     HeroState& operator=(const HeroState&) = delete;

@@ -8,7 +8,7 @@
 #include "game/run/GameStates.h"
 
 HeroStateManager::HeroStateManager(GameContext& context) : ctx(context) {
-    for (const StateEntry& entry : GameStates::table()) addState(entry.make(), entry.miniGame);
+    for (const StateEntry& entry : GameStates::table()) addState(entry.make(ctx), entry.miniGame);
 }
 
 int HeroStateManager::addState(std::unique_ptr<HeroState> state, bool miniGame) {
@@ -40,8 +40,8 @@ HeroState* HeroStateManager::state(int index) const {
 }
 
 void HeroStateManager::playNewGame() {
-    DefsGame::gameProgressLevel = 1;
-    DefsGame::gameProgressPoints = 0;
+    ctx.gameProgressLevel = 1;
+    ctx.gameProgressPoints = 0;
     planRun();
     setActive(StateId::Menu);
 }
@@ -77,12 +77,12 @@ void HeroStateManager::setActiveByID(int index) {
     activeID = index;
     // The menu and the result screen lead on along the run; any other activation counts towards the ads.
     if (index == indexOf(StateId::Menu) || index == indexOf(StateId::Done)) {
-        const int level = DefsGame::gameProgressLevel;
+        const int level = ctx.gameProgressLevel;
         nextGameID = level >= 1 && level <= DefsGame::LEVELS_COUNT ? arrForThisGame[size_t(level - 1)] : indexOf(StateId::Menu);
     } else {
         nextGameID = indexOf(StateId::Done);
-        ++DefsGame::LevelCounter;
-        if (DefsGame::LevelCounter % 6 == 0) ctx.ads->showInterstitial(Ads::interstitialUnit(), Ads::companionUnit());
+        ++ctx.LevelCounter;
+        if (ctx.LevelCounter % 6 == 0) ctx.ads->showInterstitial(Ads::interstitialUnit(), Ads::companionUnit());
     }
     active_ = state(index);
     active_->activate();

@@ -35,10 +35,10 @@ double priceX(const Bmp* face) { return face->x + 140; }
 double priceY(const Bmp* face) { return face->y - 3; }
 }  // namespace
 
-HeroStateCoins::HeroStateCoins() : Screen("HeroStateCoins") {
-    DefsGame::zuboFacesAvailable[0] = 1;
+HeroStateCoins::HeroStateCoins(GameContext& context) : Screen(context, "HeroStateCoins") {
+    ctx.zuboFacesAvailable[0] = 1;
     for (int i = 1; i < FACE_SETS; ++i)
-        DefsGame::zuboFacesAvailable[size_t(i)] = int(ctx.config->getConfig("zuboFacesAvailable_" + std::to_string(i), 0));
+        ctx.zuboFacesAvailable[size_t(i)] = int(ctx.config->getConfig("zuboFacesAvailable_" + std::to_string(i), 0));
 
     const TextFormat& small = ctx.main->formatSize1;
     lblBack = ScreenLabels::add(*ctx.gui, "GO BACK", false, small, 0, 260, 56);
@@ -51,7 +51,7 @@ HeroStateCoins::HeroStateCoins() : Screen("HeroStateCoins") {
     lblPrevFaces = ScreenLabels::add(*ctx.gui, "<", false, small, 0, 20, 337);
     lblNextFaces = ScreenLabels::add(*ctx.gui, ">", false, small, 0, 340, 337);
     for (int i = 0; i < FACE_SETS; ++i) {
-        const std::string text = DefsGame::zuboFacesAvailable[size_t(i)] ? "set" : Utils::getPriceString(i * FACE_PRICE);
+        const std::string text = ctx.zuboFacesAvailable[size_t(i)] ? "set" : Utils::getPriceString(i * FACE_PRICE);
         lblZuboFaces[size_t(i)] = ScreenLabels::add(*ctx.gui, text, false, small, 0, 240 + (i / 2) * kPageWidth, 297 + (i % 2) * 80);
     }
     sndSelect_ = ctx.sound->createSound("sfx_selectFace");
@@ -91,7 +91,7 @@ void HeroStateCoins::activate() {
         setGreyTarget(*ctx.room, x, 14, 0.1);
     }
 
-    ScreenLabels::setCoins(lblPoints, kCoinsX, kCoinsY);
+    ScreenLabels::setCoins(lblPoints, ctx.gamePoints, kCoinsX, kCoinsY);
     for (Label* l : {lblBack, lblPoints, lblFaces, lblLevel, lblBuy500Caption, lblPrevFaces, lblNextFaces}) {
         l->txt->alpha = 0;
         l->show(true);
@@ -101,7 +101,7 @@ void HeroStateCoins::activate() {
 }
 
 void HeroStateCoins::placeFace(int i, double px, double py) {
-    Bmp* face = DefsGame::zuboFaces[size_t(i)];
+    Bmp* face = ctx.zuboFaces[size_t(i)];
     face->setPosition(px, py);
     face->alpha = 0;
     ctx.sprites->addToDrawArr(face);
@@ -116,7 +116,7 @@ void HeroStateCoins::deactivate() {
     HeroState::deactivate();
     for (Label* l : {lblBack, lblPoints, lblFaces, lblLevel, lblBuy500Caption, lblPrevFaces, lblNextFaces}) l->show(false);
     for (int i = 0; i < FACE_SETS; ++i) {
-        Bmp* face = DefsGame::zuboFaces[size_t(i)];
+        Bmp* face = ctx.zuboFaces[size_t(i)];
         ctx.sprites->hide(face);
         if (face->parent()) face->parent()->removeChild(face);
         lblZuboFaces[size_t(i)]->show(false);
@@ -127,7 +127,7 @@ void HeroStateCoins::deactivate() {
 void HeroStateCoins::showLabels(double alpha, bool closing) {
     for (Label* l : {lblBack, lblPoints, lblFaces, lblLevel, lblBuy500Caption, lblNextFaces}) l->txt->alpha = alpha;
     if (closing) lblPrevFaces->txt->alpha = alpha;
-    for (Bmp* face : DefsGame::zuboFaces) face->alpha = alpha;
+    for (Bmp* face : ctx.zuboFaces) face->alpha = alpha;
     for (Label* price : lblZuboFaces) price->txt->alpha = alpha;
 }
 
@@ -145,13 +145,13 @@ void HeroStateCoins::drawBtnFaces() {
     Room* room = ctx.room;
     for (int k = 0; k < 2; ++k) {
         const int i = 2 * currentFacesScreenID + k, r = k == 0 ? kUpperRow : kLowerRow;
-        const bool owned = DefsGame::zuboFacesAvailable[size_t(i)] != 0;
+        const bool owned = ctx.zuboFacesAvailable[size_t(i)] != 0;
         if (owned)
             setBlueGrey(*ctx.room, 4, r);
         else
             room->setCellTargetColor(4, r, 1, 1, 0);
         for (int x = 5; x <= 6; ++x) {
-            if (owned && i == DefsGame::sprZuboFaceID)
+            if (owned && i == ctx.sprZuboFaceID)
                 room->setCellTargetColor(x, r, 0.38, 0.75, 0);
             else
                 setGreyTarget(*ctx.room, x, r, 0.2);
@@ -168,8 +168,8 @@ void HeroStateCoins::updateAdsLock() {
 }
 
 void HeroStateCoins::handleTap() {
-    if (!CInputMouse::leftDown) return;
-    const int x = Room::getCellIDX(CInputMouse::x), y = Room::getCellIDY(CInputMouse::y);
+    if (!ctx.pointer->leftDown) return;
+    const int x = Room::getCellIDX(ctx.pointer->x), y = Room::getCellIDY(ctx.pointer->y);
     const bool arrowRows = y >= 7 && y <= 9;
     if (y >= 1 && y <= 2 && x >= 5 && x <= 7) {
         ctx.sound->playSound(sndSelect_);
@@ -187,7 +187,7 @@ void HeroStateCoins::handleTap() {
 
 // One tap buys a set that is not owned yet and wears it; there is no confirmation.
 void HeroStateCoins::chooseFace(int i) {
-    if (!DefsGame::zuboFacesAvailable[size_t(i)] && !buyFace(i)) return;
+    if (!ctx.zuboFacesAvailable[size_t(i)] && !buyFace(i)) return;
     ctx.hero->setFace(i);
     drawBtnFaces();
     ctx.sound->playSound(sndSelect_);
@@ -203,18 +203,18 @@ void HeroStateCoins::chooseFace(int i) {
 
 bool HeroStateCoins::buyFace(int i) {
     const int price = i * FACE_PRICE;
-    if (DefsGame::gamePoints < price) {
+    if (ctx.gamePoints < price) {
         ctx.sound->playSound(sndNo_);
         blinkCoinCells();
         return false;
     }
     if (ctx.analytics) ctx.analytics->logEvent("[COINS] Buy Face " + std::to_string(i), std::nullopt);
-    DefsGame::zuboFacesAvailable[size_t(i)] = 1;
-    DefsGame::gamePoints -= price;
-    ctx.config->setConfig("gamePoints", DefsGame::gamePoints);
-    ScreenLabels::setCoins(lblPoints, kCoinsX, kCoinsY);
+    ctx.zuboFacesAvailable[size_t(i)] = 1;
+    ctx.gamePoints -= price;
+    ctx.config->setConfig("gamePoints", ctx.gamePoints);
+    ScreenLabels::setCoins(lblPoints, ctx.gamePoints, kCoinsX, kCoinsY);
     Label* label = lblZuboFaces[size_t(i)];
-    const Bmp* face = DefsGame::zuboFaces[size_t(i)];
+    const Bmp* face = ctx.zuboFaces[size_t(i)];
     label->setText("set");
     label->setPosition(priceX(face), priceY(face));
     blinkCoinCells();
@@ -291,7 +291,7 @@ void HeroStateCoins::startShowingArrows() {
 void HeroStateCoins::moveFaces() {
     const double dx = isBtnNextClicked ? -kSlideStep : kSlideStep;
     for (int i = 0; i < FACE_SETS; ++i) {
-        Bmp* face = DefsGame::zuboFaces[size_t(i)];
+        Bmp* face = ctx.zuboFaces[size_t(i)];
         face->setPosition(face->x + dx, face->y);
         lblZuboFaces[size_t(i)]->setPosition(priceX(face), priceY(face));
     }

@@ -15,7 +15,7 @@ public:
     static constexpr int FACE_PRICE = 100;
     static constexpr double delayAds = 10;
 
-    HeroStateCoins();
+    explicit HeroStateCoins(GameContext& context);
 
     void activate() override;
     void deactivate() override;

@@ -34,7 +34,7 @@ double markerX(int k) { return 20 + 40 * k; }
 constexpr double kMarkerY = 496;
 }  // namespace
 
-HeroStateDone::HeroStateDone() : HeroState("HeroStateDone") {
+HeroStateDone::HeroStateDone(GameContext& context) : HeroState(context, "HeroStateDone") {
     const TextFormat& small = ctx.main->formatSize1;
     const TextFormat& big = ctx.main->formatSize2;
     lblPoints = ScreenLabels::add(*ctx.gui, "", true, big, 2, 156, 576);
@@ -55,7 +55,7 @@ void HeroStateDone::activate() {
     ctx.bar->isUse = false;
     isPlay = true;
     isReplay = false;
-    DefsGame::drawBackgroundMenu();
+    DefsGame::drawBackgroundMenu(*ctx.room);
     ctx.hero->show(false);
     ctx.hero->isColorAuto = false;
     faceStep_ = 0;
@@ -149,7 +149,7 @@ void HeroStateDone::drawSadFace() {
 }
 
 void HeroStateDone::finishPicture(bool won) {
-    const int level = DefsGame::gameProgressLevel;
+    const int level = ctx.gameProgressLevel;
     Hero* hero = ctx.hero;
     hero->setPosition(won ? level - 1 : level, 12);
     hero->show(true);
@@ -184,7 +184,7 @@ void HeroStateDone::finishPicture(bool won) {
 }
 
 void HeroStateDone::showMarkers(bool won) {
-    const int level = DefsGame::gameProgressLevel;
+    const int level = ctx.gameProgressLevel;
     const int underHero = won ? level - 1 : level;
     for (int k = 1; k <= 7; ++k) {
         Label* marker = lblLevels[size_t(k - 1)];
@@ -210,7 +210,7 @@ void HeroStateDone::paintCoinIcon() {
 }
 
 void HeroStateDone::showCoins() {
-    ScreenLabels::setCoins(lblPoints, 156, 576);
+    ScreenLabels::setCoins(lblPoints, ctx.gamePoints, 156, 576);
     lblPoints->txt->alpha = 0;
     lblPoints->show(true);
 }
@@ -229,7 +229,7 @@ void HeroStateDone::fadeInMarkers() {
 }
 
 void HeroStateDone::stepRight() {
-    const int level = DefsGame::gameProgressLevel;
+    const int level = ctx.gameProgressLevel;
     ctx.sound->playSound(sndLevel_, 0, 0.5);
     Hero* hero = ctx.hero;
     hero->setPosition(level, 12);
@@ -246,14 +246,14 @@ void HeroStateDone::stepRight() {
 }
 
 void HeroStateDone::pulseMarker(double change) {
-    const int k = DefsGame::gameProgressLevel - 1;
+    const int k = ctx.gameProgressLevel - 1;
     TextField& txt = *lblLevels[size_t(k - 1)]->txt;
     txt.scaleX += change;
     txt.scaleY += change;
     if (change > 0 && txt.scaleX >= 1.6) state = MARKER_SHRINK;
     if (change < 0 && !(txt.scaleX > 1)) {
         txt.scaleX = txt.scaleY = 1;
-        if (DefsGame::gameProgressLevel == 8) {
+        if (ctx.gameProgressLevel == 8) {
             showCoins();
             paintCoinIcon();
             for (int x = 1; x <= 3; ++x) ctx.room->setCellTargetColor(x, 15, 0.1, 0.1, 0.1);
@@ -270,20 +270,20 @@ void HeroStateDone::blinkCoinCells(double r, double g, double b) {
 }
 
 void HeroStateDone::waitForChoice() {
-    if (!CInputMouse::leftDown) return;
-    const int x = Room::getCellIDX(CInputMouse::x), y = Room::getCellIDY(CInputMouse::y);
+    if (!ctx.pointer->leftDown) return;
+    const int x = Room::getCellIDX(ctx.pointer->x), y = Room::getCellIDY(ctx.pointer->y);
     if (y < 8 || y > 9) return;
-    const int price = DefsGame::gameProgressLevel * 10;
+    const int price = ctx.gameProgressLevel * 10;
     if (x >= 1 && x <= 3) {
-        if (DefsGame::gamePoints < price) {
+        if (ctx.gamePoints < price) {
             ctx.sound->playSound(sndNo);
             blinkCoinCells(0.8, 0.2, 0.2);
             return;
         }
         ctx.sound->playSound(sndReplay_);
-        DefsGame::gamePoints -= price;
-        ctx.config->setConfig("gamePoints", DefsGame::gamePoints);
-        ScreenLabels::setCoins(lblPoints, 156, 576);
+        ctx.gamePoints -= price;
+        ctx.config->setConfig("gamePoints", ctx.gamePoints);
+        ScreenLabels::setCoins(lblPoints, ctx.gamePoints, 156, 576);
         blinkCoinCells(0.8, 0.2, 0.2);
         lblReplay->txt->setTextColor(kPressedGrey);
         hideMenuScreen();
@@ -306,8 +306,8 @@ void HeroStateDone::collectCoin() {
     const int i = hero->currentX - 2;
     if (i >= 0 && levelCoins[size_t(i)] > 0) {
         --levelCoins[size_t(i)];
-        ++DefsGame::gamePoints;
-        ScreenLabels::setCoins(lblPoints, 156, 576);
+        ++ctx.gamePoints;
+        ScreenLabels::setCoins(lblPoints, ctx.gamePoints, 156, 576);
         blinkCoinCells(0.2, 0.2, 0.2);
         lblLevels[size_t(i)]->setText(std::to_string(levelCoins[size_t(i)]));
         centreMarker(i + 1);
@@ -328,7 +328,7 @@ void HeroStateDone::collectCoin() {
             left->show(true);
         }
     } else if (hero->currentX == 1) {
-        ctx.config->setConfig("gamePoints", DefsGame::gamePoints);
+        ctx.config->setConfig("gamePoints", ctx.gamePoints);
         state = DefsGame::GAME_COMPLITE_PREPARE;
         hero->setFaceEmotion(Hero::FACE_NORMAL);
     }
@@ -354,7 +354,7 @@ void HeroStateDone::complite(bool) {
     HeroStateManager* manager = ctx.hero->stateManager.get();
     if (isReplay)
         manager->replayCurrentGame();
-    else if (isQuestSolved && DefsGame::gameProgressLevel <= 7)
+    else if (isQuestSolved && ctx.gameProgressLevel <= 7)
         manager->playNextGame();
     else
         manager->playNewGame();

@@ -19,7 +19,7 @@ public:
     static constexpr int COLLECTING = 13;
     static constexpr int WAITING = 20;
 
-    HeroStateDone();
+    explicit HeroStateDone(GameContext& context);
 
     void activate() override;
     void deactivate() override;

@@ -15,7 +15,7 @@
 #include "game/screens/ScreenLabels.h"
 #include "platform/AnalyticsClient.h"
 
-HeroStateMenu::HeroStateMenu() : Screen("HeroStateMenu") {
+HeroStateMenu::HeroStateMenu(GameContext& context) : Screen(context, "HeroStateMenu") {
     lblLevel = ScreenLabels::add(*ctx.gui, "<font color='#ffffff'>MORE </font><font color='#ffff00'>COINS </font>"
                                  "<font color='#ffffff'>EVERY LVL</font>",
                                  true, ctx.main->formatSize1, 1, 87, 496);
@@ -30,15 +30,15 @@ void HeroStateMenu::activate() {
     ctx.bar->isUse = false;
     Room* room = ctx.room;
     room->setCellFadeSpeedAll(DefsGame::CHANGE_COLOR_SPEED);
-    DefsGame::drawBackgroundMenu();
+    DefsGame::drawBackgroundMenu(*ctx.room);
 
     Hero* hero = ctx.hero;
     hero->show(true);
-    hero->setPosition(DefsGame::gameProgressLevel, 12);
+    hero->setPosition(ctx.gameProgressLevel, 12);
     hero->setTargetColor(1, 1, 1);
     choice = Choice::Play;
 
-    ScreenLabels::setCoins(lblPoints, 156, 576);
+    ScreenLabels::setCoins(lblPoints, ctx.gamePoints, 156, 576);
     for (Label* l : {lblPoints, lblSettings, lblLevel}) {
         l->txt->alpha = 0;
         l->show(true);
@@ -126,8 +126,8 @@ void HeroStateMenu::close(Choice next) {
 }
 
 void HeroStateMenu::handleTap() {
-    if (!CInputMouse::leftDown) return;
-    const int x = Room::getCellIDX(CInputMouse::x), y = Room::getCellIDY(CInputMouse::y);
+    if (!ctx.pointer->leftDown) return;
+    const int x = Room::getCellIDX(ctx.pointer->x), y = Room::getCellIDY(ctx.pointer->y);
     if (x >= 3 && x <= 6 && y >= 6 && y <= 10)
         close(Choice::Play);
     else if (x >= 1 && x <= 3 && y >= 14 && y <= 15)

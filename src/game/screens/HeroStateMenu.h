@@ -10,7 +10,7 @@ class Sound;
 // button and the settings button, and background sparkles. Accepts taps 0.5 s after it appears.
 class HeroStateMenu : public Screen {
 public:
-    HeroStateMenu();
+    explicit HeroStateMenu(GameContext& context);
 
     void activate() override;
     void deactivate() override;

@@ -20,7 +20,7 @@ constexpr int SOUND_ROW = 9;
 constexpr int BACK_ROW = 12;
 }  // namespace
 
-HeroStateSettings::HeroStateSettings() : Screen("HeroStateSettings") {
+HeroStateSettings::HeroStateSettings(GameContext& context) : Screen(context, "HeroStateSettings") {
     const TextFormat& format = ctx.main->formatSize1;
     lblSound = ScreenLabels::add(*ctx.gui, "music", false, format, 1, 167, 296);
     lblSettings = ScreenLabels::add(*ctx.gui, "sound", false, format, 1, 167, 376);
@@ -45,7 +45,7 @@ void HeroStateSettings::activate() {
     HeroState::activate();
     ctx.bar->isUse = false;
     ctx.ads->showSmartBanner();
-    DefsGame::drawBackgroundMenu();
+    DefsGame::drawBackgroundMenu(*ctx.room);
 
     drawSwitch(MUSIC_ROW, ctx.sound->musicVolume != 0);
     drawSwitch(SOUND_ROW, ctx.sound->soundsVolume != 0);
@@ -82,8 +82,8 @@ void HeroStateSettings::animate() {
 void HeroStateSettings::interact() { handleTap(); }
 
 void HeroStateSettings::handleTap() {
-    if (!CInputMouse::leftDown) return;
-    const int x = Room::getCellIDX(CInputMouse::x), y = Room::getCellIDY(CInputMouse::y);
+    if (!ctx.pointer->leftDown) return;
+    const int x = Room::getCellIDX(ctx.pointer->x), y = Room::getCellIDY(ctx.pointer->y);
     SoundEngine* sound = ctx.sound;
     if (y == MUSIC_ROW && x >= 3 && x <= 5) {
         // The click comes first, so it is heard whenever effects are on.

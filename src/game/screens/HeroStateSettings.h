@@ -9,7 +9,7 @@ class Sound;
 // themselves live in the sound engine, which stores them; this screen only shows and flips them.
 class HeroStateSettings : public Screen {
 public:
-    HeroStateSettings();
+    explicit HeroStateSettings(GameContext& context);
 
     void activate() override;
     void deactivate() override;

@@ -30,9 +30,9 @@ void Screen::takeTapsAfterDelay() {
     // The prompt is armed and withdrawn in the same frame, so it stays on the label list unseen.
     ScreenGame* screen = ctx.screen;
     screen->showTapToPlay(true);
-    if (CInputMouse::leftDown) {
+    if (ctx.pointer->leftDown) {
         screen->setTextAfterFade();
-        CInputMouse::clear();
+        ctx.pointer->clear();
         ctx.ads->hideBanner();
     }
     screen->showTapToPlay(false);

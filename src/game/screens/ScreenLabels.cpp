@@ -15,11 +15,11 @@ Label* ScreenLabels::add(GUIInterface& gui, const std::string& text, bool html, 
     return gui.addLabel(def, px, py);
 }
 
-std::string ScreenLabels::coinsText() {
-    return "<font color='#ffffff'>X</font><font color='#ffff00'>" + Utils::getPriceString(DefsGame::gamePoints) + "</font>";
+std::string ScreenLabels::coinsText(int coins) {
+    return "<font color='#ffffff'>X</font><font color='#ffff00'>" + Utils::getPriceString(coins) + "</font>";
 }
 
-void ScreenLabels::setCoins(Label* label, double px, double py) {
-    label->setText(coinsText(), true);
+void ScreenLabels::setCoins(Label* label, int coins, double px, double py) {
+    label->setText(coinsText(coins), true);
     label->setPosition(px, py);
 }

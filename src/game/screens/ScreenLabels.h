@@ -11,6 +11,6 @@ class ScreenLabels {
 public:
     static Label* add(GUIInterface& gui, const std::string& text, bool html, const TextFormat& format, unsigned allign, double px, double py);
     // The coin counter: a white X and the total in yellow, anchored again at (px, py).
-    static void setCoins(Label* label, double px, double py);
-    static std::string coinsText();
+    static void setCoins(Label* label, int coins, double px, double py);
+    static std::string coinsText(int coins);
 };

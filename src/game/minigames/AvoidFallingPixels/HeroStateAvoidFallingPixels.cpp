@@ -8,11 +8,11 @@
 #include "game/core/Hero.h"
 #include "game/core/Room.h"
 
-HeroStateAvoidFallingPixels::HeroStateAvoidFallingPixels() : LaneGame("HeroStateAvoidFallingPixels", FLOOR_ROW - 1, delayRun) {
+HeroStateAvoidFallingPixels::HeroStateAvoidFallingPixels(GameContext& context) : LaneGame(context, "HeroStateAvoidFallingPixels", FLOOR_ROW - 1, delayRun) {
     infoText = "Avoid falling pixels";
-    sndFallingBlocks = {Defs::soundEngine->createSound("sfx_blockDrop1"),
-                        Defs::soundEngine->createSound("sfx_blockDrop2"),
-                        Defs::soundEngine->createSound("sfx_blockDrop3")};
+    sndFallingBlocks = {ctx.sound->createSound("sfx_blockDrop1"),
+                        ctx.sound->createSound("sfx_blockDrop2"),
+                        ctx.sound->createSound("sfx_blockDrop3")};
 }
 
 void HeroStateAvoidFallingPixels::newField() {
@@ -24,7 +24,7 @@ void HeroStateAvoidFallingPixels::newField() {
     initTiles();
     drops.counterUpdate = 3;
     timerUpdate.reset();
-    timerUpdate.delay = 0.17 - 0.1 * DefsGame::gameProgressLevel / 7;
+    timerUpdate.delay = 0.17 - 0.1 * ctx.gameProgressLevel / 7;
 }
 
 void HeroStateAvoidFallingPixels::deactivate() {
@@ -57,12 +57,12 @@ bool HeroStateAvoidFallingPixels::isSolid(int x, int y) const {
 }
 
 void HeroStateAvoidFallingPixels::addActiveTile() {
-    const int column = drops.next(DefsGame::hero->currentX);
+    const int column = drops.next(ctx, ctx.hero->currentX);
     if (!isSolid(column, TOP_STACK_ROW)) activeTiles.push_back({column, -4});
 }
 
 bool HeroStateAvoidFallingPixels::updateActiveTiles() {
-    const Hero* hero = DefsGame::hero;
+    const Hero* hero = ctx.hero;
     for (size_t i = 0; i < activeTiles.size();) {
         ActiveTile& pixel = activeTiles[i];
         ++pixel.idY;
@@ -78,7 +78,7 @@ bool HeroStateAvoidFallingPixels::updateActiveTiles() {
 }
 
 void HeroStateAvoidFallingPixels::drawActiveTiles() {
-    Room* room = DefsGame::room;
+    Room* room = ctx.room;
     for (const ActiveTile& pixel : activeTiles) {
         if (pixel.idY < 1) {
             // The warning in row 1 brightens over the four steps before the pixel enters.
@@ -92,21 +92,21 @@ void HeroStateAvoidFallingPixels::drawActiveTiles() {
 
 void HeroStateAvoidFallingPixels::addSolidTile(int x, int y, bool withSound) {
     if (x >= 0 && x < kGridColumns && y >= 0 && y <= FLOOR_ROW) tiles[size_t(x)][size_t(y)] = 1;
-    Room* room = DefsGame::room;
+    Room* room = ctx.room;
     room->setCellTargetColor(x, y, 1, 1, 1);
     room->setColor(x, y, 1, 1, 1);
     room->sparkleGlow(x, y);
-    if (withSound) Defs::soundEngine->playSound(sndFallingBlocks[size_t(Utils::randomRound(2))]);
+    if (withSound) ctx.sound->playSound(sndFallingBlocks[size_t(ctx.randomRound(2))]);
 }
 
 void HeroStateAvoidFallingPixels::deleteActiveTile(size_t index) {
     const ActiveTile pixel = activeTiles[index];
     activeTiles.erase(activeTiles.begin() + std::ptrdiff_t(index));
-    DefsGame::room->setColor(pixel.idX, pixel.idY - 1, 0, 0, 0);
+    ctx.room->setColor(pixel.idX, pixel.idY - 1, 0, 0, 0);
 }
 
 void HeroStateAvoidFallingPixels::settle() {
-    Hero* hero = DefsGame::hero;
+    Hero* hero = ctx.hero;
     int row = 0;
     while (row < FLOOR_ROW && !isSolid(hero->currentX, row)) ++row;
     hero->setPosition(hero->currentX, row - 1);

@@ -22,7 +22,7 @@ public:
         int idY;
     };
 
-    HeroStateAvoidFallingPixels();
+    explicit HeroStateAvoidFallingPixels(GameContext& context);
     void deactivate() override;
 
     bool isSolid(int x, int y) const;

@@ -12,7 +12,7 @@ constexpr Checkerboard kTrail{0, 0.04};   // what a car leaves behind as it driv
 constexpr Checkerboard kParked{0, 0.05};  // the cell a car leaves at the creature's row
 }  // namespace
 
-HeroStateCars::HeroStateCars() : LaneGame("HeroStateCars", HERO_ROW, delayRun), arrColor(DefsGame::allColors) {
+HeroStateCars::HeroStateCars(GameContext& context) : LaneGame(context, "HeroStateCars", HERO_ROW, delayRun), arrColor(DefsGame::allColors) {
     infoText = "Move between cars";
 }
 
@@ -20,7 +20,7 @@ void HeroStateCars::newField() {
     phase = Phase::Start;
     tiles.clear();
     drops.counterUpdate = 3;
-    timerUpdate = FrameTimer{delayUpdateAt(DefsGame::gameProgressLevel)};
+    timerUpdate = FrameTimer{delayUpdateAt(ctx.gameProgressLevel)};
     drops.lastIDX = -1;
 }
 
@@ -38,7 +38,7 @@ void HeroStateCars::runFrame() {
 
 void HeroStateCars::startDriving() {
     // From now on only the bar and the creature's row fade; the cars and buttons keep what is painted.
-    Room* room = DefsGame::room;
+    Room* room = ctx.room;
     room->setCellAutoCorrectAll(false);
     for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x) {
         room->setCellAutoCorrect(x, 0, true);
@@ -51,7 +51,7 @@ void HeroStateCars::drive() {
     if (timeUp()) return;
     if (timerUpdate.tick()) stepCars();
     if (pressedButtons()) steer();
-    const Hero* hero = DefsGame::hero;
+    const Hero* hero = ctx.hero;
     if (getTile(hero->currentX, hero->currentY) != -1) {
         done(false);
         return;
@@ -75,8 +75,8 @@ int HeroStateCars::getTile(int column, int row) const {
 }
 
 void HeroStateCars::addTile() {
-    const int column = drops.next(DefsGame::hero->currentX);
-    const Color4V& c = arrColor[size_t(Utils::randomRound(11))];
+    const int column = drops.next(ctx, ctx.hero->currentX);
+    const Color4V& c = arrColor[size_t(ctx.randomRound(11))];
     tiles.push_back(Car{column, -4, c.red, c.green, c.blue});
 }
 
@@ -84,13 +84,13 @@ void HeroStateCars::deleteTiles() {
     const auto it = std::find_if(tiles.begin(), tiles.end(), [](const Car& car) { return car.idY >= HERO_ROW; });
     if (it == tiles.end()) return;
     const double g = kParked.grey(it->idX, it->idY);
-    DefsGame::room->setColor(it->idX, it->idY, g, g, g);
-    DefsGame::room->setCellAutoCorrect(it->idX, HERO_ROW, true);
+    ctx.room->setColor(it->idX, it->idY, g, g, g);
+    ctx.room->setCellAutoCorrect(it->idX, HERO_ROW, true);
     tiles.erase(it);
 }
 
 void HeroStateCars::updateTiles() {
-    Room* room = DefsGame::room;
+    Room* room = ctx.room;
     for (Car& car : tiles) {
         if (car.idY > 0) {
             const double g = kTrail.grey(car.idX, car.idY);

@@ -26,7 +26,7 @@ public:
     static constexpr int HERO_ROW = 12;
     static constexpr double delayRun = 15;
 
-    HeroStateCars();
+    explicit HeroStateCars(GameContext& context);
     void deactivate() override;
 
     static double delayUpdateAt(int level) { return 0.14 - 0.08 * level / 7; }

@@ -22,16 +22,16 @@ int CrossRiverLine::slide() {
     return idX - oldIdX;
 }
 
-HeroStateCrossRiver::HeroStateCrossRiver() : RowCrossing("HeroStateCrossRiver", "River", "#0099ff", 0.5) {}
+HeroStateCrossRiver::HeroStateCrossRiver(GameContext& context) : RowCrossing(context, "HeroStateCrossRiver", "River", "#0099ff", 0.5) {}
 
 void HeroStateCrossRiver::addLine(int row, bool withLog) {
     Line line;
     line.idY = row;
     line.water = withLog;
     if (withLog) {
-        line.tail = 2 + Utils::randomRound(1);
-        const bool right = Utils::random() > 0.5;
-        const double r = Utils::random();
+        line.tail = 2 + ctx.randomRound(1);
+        const bool right = ctx.random() > 0.5;
+        const double r = ctx.random();
         line.x = right ? line.tail * DefsGame::CELL_SIZE - DefsGame::CELL_SIZE : 320;
         line.speed = right ? 1 + 3.5 * r : -1 - 3.5 * r;
         line.idX = int(line.x / DefsGame::CELL_SIZE);
@@ -41,7 +41,7 @@ void HeroStateCrossRiver::addLine(int row, bool withLog) {
 
 // A creature on a log rides along with it.
 void HeroStateCrossRiver::moveLines() {
-    Hero* hero = DefsGame::hero;
+    Hero* hero = ctx.hero;
     for (Line& line : cars) {
         const int moved = line.slide();
         if (moved != 0 && line.idY == hero->currentY) hero->setPosition(hero->currentX + moved, hero->currentY);
@@ -62,13 +62,13 @@ void HeroStateCrossRiver::drawField(bool instant) {
 }
 
 bool HeroStateCrossRiver::isSafe() const {
-    const Hero* hero = DefsGame::hero;
+    const Hero* hero = ctx.hero;
     const auto line = std::find_if(cars.begin(), cars.end(), [hero](const Line& l) { return l.idY == hero->currentY; });
     return line != cars.end() && (!line->water || line->covers(hero->currentX));
 }
 
 void HeroStateCrossRiver::onSafeFrame() {
-    LocalProgressBar* bar = DefsGame::localProgressBar;
-    bar->addProgressBarSize(-drainPerFrame(DefsGame::gameProgressLevel));
+    LocalProgressBar* bar = ctx.bar;
+    bar->addProgressBarSize(-drainPerFrame(ctx.gameProgressLevel));
     if (bar->getProgressBarSize() == 0) done(false);
 }

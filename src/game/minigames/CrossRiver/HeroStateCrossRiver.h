@@ -25,7 +25,7 @@ public:
     static inline const Color4V WATER{0, 0.5, 0.9};
     static inline const Color4V WATER_ODD{0.05, 0.55, 0.95};
 
-    HeroStateCrossRiver();
+    explicit HeroStateCrossRiver(GameContext& context);
 
     static double drainPerFrame(int level) { return 0.00011 + 0.00005 * level; }
 
@@ -39,5 +39,5 @@ private:
     void onSafeFrame() override;
     void onHop() override { ++moveIndex; }
     void onNewField() override { moveIndex = 0; }
-    DisplayObject* hintLayer() const override { return Defs::GUI; }
+    DisplayObject* hintLayer() const override { return ctx.guiLayer; }
 };

@@ -14,20 +14,20 @@ void CrossRoadLine::drive() {
     else if (speed > 0 && x > 360 + tail * DefsGame::CELL_SIZE) x = 0;
 }
 
-HeroStateCrossRoad::HeroStateCrossRoad() : RowCrossing("HeroStateCrossRoad", "Road", "#555555", 0) {}
+HeroStateCrossRoad::HeroStateCrossRoad(GameContext& context) : RowCrossing(context, "HeroStateCrossRoad", "Road", "#555555", 0) {}
 
 void HeroStateCrossRoad::addLine(int row, bool withCar) {
     Line line;
     line.idY = row;
     line.road = withCar;
     if (withCar) {
-        const bool right = Utils::random() > 0.5;
-        const double r = Utils::random();
+        const bool right = ctx.random() > 0.5;
+        const double r = ctx.random();
         line.x = right ? 0 : 320;
         line.speed = right ? 0.8 + 4 * r : -0.8 - 4 * r;
-        line.color = arrColor[size_t(Utils::randomRound(10))];
+        line.color = arrColor[size_t(ctx.randomRound(10))];
         line.idX = int(line.x / DefsGame::CELL_SIZE);
-        line.tail = 2 + Utils::randomRound(4);
+        line.tail = 2 + ctx.randomRound(4);
     }
     cars.push_back(line);
 }
@@ -45,7 +45,7 @@ void HeroStateCrossRoad::drawField(bool instant) {
 }
 
 bool HeroStateCrossRoad::isSafe() const {
-    const Hero* hero = DefsGame::hero;
+    const Hero* hero = ctx.hero;
     return std::none_of(cars.begin(), cars.end(), [hero](const Line& l) {
         return l.idY == hero->currentY && l.covers(hero->currentX);
     });

@@ -27,7 +27,7 @@ public:
     using Line = CrossRoadLine;
     static inline const Color4V ROAD{0.3, 0.3, 0.3};
 
-    HeroStateCrossRoad();
+    explicit HeroStateCrossRoad(GameContext& context);
 
     const std::array<Color4V, 11> arrColor{
         Color4V(1, 1, 0),    Color4V(0.98, 0.5, 0),    Color4V(0, 0.6, 1),   Color4V(0.64, 0, 0.98),

@@ -16,44 +16,44 @@ namespace {
 constexpr Checkerboard kBoard{0.1, 0.15};  // dim, so the creature's faint glimmer shows
 }  // namespace
 
-HeroStateFindZubo::HeroStateFindZubo() : MiniGame("HeroStateFindZubo") {
+HeroStateFindZubo::HeroStateFindZubo(GameContext& context) : MiniGame(context, "HeroStateFindZubo") {
     infoText = "Find Zubo";
-    sndFindZubo = Defs::soundEngine->createSound("sfx_action8");
+    sndFindZubo = ctx.sound->createSound("sfx_action8");
 }
 
 void HeroStateFindZubo::activate() {
     HeroState::activate();
-    Defs::soundEngine->loadGameMusic("sfx_loop7");
-    Defs::soundEngine->playMusicGame(true, true);
+    ctx.sound->loadGameMusic("sfx_loop7");
+    ctx.sound->playMusicGame(true, true);
     distToHeroX = distToHeroY = 100;
     timerRandom.reset();
     timerTouch.reset();
     counterTouch = RIPPLE_IDLE;
-    DefsGame::room->paint(kBoard, {.firstRow = 1});
-    Hero* hero = DefsGame::hero;
+    ctx.room->paint(kBoard, {.firstRow = 1});
+    Hero* hero = ctx.hero;
     hero->setColor(0.1, 0.1, 0.1, 0);
     hero->setTargetColor(0.1, 0.1, 0.1, 0);
     hero->isColorAuto = true;
-    Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{180, 150});
+    ctx.screen->setTextAfterFade(infoText, ScreenGame::Point{180, 150});
     // Never column 0 nor the top and bottom rows.
-    hideIDX = 1 + Utils::randomRound(7);
-    hideIDY = 2 + Utils::randomRound(12);
+    hideIDX = 1 + ctx.randomRound(7);
+    hideIDY = 2 + ctx.randomRound(12);
     hero->setPosition(hideIDX, hideIDY);
     hero->show(true);
-    decCoeff = decCoeffFor(DefsGame::gameProgressLevel);
-    DefsGame::localProgressBar->setProgressBarSize(1);
+    decCoeff = decCoeffFor(ctx.gameProgressLevel);
+    ctx.bar->setProgressBarSize(1);
     addHint("gfx_HintTouch", 180, 460);
 }
 
 void HeroStateFindZubo::play() {
     if (isOver()) return;
 
-    if (CInputMouse::leftDown && counterTouch == RIPPLE_IDLE &&
-        !probe(Room::getCellIDX(CInputMouse::x), Room::getCellIDY(CInputMouse::y)))
+    if (ctx.pointer->leftDown && counterTouch == RIPPLE_IDLE &&
+        !probe(Room::getCellIDX(ctx.pointer->x), Room::getCellIDY(ctx.pointer->y)))
         return;
     if (counterTouch < RIPPLE_IDLE) {
         if (timerTouch.tick()) drawRing(counterTouch++);
-    } else if (DefsGame::localProgressBar->getProgressBarSize() == 0) {
+    } else if (ctx.bar->getProgressBarSize() == 0) {
         // Only once the last ripple has run out.
         done(false);
         return;
@@ -67,14 +67,14 @@ bool HeroStateFindZubo::probe(int cellX, int cellY) {
     distToHeroX = std::abs(touchIDX - hideIDX);
     distToHeroY = std::abs(touchIDY - hideIDY);
     if (touchIDX == hideIDX && touchIDY == hideIDY) {
-        DefsGame::hero->setColor(1, 1, 1, 1);
+        ctx.hero->setColor(1, 1, 1, 1);
         done(true);
         return false;
     }
-    Defs::soundEngine->playSound(sndFindZubo);
+    ctx.sound->playSound(sndFindZubo);
     counterTouch = 1;
-    DefsGame::room->addColor(touchIDX, touchIDY, 0.25, 0.25, 0.15);
-    DefsGame::localProgressBar->addProgressBarSize(decCoeff);
+    ctx.room->addColor(touchIDX, touchIDY, 0.25, 0.25, 0.15);
+    ctx.bar->addProgressBarSize(decCoeff);
     return true;
 }
 
@@ -83,20 +83,20 @@ void HeroStateFindZubo::drawRing(int ring) {
     const int r = ring - 1;
     for (int dx = -r; dx <= r; ++dx)
         for (int dy = -r; dy <= r; ++dy)
-            if (std::abs(dx) == r || std::abs(dy) == r) DefsGame::room->addColor(touchIDX + dx, touchIDY + dy, 0.2, 0.2, 0.1);
+            if (std::abs(dx) == r || std::abs(dy) == r) ctx.room->addColor(touchIDX + dx, touchIDY + dy, 0.2, 0.2, 0.1);
     if (std::max(distToHeroX, distToHeroY) == r) {
         const double v = 1 - (distToHeroX + distToHeroY) / 8;
-        DefsGame::hero->setColor(0.2, 0.25 + v, 0.2, 0.4 * v);
+        ctx.hero->setColor(0.2, 0.25 + v, 0.2, 0.4 * v);
     }
 }
 
 void HeroStateFindZubo::flicker() {
     if (!timerRandom.tick()) return;
-    const int x = Utils::randomFloor(kGridColumns);
-    const int y = Utils::randomFloor(kGridRows);
+    const int x = ctx.randomFloor(kGridColumns);
+    const int y = ctx.randomFloor(kGridRows);
     if (x == hideIDX && y == hideIDY) return;
-    const double r1 = Utils::random();
-    const double r2 = Utils::random();
+    const double r1 = ctx.random();
+    const double r2 = ctx.random();
     const double d = 0.08 * r1 - 0.08 * r2;
-    DefsGame::room->addColor(x, y, d, d, d);
+    ctx.room->addColor(x, y, d, d, d);
 }

@@ -10,7 +10,7 @@ class HeroStateFindZubo : public MiniGame {
 public:
     static constexpr int RIPPLE_IDLE = 5;  // rings 1 to 4 run, then the ripple rests here
 
-    HeroStateFindZubo();
+    explicit HeroStateFindZubo(GameContext& context);
     void activate() override;
 
     static double decCoeffFor(int level) { return -1.0 / (12 - level); }

@@ -19,19 +19,19 @@ constexpr int RIGHT_COLUMN = kGridColumns - 1;  // where new walls come in
 constexpr Checkerboard kBoard{0.04, 0};
 }  // namespace
 
-HeroStateFlappy::HeroStateFlappy() : MiniGame("HeroStateFlappy") {
+HeroStateFlappy::HeroStateFlappy(GameContext& context) : MiniGame(context, "HeroStateFlappy") {
     infoText = "Flappy Zubo\nAvoid the walls";
-    sndJump = Defs::soundEngine->createSound("sfx_flappyJump");
-    sndOk = Defs::soundEngine->createSound("sfx_flappyOk");
+    sndJump = ctx.sound->createSound("sfx_flappyJump");
+    sndOk = ctx.sound->createSound("sfx_flappyOk");
 }
 
 void HeroStateFlappy::activate() {
     HeroState::activate();
-    Defs::soundEngine->loadGameMusic("sfx_loop6");
-    Defs::soundEngine->playMusicGame(true, true);
-    DefsGame::hero->show(true);
-    Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{180, 120});
-    const int level = DefsGame::gameProgressLevel;
+    ctx.sound->loadGameMusic("sfx_loop6");
+    ctx.sound->playMusicGame(true, true);
+    ctx.hero->show(true);
+    ctx.screen->setTextAfterFade(infoText, ScreenGame::Point{180, 120});
+    const int level = ctx.gameProgressLevel;
     delayMazeMove = 0.67 - 0.071 * level;
     delayMazeNewWall = 4.9 - 0.3 * level;
     setStartParams();
@@ -40,41 +40,41 @@ void HeroStateFlappy::activate() {
 
 void HeroStateFlappy::setStartParams() {
     for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x) {
-        DefsGame::room->setCellTargetColor(x, TOP_WALL, 1, 0, 0);
-        DefsGame::room->setCellTargetColor(x, BOTTOM_WALL, 1, 0, 0);
+        ctx.room->setCellTargetColor(x, TOP_WALL, 1, 0, 0);
+        ctx.room->setCellTargetColor(x, BOTTOM_WALL, 1, 0, 0);
     }
     flappySpeedY = 0;
     flappyLastIDY = 7;
     heroIDY = 7;
     flappyY = 300;
-    DefsGame::hero->setPosition(COLUMN, 7);
-    DefsGame::localProgressBar->setProgressBarSize(0);
+    ctx.hero->setPosition(COLUMN, 7);
+    ctx.bar->setProgressBarSize(0);
     timerMazeMove = 0;
     timerMazeNewWall = delayMazeNewWall;  // the first scroll step brings the first wall
     mazeInit();
     mazeDraw(true);
 }
 
-void HeroStateFlappy::onStart() { DefsGame::hero->isColorAuto = false; }
+void HeroStateFlappy::onStart() { ctx.hero->isColorAuto = false; }
 
 void HeroStateFlappy::play() {
     if (isOver()) return;
     flappySpeedY = std::clamp(flappySpeedY + flappyGravity, flappyPower, MAX_FALL_SPEED);
     // The press comes after the clamp, so taps on successive frames stack.
-    if (CInputMouse::leftDown) {
+    if (ctx.pointer->leftDown) {
         flappySpeedY += flappyPower;
-        Defs::soundEngine->playSound(sndJump);
+        ctx.sound->playSound(sndJump);
     }
     flappyY += flappySpeedY;
     heroIDY = int(std::floor(flappyY / DefsGame::CELL_SIZE + 0.5));
     if (heroIDY <= TOP_WALL || heroIDY >= BOTTOM_WALL) {
-        DefsGame::hero->setPosition(COLUMN, heroIDY);
+        ctx.hero->setPosition(COLUMN, heroIDY);
         done(false);
         return;
     }
     if (heroIDY != flappyLastIDY) {
         flappyLastIDY = heroIDY;
-        DefsGame::hero->setPosition(COLUMN, heroIDY);
+        ctx.hero->setPosition(COLUMN, heroIDY);
         if (mazeCheckCollision(COLUMN, heroIDY) < 0) {
             done(false);
             return;
@@ -110,7 +110,7 @@ void HeroStateFlappy::mazeInit() {
 }
 
 void HeroStateFlappy::mazeCreateWall() {
-    const int gap = Utils::randomRound(8);
+    const int gap = ctx.randomRound(8);
     for (int y = 0; y < DefsGame::ROOM_COUNT_Y; ++y) maze[RIGHT_COLUMN][size_t(y)] = (y >= 2 + gap && y <= 6 + gap) ? 0 : 1;
 }
 
@@ -119,9 +119,9 @@ bool HeroStateFlappy::mazeMoveWalls() {
     for (size_t x = 0; x + 1 < maze.size(); ++x) maze[x] = maze[x + 1];
     maze[RIGHT_COLUMN].fill(0);
     if (maze[COLUMN - 1][0] != 1) return false;  // every wall has a cell in row 0
-    DefsGame::localProgressBar->addProgressBarSize(0.26 - 0.01 * DefsGame::gameProgressLevel);
-    if (DefsGame::localProgressBar->getProgressBarSize() == 1) return true;
-    Defs::soundEngine->playSound(sndOk);
+    ctx.bar->addProgressBarSize(0.26 - 0.01 * ctx.gameProgressLevel);
+    if (ctx.bar->getProgressBarSize() == 1) return true;
+    ctx.sound->playSound(sndOk);
     return false;
 }
 
@@ -131,7 +131,7 @@ int HeroStateFlappy::mazeCheckCollision(int x, int y) const {
 }
 
 void HeroStateFlappy::mazeDraw(bool first) {
-    Room* room = DefsGame::room;
+    Room* room = ctx.room;
     for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x)
         for (int y = TOP_WALL + 1; y < BOTTOM_WALL; ++y) {
             Color4V c(1, 0, 0);
@@ -148,6 +148,6 @@ void HeroStateFlappy::lightRow(int row) {
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy) {
             const double g = dx == 0 && dy == 0 ? 0.75 : (dx == 0 || dy == 0 ? 0.08 : 0.05);
-            DefsGame::room->addColor(COLUMN + dx, row + dy, g, g, g);
+            ctx.room->addColor(COLUMN + dx, row + dy, g, g, g);
         }
 }

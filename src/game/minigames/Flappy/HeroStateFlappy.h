@@ -15,7 +15,7 @@ public:
     static constexpr double flappyPower = -20;
     static constexpr double MAX_FALL_SPEED = 4;
 
-    HeroStateFlappy();
+    explicit HeroStateFlappy(GameContext& context);
     void activate() override;
     void setStartParams() override;
 

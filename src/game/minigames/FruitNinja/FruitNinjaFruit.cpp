@@ -1,5 +1,7 @@
 #include "game/minigames/FruitNinja/FruitNinjaFruit.h"
 
+#include "game/core/GameContext.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -22,14 +24,14 @@ int nearestCell(double position) { return int(std::floor(position / DefsGame::CE
 void FruitNinjaFruit::respown(double red, double green, double blue) {
     isActive = true;
     color = Color4V(red, green, blue);
-    x = Utils::random() * THROW_WIDTH;
+    x = ctx.random() * THROW_WIDTH;
     idX = int(x / DefsGame::CELL_SIZE);
     idY = DefsGame::ROOM_COUNT_Y;
     y = START_Y;
     // Objects thrown from the left drift right and those from the right drift left.
     const double p = x / THROW_WIDTH;
-    velocityX = DRIFT * (Utils::random() - p);
-    velocityY = -9.5 - 1.5 * Utils::random();
+    velocityX = DRIFT * (ctx.random() - p);
+    velocityY = -9.5 - 1.5 * ctx.random();
 }
 
 void FruitNinjaFruit::update() {
@@ -42,15 +44,15 @@ void FruitNinjaFruit::update() {
 void FruitNinjaFruit::checkToRemove() {
     if (!isActive || y < Defs::scrHeight || velocityY <= 0) return;
     if (!isBomb) {
-        DefsGame::room->setColorAll(0.8, 0, 0);
-        DefsGame::localProgressBar->addProgressBarSize(-PENALTY);
+        ctx.room->setColorAll(0.8, 0, 0);
+        ctx.bar->addProgressBarSize(-PENALTY);
     }
     deactivate();
 }
 
 void FruitNinjaFruit::draw() {
     if (!isActive) return;
-    Room* room = DefsGame::room;
+    Room* room = ctx.room;
     const int cx = nearestCell(x), cy = nearestCell(y);
     if (cx != idX || cy != idY) room->sparkleGlow(cx, cy);
     idX = cx;
@@ -77,7 +79,7 @@ void FruitNinjaFruit::deactivate() {
     const double r = std::min(1.0, (color.red + 0.3) * 1.5);
     const double g = std::min(1.0, (color.green + 0.3) * 1.5);
     const double b = std::min(1.0, (color.blue + 0.3) * 1.5);
-    Room* room = DefsGame::room;
+    Room* room = ctx.room;
     auto splash = [&](int dx, int dy, double k) { room->setColor(idX + dx, idY + dy, r * k, g * k, b * k); };
     splash(0, 0, 1);
     for (int d : {-1, 1}) {

@@ -1,10 +1,14 @@
 #pragma once
 #include "engine/Color4V.h"
 
+struct GameContext;
+
 // One thrown object of the catching game: a coloured pixel, or the creature itself. It flies on a
 // parabola from below the bottom edge and paints its cell, leaving a fading trail.
 class FruitNinjaFruit {
 public:
+    explicit FruitNinjaFruit(GameContext& ctx) : ctx(ctx) {}
+
     void respown(double red, double green, double blue);
     void update();
     void checkToRemove();
@@ -25,4 +29,7 @@ public:
     int idX = 0;
     int idY = 0;
     Color4V color;
+
+private:
+    GameContext& ctx;
 };

@@ -11,10 +11,10 @@
 #include "game/core/Room.h"
 #include "game/core/ScreenGame.h"
 
-HeroStateFruitNinja::HeroStateFruitNinja() : PhasedMiniGame("HeroStateFruitNinja"), arrColor(DefsGame::allColors) {
+HeroStateFruitNinja::HeroStateFruitNinja(GameContext& context) : PhasedMiniGame(context, "HeroStateFruitNinja"), arrColor(DefsGame::allColors) {
     infoText = "Catch all pixels\nbut avoid Zubo";
     for (size_t i = 0; i < sounds_.size(); ++i)
-        sounds_[i] = Defs::soundEngine->createSound("sfx_ninja" + std::to_string(i + 1));
+        sounds_[i] = ctx.sound->createSound("sfx_ninja" + std::to_string(i + 1));
 }
 
 double HeroStateFruitNinja::catchValue(int level) { return 0.15 - 0.11 * level / 7; }
@@ -26,12 +26,12 @@ int HeroStateFruitNinja::volleySize(int level, int draw) {
 void HeroStateFruitNinja::activate() {
     HeroState::activate();
     phase = Phase::Start;
-    Defs::soundEngine->loadGameMusic("sfx_loop8");
-    Defs::soundEngine->playMusicGame(true, true);
-    DefsGame::drawBackground();
-    Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{180, 300});
-    DefsGame::hero->show(false);
-    DefsGame::hero->setFaceEmotion(Hero::FACE_BAD);
+    ctx.sound->loadGameMusic("sfx_loop8");
+    ctx.sound->playMusicGame(true, true);
+    DefsGame::drawBackground(*ctx.room);
+    ctx.screen->setTextAfterFade(infoText, ScreenGame::Point{180, 300});
+    ctx.hero->show(false);
+    ctx.hero->setFaceEmotion(Hero::FACE_BAD);
     setStartParams();
 }
 
@@ -43,10 +43,10 @@ void HeroStateFruitNinja::deactivate() {
 void HeroStateFruitNinja::setStartParams() {
     timerAddFruits = delayAddFruits;
     arrFruits.clear();
-    DefsGame::localProgressBar->setProgressBarSize(0);
+    ctx.bar->setProgressBarSize(0);
 }
 
-void HeroStateFruitNinja::onStart() { DefsGame::hero->isColorAuto = false; }
+void HeroStateFruitNinja::onStart() { ctx.hero->isColorAuto = false; }
 
 void HeroStateFruitNinja::play() {
     if (isOver()) return;
@@ -57,12 +57,12 @@ void HeroStateFruitNinja::play() {
 
     if (timerAddFruits >= delayAddFruits) throwVolley();
     if (moveFruits()) return;
-    if (CInputMouse::left && touchFruits()) return;
+    if (ctx.pointer->left && touchFruits()) return;
     if (!anyActive()) timerAddFruits = delayAddFruits;
 }
 
 void HeroStateFruitNinja::throwVolley() {
-    const int n = volleySize(DefsGame::gameProgressLevel, Utils::randomRound(3));
+    const int n = volleySize(ctx.gameProgressLevel, ctx.randomRound(3));
     int thrown = 0;
     for (auto& fruit : arrFruits) {
         if (thrown == n) break;
@@ -71,7 +71,7 @@ void HeroStateFruitNinja::throwVolley() {
         ++thrown;
     }
     for (; thrown < n; ++thrown) {
-        arrFruits.push_back(std::make_unique<FruitNinjaFruit>());
+        arrFruits.push_back(std::make_unique<FruitNinjaFruit>(ctx));
         throwFruit(*arrFruits.back());
     }
     timerAddFruits = 0;
@@ -79,16 +79,16 @@ void HeroStateFruitNinja::throwVolley() {
 
 void HeroStateFruitNinja::throwFruit(FruitNinjaFruit& fruit) {
     // The first object of a volley, thrown while the creature is off screen, is the creature.
-    if (!DefsGame::hero->visible) {
+    if (!ctx.hero->visible) {
         fruit.setAsBomb();
-        DefsGame::hero->show(true);
+        ctx.hero->show(true);
     }
-    const Color4V& c = arrColor[size_t(Utils::randomRound(10))];
+    const Color4V& c = arrColor[size_t(ctx.randomRound(10))];
     fruit.respown(c.red, c.green, c.blue);
 }
 
 bool HeroStateFruitNinja::moveFruits() {
-    Hero* hero = DefsGame::hero;
+    Hero* hero = ctx.hero;
     for (auto& fruit : arrFruits) {
         if (!fruit->isActive) continue;
         fruit->update();
@@ -98,7 +98,7 @@ bool HeroStateFruitNinja::moveFruits() {
         }
         fruit->checkToRemove();
         fruit->draw();
-        if (!fruit->isActive && DefsGame::localProgressBar->getProgressBarSize() == 0) {
+        if (!fruit->isActive && ctx.bar->getProgressBarSize() == 0) {
             done(false);
             return true;
         }
@@ -107,28 +107,28 @@ bool HeroStateFruitNinja::moveFruits() {
 }
 
 bool HeroStateFruitNinja::touchFruits() {
-    const int cx = Room::getCellIDX(CInputMouse::x), cy = Room::getCellIDY(CInputMouse::y);
-    LocalProgressBar* bar = DefsGame::localProgressBar;
+    const int cx = Room::getCellIDX(ctx.pointer->x), cy = Room::getCellIDY(ctx.pointer->y);
+    LocalProgressBar* bar = ctx.bar;
     bool hitZubo = false;
     for (auto& fruit : arrFruits) {
         if (!fruit->checkCollision(cx, cy)) continue;
         if (fruit->isBomb) {
-            DefsGame::hero->show(false);
+            ctx.hero->show(false);
             hitZubo = true;
             bar->addProgressBarSize(-FruitNinjaFruit::PENALTY);
-            DefsGame::room->setColorAll(0.8, 0, 0);
+            ctx.room->setColorAll(0.8, 0, 0);
             if (bar->getProgressBarSize() == 0) {
                 done(false);
                 return true;
             }
-            Defs::soundEngine->playSound(sndNo);
+            ctx.sound->playSound(sndNo);
         } else {
-            bar->addProgressBarSize(catchValue(DefsGame::gameProgressLevel));
+            bar->addProgressBarSize(catchValue(ctx.gameProgressLevel));
             if (bar->getProgressBarSize() >= 1) {
                 done(true);
                 return true;
             }
-            Defs::soundEngine->playSound(sounds_[size_t(Utils::randomRound(3))]);
+            ctx.sound->playSound(sounds_[size_t(ctx.randomRound(3))]);
         }
         fruit->deactivate();
     }

@@ -18,7 +18,7 @@ public:
     using Phase = FruitNinjaPhase;
     static constexpr double delayAddFruits = 3.3;
 
-    HeroStateFruitNinja();
+    explicit HeroStateFruitNinja(GameContext& context);
     void activate() override;
     void deactivate() override;
     void setStartParams() override;

@@ -22,10 +22,10 @@ constexpr int LANDING_ROW = 7;      // just above the platform row
 constexpr int SCROLL_STEPS = 4;     // the platform row comes down to the floor row
 }  // namespace
 
-HeroStateJumpToTop::HeroStateJumpToTop() : PhasedMiniGame("HeroStateJumpToTop") {
+HeroStateJumpToTop::HeroStateJumpToTop(GameContext& context) : PhasedMiniGame(context, "HeroStateJumpToTop") {
     infoText = "Jump onto the platforms";
-    sndJump = Defs::soundEngine->createSound("sfx_flappyJump");
-    sndOk = Defs::soundEngine->createSound("sfx_flappyOk");
+    sndJump = ctx.sound->createSound("sfx_flappyJump");
+    sndOk = ctx.sound->createSound("sfx_flappyOk");
 }
 
 std::array<double, 4> HeroStateJumpToTop::pressSpeeds(int level) {
@@ -36,13 +36,13 @@ std::array<double, 4> HeroStateJumpToTop::pressSpeeds(int level) {
 void HeroStateJumpToTop::activate() {
     HeroState::activate();
     phase = Phase::Start;
-    Defs::soundEngine->loadGameMusic("sfx_loop4");
-    Defs::soundEngine->playMusicGame(true, true);
-    Hero* hero = DefsGame::hero;
+    ctx.sound->loadGameMusic("sfx_loop4");
+    ctx.sound->playMusicGame(true, true);
+    Hero* hero = ctx.hero;
     hero->show(true);
-    DefsGame::room->paint(kBoard, kScene);
-    DefsGame::room->setCellFadeSpeedAll(FADE_SPEED);
-    Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{180, 150});
+    ctx.room->paint(kBoard, kScene);
+    ctx.room->setCellFadeSpeedAll(FADE_SPEED);
+    ctx.screen->setTextAfterFade(infoText, ScreenGame::Point{180, 150});
     flappySpeedY = 0;
     flappyLastIDY = 9;
     heroIDY = 9;
@@ -52,7 +52,7 @@ void HeroStateJumpToTop::activate() {
     timerPress.reset();
     timerRandom.reset();
     timerCameraMove.reset();
-    arrPressSpeed = pressSpeeds(DefsGame::gameProgressLevel);
+    arrPressSpeed = pressSpeeds(ctx.gameProgressLevel);
     pressCurrentSpeedID = 0;
     cameraMoveStep = 0;
     pressSize = 0;
@@ -61,7 +61,7 @@ void HeroStateJumpToTop::activate() {
     drawFloor();
 }
 
-void HeroStateJumpToTop::onStart() { DefsGame::hero->isColorAuto = true; }
+void HeroStateJumpToTop::onStart() { ctx.hero->isColorAuto = true; }
 
 void HeroStateJumpToTop::play() {
     if (isOver()) return;
@@ -87,18 +87,18 @@ void HeroStateJumpToTop::grow() {
     if (pressSize == PRESS_FULL && closedPlatform()) return;
     if (heroIDY != flappyLastIDY) {
         flappyLastIDY = heroIDY;
-        DefsGame::hero->setPosition(COLUMN, heroIDY);
-        DefsGame::room->addColor(COLUMN, heroIDY, 0.6, 0.6, 0.6);
+        ctx.hero->setPosition(COLUMN, heroIDY);
+        ctx.room->addColor(COLUMN, heroIDY, 0.6, 0.6, 0.6);
     }
     if (timerRandom.tick()) drawWater();
 }
 
 void HeroStateJumpToTop::fall() {
     flappySpeedY = std::clamp(flappySpeedY + flappyGravity, flappyPower, MAX_FALL_SPEED);
-    if (CInputMouse::leftDown && isCanJump) {
+    if (ctx.pointer->leftDown && isCanJump) {
         flappySpeedY = flappyPower;
         isCanJump = false;
-        Defs::soundEngine->playSound(sndJump);
+        ctx.sound->playSound(sndJump);
     }
     flappyY += flappySpeedY;
     heroIDY = int(std::floor(flappyY / DefsGame::CELL_SIZE + 0.5));
@@ -111,18 +111,18 @@ void HeroStateJumpToTop::fall() {
 }
 
 bool HeroStateJumpToTop::closedPlatform() {
-    Hero* hero = DefsGame::hero;
+    Hero* hero = ctx.hero;
     if (heroIDY == LANDING_ROW && flappySpeedY >= 0) {
         hero->setPosition(COLUMN, LANDING_ROW);
         flappyY = 40.0 * LANDING_ROW;
         flappySpeedY = 0;
         isCanJump = true;
-        DefsGame::localProgressBar->addProgressBarSize(LANDING);
-        if (DefsGame::localProgressBar->getProgressBarSize() >= 1) {
+        ctx.bar->addProgressBarSize(LANDING);
+        if (ctx.bar->getProgressBarSize() >= 1) {
             done(true);
             return true;
         }
-        Defs::soundEngine->playSound(sndOk);
+        ctx.sound->playSound(sndOk);
         hero->setFaceEmotion(Hero::FACE_GOOD);
         phase = Phase::Scroll;
         return true;
@@ -144,21 +144,21 @@ void HeroStateJumpToTop::scrollStep() {
     ++heroIDY;
     flappyLastIDY = heroIDY;
     flappyY = 40.0 * heroIDY;
-    DefsGame::hero->setPosition(COLUMN, heroIDY);
+    ctx.hero->setPosition(COLUMN, heroIDY);
     if (cameraMoveStep < SCROLL_STEPS) return;
     cameraMoveStep = 0;
     pressSize = 0;
-    pressCurrentSpeedID = Utils::randomRound(3);
-    DefsGame::hero->setFaceEmotion(Hero::FACE_NORMAL);
+    pressCurrentSpeedID = ctx.randomRound(3);
+    ctx.hero->setFaceEmotion(Hero::FACE_NORMAL);
     phase = Phase::Grow;
 }
 
 // Shifted by `step` rows so that the scene seems to move down.
-void HeroStateJumpToTop::drawScene(int step) { DefsGame::room->paint(kBoard, kScene, step, true); }
+void HeroStateJumpToTop::drawScene(int step) { ctx.room->paint(kBoard, kScene, step, true); }
 
 void HeroStateJumpToTop::paintCell(int x, int y, double r, double g, double b) {
-    DefsGame::room->setCellTargetColor(x, y, r, g, b);
-    DefsGame::room->setColor(x, y, r, g, b);
+    ctx.room->setCellTargetColor(x, y, r, g, b);
+    ctx.room->setColor(x, y, r, g, b);
 }
 
 void HeroStateJumpToTop::drawFloor(int offset) {

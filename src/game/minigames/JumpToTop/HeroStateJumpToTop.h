@@ -30,7 +30,7 @@ public:
     static constexpr int pressIDY = 8;
     static constexpr int PRESS_FULL = 5;
 
-    HeroStateJumpToTop();
+    explicit HeroStateJumpToTop(GameContext& context);
     void activate() override;
 
     // The wall step times of a level, slowest first.

@@ -13,24 +13,24 @@ namespace {
 constexpr Checkerboard kBoard{0, 0.04};
 }  // namespace
 
-HeroStateMatch2::HeroStateMatch2()
-    : PhasedMiniGame("HeroStateMatch2"),
+HeroStateMatch2::HeroStateMatch2(GameContext& context)
+    : PhasedMiniGame(context, "HeroStateMatch2"),
       arrColor{DefsGame::allColors[0], DefsGame::allColors[1], DefsGame::allColors[2],
                DefsGame::allColors[3], DefsGame::allColors[4], DefsGame::allColors[5]} {
     infoText = std::string("<font color = '#ffffff'>Put Zubo\non the </font>") +
                "<font color='#00ff00'>floor</font><font color='#ffffff'></font>";
-    sndDeleteBlock = Defs::soundEngine->createSound("sfx_erasingBlock");
+    sndDeleteBlock = ctx.sound->createSound("sfx_erasingBlock");
 }
 
 void HeroStateMatch2::activate() {
     HeroState::activate();
-    Defs::soundEngine->loadGameMusic("sfx_loop2");
-    Defs::soundEngine->playMusicGame(true, true);
-    DefsGame::hero->show(true);
-    tileTypes = tileTypesAt(DefsGame::gameProgressLevel);
-    Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{180, 80});
-    DefsGame::room->paint(kBoard, {.firstRow = 1});
-    for (int x = 0; x < kGridColumns; ++x) DefsGame::room->setCellTargetColor(x, FLOOR_Y, 0, 1, 0);
+    ctx.sound->loadGameMusic("sfx_loop2");
+    ctx.sound->playMusicGame(true, true);
+    ctx.hero->show(true);
+    tileTypes = tileTypesAt(ctx.gameProgressLevel);
+    ctx.screen->setTextAfterFade(infoText, ScreenGame::Point{180, 80});
+    ctx.room->paint(kBoard, {.firstRow = 1});
+    for (int x = 0; x < kGridColumns; ++x) ctx.room->setCellTargetColor(x, FLOOR_Y, 0, 1, 0);
     timerPrepare.reset();
     isFallDown = false;
     timerFall.reset();
@@ -41,18 +41,18 @@ void HeroStateMatch2::activate() {
     addBlock();
 }
 
-void HeroStateMatch2::onStart() { DefsGame::hero->isColorAuto = false; }
+void HeroStateMatch2::onStart() { ctx.hero->isColorAuto = false; }
 
 void HeroStateMatch2::play() {
     if (isOver()) return;
     if (phase == Phase::Start) {
         if (!timerPrepare.tick()) return;
-        DefsGame::localProgressBar->setProgressBarSize(1);
+        ctx.bar->setProgressBarSize(1);
         phase = Phase::Pick;
     }
 
-    LocalProgressBar* bar = DefsGame::localProgressBar;
-    bar->addProgressBarSize(-clockPerFrame(DefsGame::gameProgressLevel));
+    LocalProgressBar* bar = ctx.bar;
+    bar->addProgressBarSize(-clockPerFrame(ctx.gameProgressLevel));
     if (bar->getProgressBarSize() == 0) {
         done(false);
         return;
@@ -69,15 +69,15 @@ void HeroStateMatch2::updatePick() {
     }
     if (isHappyFace) {
         isHappyFace = false;
-        DefsGame::hero->setFaceEmotion(Hero::FACE_NORMAL);
+        ctx.hero->setFaceEmotion(Hero::FACE_NORMAL);
     }
-    if (CInputMouse::leftDown) pickTile();
+    if (ctx.pointer->leftDown) pickTile();
 }
 
 void HeroStateMatch2::updateFall() {
     if (!timerFall.tick()) return;
     fallDown();
-    if (DefsGame::hero->currentY == FLOOR_Y - 1) {  // standing on the floor
+    if (ctx.hero->currentY == FLOOR_Y - 1) {  // standing on the floor
         done(true);
         return;
     }
@@ -90,34 +90,34 @@ void HeroStateMatch2::onCreate() {
             const int type = randomTile();
             tileArray[row][column] = type;
             const Color4V& c = arrColor[size_t(type)];
-            DefsGame::room->setCellTargetColor(column, FIELD_START_Y + row, c.red, c.green, c.blue);
+            ctx.room->setCellTargetColor(column, FIELD_START_Y + row, c.red, c.green, c.blue);
         }
 }
 
 void HeroStateMatch2::addBlock() {
-    const int column = 2 + Utils::randomRound(6);
-    DefsGame::hero->setPosition(column, FIELD_START_Y);
+    const int column = 2 + ctx.randomRound(6);
+    ctx.hero->setPosition(column, FIELD_START_Y);
     tileArray[0][column] = ZUBO_TILE;
-    DefsGame::room->setCellTargetColor(column, FIELD_START_Y, 1, 1, 0);
+    ctx.room->setCellTargetColor(column, FIELD_START_Y, 1, 1, 0);
 }
 
-int HeroStateMatch2::randomTile() const { return 1 + Utils::randomRound(double(tileTypes) - 2); }
+int HeroStateMatch2::randomTile() const { return 1 + ctx.randomRound(double(tileTypes) - 2); }
 
 void HeroStateMatch2::pickTile() {
-    const int column = Room::getCellIDX(CInputMouse::x);
-    const int row = Room::getCellIDY(CInputMouse::y) - FIELD_START_Y;
+    const int column = Room::getCellIDX(ctx.pointer->x);
+    const int row = Room::getCellIDY(ctx.pointer->y) - FIELD_START_Y;
     if (tileArray.groupSize(row, column) <= 1) return;
     // The removed cells flash white and fade quickly to the background.
-    tileArray.removeGroup(row, column, [](int r, int c) {
+    tileArray.removeGroup(row, column, [this](int r, int c) {
         const int y = FIELD_START_Y + r;
         const double g = kBoard.grey(c, y);
-        Room* room = DefsGame::room;
+        Room* room = ctx.room;
         room->setColor(c, y, 1, 1, 1);
         room->setCellTargetColor(c, y, g, g, g);
         room->setCellFadeSpeed(c, y, 0.05);
     });
     isFallDown = true;
-    Defs::soundEngine->playSound(sndDeleteBlock);
+    ctx.sound->playSound(sndDeleteBlock);
 }
 
 void HeroStateMatch2::fallDown() {
@@ -128,7 +128,7 @@ void HeroStateMatch2::fallDown() {
 
 void HeroStateMatch2::showMovedDown(int row, int column) {
     // The cell's colour moves along, so a tile still fading in keeps fading below.
-    Room* room = DefsGame::room;
+    Room* room = ctx.room;
     const int y = FIELD_START_Y + row;
     const Color4V color = *room->getColor(column, y);
     const Color4V target = room->cell(column, y)->targetColor;
@@ -138,7 +138,7 @@ void HeroStateMatch2::showMovedDown(int row, int column) {
     room->setColor(column, y, g, g, g);
     room->setCellTargetColor(column, y, g, g, g);
 
-    Hero* hero = DefsGame::hero;
+    Hero* hero = ctx.hero;
     if (hero->currentX == column && hero->currentY == y) {
         hero->setPosition(column, y + 1);
         hero->setFaceEmotion(Hero::FACE_GOOD);
@@ -158,6 +158,6 @@ void HeroStateMatch2::fallFromTop() {
 void HeroStateMatch2::paintTile(int row, int column, int type) {
     tileArray[row][column] = type;
     const Color4V& c = arrColor[size_t(type)];
-    DefsGame::room->setColor(column, FIELD_START_Y + row, c.red, c.green, c.blue);
-    DefsGame::room->setCellTargetColor(column, FIELD_START_Y + row, c.red, c.green, c.blue);
+    ctx.room->setColor(column, FIELD_START_Y + row, c.red, c.green, c.blue);
+    ctx.room->setCellTargetColor(column, FIELD_START_Y + row, c.red, c.green, c.blue);
 }

@@ -5,8 +5,8 @@
 #include "engine/Color4V.h"
 #include "engine/FrameTimer.h"
 #include "game/core/GridSize.h"
-#include "game/minigames/MiniGame.h"
 #include "game/minigames/common/TileField.h"
+#include "game/minigames/MiniGame.h"
 
 class Sound;
 
@@ -31,7 +31,7 @@ public:
     using Field = TileField<FIELD_WIDTH, FIELD_HEIGHT>;
     static constexpr int EMPTY = Field::EMPTY;
 
-    HeroStateMatch2();
+    explicit HeroStateMatch2(GameContext& context);
     void activate() override;
 
     static unsigned tileTypesAt(int level) { return unsigned(std::min(6, 3 + level)); }

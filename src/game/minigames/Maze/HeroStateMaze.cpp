@@ -31,11 +31,11 @@ HeroStateMaze::Way prepend(HeroStateMaze::Cell c, HeroStateMaze::Way rest) {
 }
 }  // namespace
 
-HeroStateMaze::HeroStateMaze() : PhasedMiniGame("HeroStateMaze") {
+HeroStateMaze::HeroStateMaze(GameContext& context) : PhasedMiniGame(context, "HeroStateMaze") {
     infoText = std::string("<font color='#ffffff'>Move to the </font>") + "<font color='#ffdf00'>Coin</font>" +
                "<font color='#ffffff'>\nand Avoid the </font>" + "<font color='#ff0000'>Red </font>" +
                "<font color='#ffffff'>pixels</font>";
-    sndStep = Defs::soundEngine->createSound("sfx_ThimblesMove");
+    sndStep = ctx.sound->createSound("sfx_ThimblesMove");
 }
 
 HeroStateMaze::~HeroStateMaze() {
@@ -45,11 +45,11 @@ HeroStateMaze::~HeroStateMaze() {
 void HeroStateMaze::activate() {
     HeroState::activate();
     phase = Phase::Start;
-    Defs::soundEngine->loadGameMusic("sfx_loop8");
-    Defs::soundEngine->playMusicGame(true, true);
-    dangerCoeff = 1 - 0.1 * DefsGame::gameProgressLevel;
-    DefsGame::drawBackground();
-    Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{180, 57});
+    ctx.sound->loadGameMusic("sfx_loop8");
+    ctx.sound->playMusicGame(true, true);
+    dangerCoeff = 1 - 0.1 * ctx.gameProgressLevel;
+    DefsGame::drawBackground(*ctx.room);
+    ctx.screen->setTextAfterFade(infoText, ScreenGame::Point{180, 57});
     channelSndStep.reset();
     isSndStepStop = true;
 }
@@ -61,7 +61,7 @@ void HeroStateMaze::deactivate() {
     channelSndStep.reset();
 }
 
-void HeroStateMaze::onStart() { DefsGame::hero->isColorAuto = true; }
+void HeroStateMaze::onStart() { ctx.hero->isColorAuto = true; }
 
 void HeroStateMaze::play() {
     if (isOver()) return;
@@ -76,23 +76,23 @@ void HeroStateMaze::play() {
 void HeroStateMaze::setStartParams() {
     heroIDX = 0;
     heroIDY = 2;
-    DefsGame::hero->show(true);
-    DefsGame::hero->setPosition(heroIDX, heroIDY);
+    ctx.hero->show(true);
+    ctx.hero->setPosition(heroIDX, heroIDY);
     mazeSetPlayer(1, 1);
     mazeGenerate();
-    DefsGame::localProgressBar->setProgressBarSize(0.99999);
+    ctx.bar->setProgressBarSize(0.99999);
 }
 
 void HeroStateMaze::moveTowardPointer() {
-    if (CInputMouse::left) {
-        const int cx = Room::getCellIDX(CInputMouse::x);
-        const int cy = Room::getCellIDY(CInputMouse::y);
+    if (ctx.pointer->left) {
+        const int cx = Room::getCellIDX(ctx.pointer->x);
+        const int cy = Room::getCellIDY(ctx.pointer->y);
         if (inMaze(toMaze(cx, cy)) && (cx == heroIDX || cy == heroIDY) && isWayOpen(cx, cy)) {
             if ((cx != heroIDX || cy != heroIDY) && isSndStepStop) playStep();
             drawTrail(cx, cy);
             heroIDX = cx;
             heroIDY = cy;
-            DefsGame::hero->setPosition(cx, cy);
+            ctx.hero->setPosition(cx, cy);
             const int value = at(toMaze(cx, cy));
             if (value == DANGER || value == COIN) {
                 done(value == COIN);
@@ -100,8 +100,8 @@ void HeroStateMaze::moveTowardPointer() {
             }
         }
     }
-    DefsGame::localProgressBar->addProgressBarSize(-0.001);
-    if (DefsGame::localProgressBar->getProgressBarSize() == 0) done(false);
+    ctx.bar->addProgressBarSize(-0.001);
+    if (ctx.bar->getProgressBarSize() == 0) done(false);
 }
 
 bool HeroStateMaze::isWayOpen(int cx, int cy) const {
@@ -125,15 +125,15 @@ void HeroStateMaze::drawTrail(int cx, int cy) {
     for (int k = std::min(h, t); k < far; ++k) {
         const double g = 0.2 + double(k) / far;
         if (alongRow)
-            DefsGame::room->setColor(k, heroIDY, g, g, g);
+            ctx.room->setColor(k, heroIDY, g, g, g);
         else
-            DefsGame::room->setColor(heroIDX, k, g, g, g);
+            ctx.room->setColor(heroIDX, k, g, g, g);
     }
 }
 
 void HeroStateMaze::playStep() {
     isSndStepStop = false;
-    channelSndStep = Defs::soundEngine->playSound(sndStep);
+    channelSndStep = ctx.sound->playSound(sndStep);
     if (!channelSndStep) {
         soundStepEnd();  // sounds are off: nothing to wait for
         return;
@@ -189,13 +189,13 @@ void HeroStateMaze::mazeCreate() {
 void HeroStateMaze::mazeAddDanger() {
     for (auto& column : maze)
         for (int& value : column)
-            if (value == WALL && Utils::random() > dangerCoeff) value = DANGER;
+            if (value == WALL && ctx.random() > dangerCoeff) value = DANGER;
 }
 
 void HeroStateMaze::mazeAddExit() { at(mazeFindLongestWay(start_).back()) = COIN; }
 
 void HeroStateMaze::mazeDraw() {
-    Room* room = DefsGame::room;
+    Room* room = ctx.room;
     for (int mx = 0; mx < MAZE_WIDTH; ++mx)
         for (int my = 0; my < MAZE_HEIGHT; ++my) {
             const int x = mx + memFieldStartX, y = my + memFieldStartY;
@@ -243,4 +243,4 @@ HeroStateMaze::Cell HeroStateMaze::next(Cell c, Heading heading) {
     return c;
 }
 
-int HeroStateMaze::randInt(int a, int b) { return int(std::floor(Utils::random() * (b - a + 1))) + a; }
+int HeroStateMaze::randInt(int a, int b) const { return int(std::floor(ctx.random() * (b - a + 1))) + a; }

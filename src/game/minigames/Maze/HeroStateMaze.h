@@ -33,7 +33,7 @@ public:
     };
     using Way = std::vector<Cell>;
 
-    HeroStateMaze();
+    explicit HeroStateMaze(GameContext& context);
     ~HeroStateMaze() override;
     void activate() override;
     void deactivate() override;
@@ -59,7 +59,7 @@ private:
     Way mazeFindLongestWay(Cell from) const;
     Way mazeFindLongestWay(Cell c, Heading heading) const;
     static Cell next(Cell c, Heading heading);
-    static int randInt(int a, int b);
+    int randInt(int a, int b) const;
     void soundStepEnd();
 
     bool isOpen(Cell c) const;

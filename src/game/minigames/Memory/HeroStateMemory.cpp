@@ -18,23 +18,23 @@ constexpr double CARD_GREEN = 0.5;
 constexpr Checkerboard kLift{0.05, 0};  // added to the field's colour, so its cells stay apart
 }  // namespace
 
-HeroStateMemory::HeroStateMemory() : PhasedMiniGame("HeroStateMemory") {
+HeroStateMemory::HeroStateMemory(GameContext& context) : PhasedMiniGame(context, "HeroStateMemory") {
     infoText = std::string("<font color ='#ffffff'>Remember\nthe </font>") + "<font color='#00ff00'>green</font>" +
                "<font color='#ffffff'> pixels</font>";
 }
 
 void HeroStateMemory::activate() {
     HeroState::activate();
-    Defs::soundEngine->loadGameMusic("sfx_loop6");
-    Defs::soundEngine->playMusicGame(true, true);
-    DefsGame::hero->show(false);
-    Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{180, 100});
+    ctx.sound->loadGameMusic("sfx_loop6");
+    ctx.sound->playMusicGame(true, true);
+    ctx.hero->show(false);
+    ctx.screen->setTextAfterFade(infoText, ScreenGame::Point{180, 100});
 
     // The first turn's cards show on the first frame of play.
     timerMemCardsShow_.time = delayMemCardsShow;
     timerMemCardsHide_.reset();
     timerMemCardsRight_.reset();
-    memCardsCount = std::max(DefsGame::gameProgressLevel, 2);
+    memCardsCount = std::max(ctx.gameProgressLevel, 2);
     delayMemCardsHide = showDelay(memCardsCount);
     setFieldSize(memCardsCount < 7 ? 5 : 7);
     memCards.clear();
@@ -45,7 +45,7 @@ void HeroStateMemory::activate() {
     clearMemCards();
 }
 
-void HeroStateMemory::onStart() { DefsGame::hero->isColorAuto = true; }
+void HeroStateMemory::onStart() { ctx.hero->isColorAuto = true; }
 
 void HeroStateMemory::play() {
     if (isOver()) return;
@@ -53,7 +53,7 @@ void HeroStateMemory::play() {
         case Phase::Start: waitToShow(); break;
         case Phase::Show: showCards(); break;
         case Phase::Recall:
-            if (CInputMouse::leftDown) recall(Room::getCellIDX(CInputMouse::x), Room::getCellIDY(CInputMouse::y));
+            if (ctx.pointer->leftDown) recall(Room::getCellIDX(ctx.pointer->x), Room::getCellIDY(ctx.pointer->y));
             break;
         case Phase::Pause: pause(); break;
     }
@@ -69,12 +69,12 @@ void HeroStateMemory::clearMemCards(double r, double g, double b) {
     for (int x = memFieldStartX; x < memFieldStartX + memFieldSize; ++x)
         for (int y = memFieldStartY; y < memFieldStartY + memFieldSize; ++y) {
             const double lift = kLift.grey(x, y);
-            DefsGame::room->setCellTargetColor(x, y, r + lift, g + lift, b + lift);
+            ctx.room->setCellTargetColor(x, y, r + lift, g + lift, b + lift);
         }
 }
 
 void HeroStateMemory::drawBorder() {
-    Room* room = DefsGame::room;
+    Room* room = ctx.room;
     const int left = memFieldStartX - 1, right = memFieldStartX + memFieldSize;
     const int top = memFieldStartY - 1, bottom = memFieldStartY + memFieldSize;
     for (int x = left; x <= right; ++x) {
@@ -92,22 +92,22 @@ void HeroStateMemory::drawCards() {
     gotchaArr.clear();
     const int last = memFieldSize * memFieldSize - 1;
     for (int draw = 0; draw < MAX_DRAWS && int(memCards.size()) < memCardsCount; ++draw) {
-        const int card = Utils::randomRound(last);
+        const int card = ctx.randomRound(last);
         if (std::find(memCards.begin(), memCards.end(), card) != memCards.end()) continue;
         memCards.push_back(card);
-        DefsGame::room->setCellTargetColor(cardX(card), cardY(card), 0, CARD_GREEN, 0);
+        ctx.room->setCellTargetColor(cardX(card), cardY(card), 0, CARD_GREEN, 0);
     }
 }
 
 void HeroStateMemory::waitToShow() {
-    if (CInputMouse::leftDown && timerMemCardsShow_.time > 0.5) timerMemCardsShow_.time = delayMemCardsShow;
+    if (ctx.pointer->leftDown && timerMemCardsShow_.time > 0.5) timerMemCardsShow_.time = delayMemCardsShow;
     if (!timerMemCardsShow_.tick()) return;
     drawCards();
     phase = Phase::Show;
 }
 
 void HeroStateMemory::showCards() {
-    if (CInputMouse::leftDown && timerMemCardsHide_.time > 1) timerMemCardsHide_.time = delayMemCardsHide;
+    if (ctx.pointer->leftDown && timerMemCardsHide_.time > 1) timerMemCardsHide_.time = delayMemCardsHide;
     timerMemCardsHide_.delay = delayMemCardsHide;
     if (!timerMemCardsHide_.tick()) return;
     delayMemCardsHide = showDelay(memCardsCount);
@@ -125,8 +125,8 @@ void HeroStateMemory::recall(int cellX, int cellY) {
     }
     gotchaArr.push_back(card);
     ++gotchaCards;
-    DefsGame::room->setColor(cardX(card), cardY(card), 0, CARD_GREEN, 0);
-    DefsGame::room->setCellTargetColor(cardX(card), cardY(card), 0, CARD_GREEN, 0);
+    ctx.room->setColor(cardX(card), cardY(card), 0, CARD_GREEN, 0);
+    ctx.room->setCellTargetColor(cardX(card), cardY(card), 0, CARD_GREEN, 0);
     // A turn whose draws ran out before reaching the count is finished by its drawn cards.
     if (gotchaCards >= std::min(memCardsCount, int(memCards.size()))) winTurn();
 }
@@ -152,8 +152,8 @@ bool HeroStateMemory::isInField(int cellX, int cellY) const {
 }
 
 void HeroStateMemory::winTurn() {
-    DefsGame::localProgressBar->addProgressBarSize(0.5);
-    if (DefsGame::localProgressBar->getProgressBarSize() == 1) {
+    ctx.bar->addProgressBarSize(0.5);
+    if (ctx.bar->getProgressBarSize() == 1) {
         done(true);
         return;
     }

@@ -14,7 +14,7 @@ public:
     using Phase = HeroStateMemoryPhase;
     static constexpr double delayMemCardsShow = 1;
 
-    HeroStateMemory();
+    explicit HeroStateMemory(GameContext& context);
     void activate() override;
 
     // How long a turn of `cards` cards stays shown.

@@ -11,40 +11,40 @@
 #include "game/core/Room.h"
 #include "game/core/ScreenGame.h"
 
-HeroStateRememberTheOrder::HeroStateRememberTheOrder() : PhasedMiniGame("HeroStateRememberTheOrder") {
+HeroStateRememberTheOrder::HeroStateRememberTheOrder(GameContext& context) : PhasedMiniGame(context, "HeroStateRememberTheOrder") {
     infoText = "Remember the order\nof colors";
-    sndBtnLeft = Defs::soundEngine->createSound("sfx_selectFace");
+    sndBtnLeft = ctx.sound->createSound("sfx_selectFace");
 }
 
 void HeroStateRememberTheOrder::activate() {
     HeroState::activate();
-    Defs::soundEngine->loadGameMusic("sfx_loop6");
-    Defs::soundEngine->playMusicGame(true, true);
-    DefsGame::localProgressBar->isUse = false;
-    Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{180, 200});
-    DefsGame::drawBackgroundMenu();
+    ctx.sound->loadGameMusic("sfx_loop6");
+    ctx.sound->playMusicGame(true, true);
+    ctx.bar->isUse = false;
+    ctx.screen->setTextAfterFade(infoText, ScreenGame::Point{180, 200});
+    DefsGame::drawBackgroundMenu(*ctx.room);
     initButtons();
 
-    const int level = DefsGame::gameProgressLevel;
+    const int level = ctx.gameProgressLevel;
     phase = Phase::Start;
     currentIndex = 0;
     startIndex = rowStart(level);
     arrColorInGame.clear();
     for (int i = 0; i < rowLength(level); ++i) {
-        arrColorInGame.push_back(Utils::randomRound(2));
+        arrColorInGame.push_back(ctx.randomRound(2));
         paintRowCell(i, arrColor[size_t(arrColorInGame.back())], false);
     }
 }
 
-void HeroStateRememberTheOrder::onStart() { DefsGame::hero->isColorAuto = false; }
+void HeroStateRememberTheOrder::onStart() { ctx.hero->isColorAuto = false; }
 
 void HeroStateRememberTheOrder::play() {
     if (isOver()) return;
     if (phase == Phase::Start) {
         hideRow();
         phase = Phase::Input;
-    } else if (CInputMouse::leftDown) {
-        press(Room::getCellIDX(CInputMouse::x), Room::getCellIDY(CInputMouse::y));
+    } else if (ctx.pointer->leftDown) {
+        press(Room::getCellIDX(ctx.pointer->x), Room::getCellIDY(ctx.pointer->y));
     }
 }
 
@@ -52,7 +52,7 @@ void HeroStateRememberTheOrder::press(int cellX, int cellY) {
     // Row 12 counts too, so a press just above the buttons is not lost. Presses off the grid (possible
     // beside a letterboxed screen) press nothing.
     if (cellY < BUTTONS_TOP - 1 || !Room::isInside(cellX, cellY)) return;
-    Defs::soundEngine->playSound(sndBtnLeft);
+    ctx.sound->playSound(sndBtnLeft);
     const int chosen = cellX / 3;
     drawButtons(chosen == 0, chosen == 1, chosen == 2);
     paintRowCell(currentIndex, arrColor[size_t(chosen)], true);
@@ -70,7 +70,7 @@ void HeroStateRememberTheOrder::hideRow() {
 void HeroStateRememberTheOrder::initButtons() {
     for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x) {
         const Color4V& c = arrColor[size_t(x / 3)];
-        for (int y = BUTTONS_TOP; y < DefsGame::ROOM_COUNT_Y; ++y) DefsGame::room->setCellTargetColor(x, y, c.red, c.green, c.blue);
+        for (int y = BUTTONS_TOP; y < DefsGame::ROOM_COUNT_Y; ++y) ctx.room->setCellTargetColor(x, y, c.red, c.green, c.blue);
     }
 }
 
@@ -78,7 +78,7 @@ void HeroStateRememberTheOrder::drawButtons(bool left, bool middle, bool right) 
     const bool lit[3] = {left, middle, right};
     for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x) {
         if (!lit[x / 3]) continue;
-        for (int y = BUTTONS_TOP; y < DefsGame::ROOM_COUNT_Y; ++y) DefsGame::room->setColor(x, y, 1, 1, 1);
+        for (int y = BUTTONS_TOP; y < DefsGame::ROOM_COUNT_Y; ++y) ctx.room->setColor(x, y, 1, 1, 1);
     }
 }
 
@@ -90,6 +90,6 @@ Color4V HeroStateRememberTheOrder::shaded(const Color4V& color, int place) {
 void HeroStateRememberTheOrder::paintRowCell(int place, const Color4V& color, bool instant) {
     const Color4V c = shaded(color, place);
     const int x = startIndex + place;
-    DefsGame::room->setCellTargetColor(x, ROW_Y, c.red, c.green, c.blue);
-    if (instant) DefsGame::room->setColor(x, ROW_Y, c.red, c.green, c.blue);
+    ctx.room->setCellTargetColor(x, ROW_Y, c.red, c.green, c.blue);
+    if (instant) ctx.room->setColor(x, ROW_Y, c.red, c.green, c.blue);
 }

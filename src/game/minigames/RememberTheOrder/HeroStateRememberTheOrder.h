@@ -20,7 +20,7 @@ public:
     static constexpr int ROW_Y = 7;
     static constexpr int BUTTONS_TOP = 13;
 
-    HeroStateRememberTheOrder();
+    explicit HeroStateRememberTheOrder(GameContext& context);
     void activate() override;
 
     // The row's length and first column at a level.

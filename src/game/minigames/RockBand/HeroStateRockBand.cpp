@@ -21,33 +21,33 @@ constexpr double kTextX = 180, kTextY = 200;
 int laneOf(int column) { return column == 1 ? 0 : column == 4 ? 1 : 2; }
 }  // namespace
 
-HeroStateRockBand::HeroStateRockBand() : MiniGame("HeroStateRockBand") {
+HeroStateRockBand::HeroStateRockBand(GameContext& context) : MiniGame(context, "HeroStateRockBand") {
     infoText = "Press right color";
-    sounds = {Defs::soundEngine->createSound("sfx_Gblock1a"), Defs::soundEngine->createSound("sfx_Gblock2a"),
-              Defs::soundEngine->createSound("sfx_Gblock3a")};
+    sounds = {ctx.sound->createSound("sfx_Gblock1a"), ctx.sound->createSound("sfx_Gblock2a"),
+              ctx.sound->createSound("sfx_Gblock3a")};
 }
 
 void HeroStateRockBand::activate() {
     HeroState::activate();
-    Defs::soundEngine->loadGameMusic("sfx_loop2");
-    Defs::soundEngine->playMusicGame(true, true);
-    const int level = DefsGame::gameProgressLevel;
+    ctx.sound->loadGameMusic("sfx_loop2");
+    ctx.sound->playMusicGame(true, true);
+    const int level = ctx.gameProgressLevel;
     arr.clear();
     timerSample = FrameTimer{delaySampleAt(level)};
     newSampleChance = newSampleChanceAt(level);
     laneSpace.fill(0);
 
-    Hero* hero = DefsGame::hero;
+    Hero* hero = ctx.hero;
     hero->setPosition(4, HIT_ROW);
     hero->setTargetColor(1, 1, 1);
     hero->show(true);
 
-    DefsGame::drawBackground();
+    DefsGame::drawBackground(*ctx.room);
     for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x) {
         const double g = (x == 1 || x == 4 || x == 7) ? 0.5 : 0.2;
-        DefsGame::room->setCellTargetColor(x, HIT_ROW, g, g, g);
+        ctx.room->setCellTargetColor(x, HIT_ROW, g, g, g);
     }
-    Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{kTextX, kTextY});
+    ctx.screen->setTextAfterFade(infoText, ScreenGame::Point{kTextX, kTextY});
     currIDX = 4;
     initButtons();
 }
@@ -57,7 +57,7 @@ void HeroStateRockBand::deactivate() {
     arr.clear();
 }
 
-void HeroStateRockBand::onStart() { DefsGame::hero->isColorAuto = true; }
+void HeroStateRockBand::onStart() { ctx.hero->isColorAuto = true; }
 
 void HeroStateRockBand::play() {
     if (isOver()) return;
@@ -69,18 +69,18 @@ void HeroStateRockBand::play() {
 
 void HeroStateRockBand::shakeText() {
     // The closer the bar is to full, the harder the (fading) instruction shakes.
-    const double a = 1 + 4 * DefsGame::localProgressBar->getProgressBarSize();
-    const double r1 = Utils::random(), r2 = Utils::random(), r3 = Utils::random(), r4 = Utils::random();
-    Defs::screenGame->setTextPosition(kTextX + (r1 - r2) * a, kTextY + (r3 - r4) * a);
+    const double a = 1 + 4 * ctx.bar->getProgressBarSize();
+    const double r1 = ctx.random(), r2 = ctx.random(), r3 = ctx.random(), r4 = ctx.random();
+    ctx.screen->setTextPosition(kTextX + (r1 - r2) * a, kTextY + (r3 - r4) * a);
 }
 
 void HeroStateRockBand::pressButtons() {
-    if (!CInputMouse::left) return;
-    if (Room::getCellIDY(CInputMouse::y) < BUTTONS_TOP) return;
-    const int column = Room::getCellIDX(CInputMouse::x);
+    if (!ctx.pointer->left) return;
+    if (Room::getCellIDY(ctx.pointer->y) < BUTTONS_TOP) return;
+    const int column = Room::getCellIDX(ctx.pointer->x);
     currIDX = column <= 2 ? 1 : column <= 5 ? 4 : 7;
-    DefsGame::hero->setPosition(currIDX, HIT_ROW);
-    DefsGame::hero->setFaceEmotion(Hero::FACE_NORMAL);
+    ctx.hero->setPosition(currIDX, HIT_ROW);
+    ctx.hero->setFaceEmotion(Hero::FACE_NORMAL);
     buttonsSetColor();
 }
 
@@ -97,12 +97,12 @@ void HeroStateRockBand::stepSamples() {
         checkSample(i);
         if (isOver()) return;
     }
-    if (Utils::random() > newSampleChance) addSample();
+    if (ctx.random() > newSampleChance) addSample();
 }
 
 void HeroStateRockBand::paintGlow(const Sample& sample) {
     // A bright head with a faint halo; the cells fade back to their targets and leave a trail.
-    Room* room = DefsGame::room;
+    Room* room = ctx.room;
     const Color4V& c = sample.color4V;
     const int x = sample.idX, y = sample.idY;
     const auto add = [&](int cx, int cy, double k) { room->addColor(cx, cy, c.red * k, c.green * k, c.blue * k); };
@@ -123,7 +123,7 @@ void HeroStateRockBand::paintGlow(const Sample& sample) {
 
 void HeroStateRockBand::addSample() {
     // One try per call: a lane still cooling down gives nothing this time.
-    const size_t lane = size_t(Utils::randomRound(2));
+    const size_t lane = size_t(ctx.randomRound(2));
     if (laneSpace[lane] <= 0) {
         const Lane& l = kLanes[lane];
         arr.push_back(Sample{l.column, 0, Color4V(l.r, l.g, l.b)});
@@ -138,17 +138,17 @@ void HeroStateRockBand::checkSample(size_t index) {
         done(false);
         return;
     }
-    const int level = DefsGame::gameProgressLevel;
-    LocalProgressBar* bar = DefsGame::localProgressBar;
+    const int level = ctx.gameProgressLevel;
+    LocalProgressBar* bar = ctx.bar;
     bar->addProgressBarSize(barPerHit(level));
-    DefsGame::hero->setFaceEmotion(Hero::FACE_GOOD);
+    ctx.hero->setFaceEmotion(Hero::FACE_GOOD);
     if (bar->getProgressBarSize() == 1) {
         done(true);
-        Defs::screenGame->setTextPosition(kTextX, kTextY);
+        ctx.screen->setTextPosition(kTextX, kTextY);
     }
     const Lane& l = kLanes[size_t(laneOf(currIDX))];
-    Defs::soundEngine->playSound(sounds[size_t(laneOf(currIDX))]);
-    Room* room = DefsGame::room;
+    ctx.sound->playSound(sounds[size_t(laneOf(currIDX))]);
+    Room* room = ctx.room;
     room->addColor(currIDX, HIT_ROW, 1, 1, 1);
     room->addColor(currIDX - 1, HIT_ROW, 0.7 * l.r, 0.7 * l.g, 0.7 * l.b);
     room->addColor(currIDX + 1, HIT_ROW, 0.7 * l.r, 0.7 * l.g, 0.7 * l.b);
@@ -161,7 +161,7 @@ void HeroStateRockBand::buttonsSetColor() {
     for (const Lane& l : kLanes) {
         const double k = l.column == currIDX ? 1 : kDim;
         for (int x = l.column - 1; x <= l.column + 1; ++x)
-            for (int y = BUTTONS_TOP; y < DefsGame::ROOM_COUNT_Y; ++y) DefsGame::room->setColor(x, y, l.r * k, l.g * k, l.b * k);
+            for (int y = BUTTONS_TOP; y < DefsGame::ROOM_COUNT_Y; ++y) ctx.room->setColor(x, y, l.r * k, l.g * k, l.b * k);
     }
 }
 
@@ -169,5 +169,5 @@ void HeroStateRockBand::initButtons() {
     for (const Lane& l : kLanes)
         for (int x = l.column - 1; x <= l.column + 1; ++x)
             for (int y = BUTTONS_TOP; y < DefsGame::ROOM_COUNT_Y; ++y)
-                DefsGame::room->setCellTargetColor(x, y, l.r * kDim, l.g * kDim, l.b * kDim);
+                ctx.room->setCellTargetColor(x, y, l.r * kDim, l.g * kDim, l.b * kDim);
 }

@@ -22,7 +22,7 @@ public:
     static constexpr int HIT_ROW = 11;
     static constexpr int BUTTONS_TOP = 13;
 
-    HeroStateRockBand();
+    explicit HeroStateRockBand(GameContext& context);
     void activate() override;
     void deactivate() override;
 

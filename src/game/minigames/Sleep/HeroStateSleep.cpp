@@ -13,7 +13,7 @@ namespace {
 constexpr Checkerboard kBoard{0.2, 0.25};  // lighter than the other games' field: a dim bedroom
 }  // namespace
 
-HeroStateSleep::HeroStateSleep() : MiniGame("HeroStateSleep") { infoText = "Do not disturb Zubo"; }
+HeroStateSleep::HeroStateSleep(GameContext& context) : MiniGame(context, "HeroStateSleep") { infoText = "Do not disturb Zubo"; }
 
 void HeroStateSleep::activate() {
     HeroState::activate();
@@ -42,7 +42,7 @@ void HeroStateSleep::play() {
         done(true);
         return;
     }
-    if (CInputMouse::leftDown) {
+    if (ctx.pointer->leftDown) {
         timerSleep = 0;
         ctx.bar->setProgressBarSize(0);
         done(false);

@@ -6,7 +6,7 @@
 // creature; any press wakes it and loses.
 class HeroStateSleep : public MiniGame {
 public:
-    HeroStateSleep();
+    explicit HeroStateSleep(GameContext& context);
     void activate() override;
 
     static constexpr double delaySleep = 5;

@@ -13,20 +13,20 @@ namespace {
 constexpr Checkerboard kEmptied{0, 0.05};  // a shade darker than the starting background
 }  // namespace
 
-HeroStateTetris::HeroStateTetris() : PhasedMiniGame("HeroStateTetris") {
+HeroStateTetris::HeroStateTetris(GameContext& context) : PhasedMiniGame(context, "HeroStateTetris") {
     infoText = std::string("<font color='#ffffff'>Remove all\ncolored pixels and\nDon't cross the </font>") +
                "<font color='#ff0000'>red line</font>" + "<font color='#ffffff'></font>";
-    sndDeleteBlock = Defs::soundEngine->createSound("sfx_erasingBlock");
+    sndDeleteBlock = ctx.sound->createSound("sfx_erasingBlock");
 }
 
 void HeroStateTetris::activate() {
     HeroState::activate();
-    Defs::soundEngine->loadGameMusic("sfx_loop2");
-    Defs::soundEngine->playMusicGame(true, true);
-    Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{180, 60});
-    DefsGame::drawBackground(false, 0, 0, 4);
+    ctx.sound->loadGameMusic("sfx_loop2");
+    ctx.sound->playMusicGame(true, true);
+    ctx.screen->setTextAfterFade(infoText, ScreenGame::Point{180, 60});
+    DefsGame::drawBackground(*ctx.room, false, 0, 0, 4);
     timerPrepare_.reset();
-    for (int x = 0; x < FIELD_WIDTH; ++x) DefsGame::room->setCellTargetColor(x, FIELD_START_Y, 1, 0, 0);
+    for (int x = 0; x < FIELD_WIDTH; ++x) ctx.room->setCellTargetColor(x, FIELD_START_Y, 1, 0, 0);
     isFallDown = false;
     timerFall_.reset();
     timerRemoveAnim_.reset();
@@ -37,15 +37,15 @@ void HeroStateTetris::activate() {
 void HeroStateTetris::onCreate() {
     for (int r = 0; r < FIELD_HEIGHT; ++r)
         for (int c = 0; c < FIELD_WIDTH; ++c) {
-            const int coin = Utils::randomRound(1);
-            tileArray[r][c] = r + coin > 7 ? Utils::randomRound(2) : EMPTY;
+            const int coin = ctx.randomRound(1);
+            tileArray[r][c] = r + coin > 7 ? ctx.randomRound(2) : EMPTY;
             if (tileArray[r][c] == EMPTY) continue;
             const Color4V& colour = arrColor[size_t(tileArray[r][c])];
-            DefsGame::room->setCellTargetColor(c, FIELD_START_Y + r, colour.red, colour.green, colour.blue);
+            ctx.room->setCellTargetColor(c, FIELD_START_Y + r, colour.red, colour.green, colour.blue);
         }
 }
 
-void HeroStateTetris::onStart() { DefsGame::hero->isColorAuto = false; }
+void HeroStateTetris::onStart() { ctx.hero->isColorAuto = false; }
 
 void HeroStateTetris::play() {
     if (isOver()) return;
@@ -54,13 +54,13 @@ void HeroStateTetris::play() {
         return;
     }
     if (!timerPrepare_.tick()) return;
-    DefsGame::localProgressBar->setProgressBarSize(0.5);
+    ctx.bar->setProgressBarSize(0.5);
     phase = Phase::Pick;
 }
 
 void HeroStateTetris::turn() {
-    LocalProgressBar* bar = DefsGame::localProgressBar;
-    bar->addProgressBarSize(-drainPerFrame(DefsGame::gameProgressLevel));
+    LocalProgressBar* bar = ctx.bar;
+    bar->addProgressBarSize(-drainPerFrame(ctx.gameProgressLevel));
     if (bar->getProgressBarSize() == 0) {
         done(false);
         return;
@@ -68,7 +68,7 @@ void HeroStateTetris::turn() {
     if (phase == Phase::Pick) {
         if (isFallDown) {
             if (timerRemoveAnim_.tick()) phase = Phase::Fall;
-        } else if (CInputMouse::leftDown) {
+        } else if (ctx.pointer->leftDown) {
             pickTile();
         }
         return;
@@ -87,26 +87,26 @@ void HeroStateTetris::turn() {
 }
 
 void HeroStateTetris::pickTile() {
-    const int column = Room::getCellIDX(CInputMouse::x);
-    const int row = Room::getCellIDY(CInputMouse::y) - FIELD_START_Y;
+    const int column = Room::getCellIDX(ctx.pointer->x);
+    const int row = Room::getCellIDY(ctx.pointer->y) - FIELD_START_Y;
     const int n = tileArray.groupSize(row, column);
     if (n < 2) return;
     // The removed cells flash white and fade quickly to the emptied background.
-    tileArray.removeGroup(row, column, [](int r, int c) {
+    tileArray.removeGroup(row, column, [this](int r, int c) {
         const int y = FIELD_START_Y + r;
         const double g = kEmptied.grey(c, y);
-        Room* room = DefsGame::room;
+        Room* room = ctx.room;
         room->setCellTargetColor(c, y, g, g, g);
         room->setCellFadeSpeed(c, y, 0.05);
         room->setColor(c, y, 1, 1, 1);
     });
-    DefsGame::localProgressBar->addProgressBarSize(gainFor(n));
-    if (DefsGame::localProgressBar->getProgressBarSize() == 1) {
+    ctx.bar->addProgressBarSize(gainFor(n));
+    if (ctx.bar->getProgressBarSize() == 1) {
         done(true);
         return;
     }
     isFallDown = true;
-    Defs::soundEngine->playSound(sndDeleteBlock);
+    ctx.sound->playSound(sndDeleteBlock);
 }
 
 void HeroStateTetris::fallDown() {
@@ -132,7 +132,7 @@ bool HeroStateTetris::moveToTop() {
 
 void HeroStateTetris::addBottomLine() {
     for (int c = 0; c < FIELD_WIDTH; ++c) {
-        tileArray[FIELD_HEIGHT - 1][c] = Utils::randomRound(2);
+        tileArray[FIELD_HEIGHT - 1][c] = ctx.randomRound(2);
         showTile(FIELD_HEIGHT - 1, c);
     }
 }
@@ -140,13 +140,13 @@ void HeroStateTetris::addBottomLine() {
 void HeroStateTetris::showTile(int row, int column) {
     const Color4V& colour = arrColor[size_t(tileArray[row][column])];
     const int y = FIELD_START_Y + row;
-    DefsGame::room->setColor(column, y, colour.red, colour.green, colour.blue);
-    DefsGame::room->setCellTargetColor(column, y, colour.red, colour.green, colour.blue);
+    ctx.room->setColor(column, y, colour.red, colour.green, colour.blue);
+    ctx.room->setCellTargetColor(column, y, colour.red, colour.green, colour.blue);
 }
 
 void HeroStateTetris::showEmpty(int row, int column) {
     const int y = FIELD_START_Y + row;
     const double g = kEmptied.grey(column, y);
-    DefsGame::room->setColor(column, y, g, g, g);
-    DefsGame::room->setCellTargetColor(column, y, g, g, g);
+    ctx.room->setColor(column, y, g, g, g);
+    ctx.room->setCellTargetColor(column, y, g, g, g);
 }

@@ -4,8 +4,8 @@
 #include "engine/Color4V.h"
 #include "engine/FrameTimer.h"
 #include "game/core/GridSize.h"
-#include "game/minigames/MiniGame.h"
 #include "game/minigames/common/TileField.h"
+#include "game/minigames/MiniGame.h"
 
 class Sound;
 
@@ -28,7 +28,7 @@ public:
     using Field = TileField<FIELD_WIDTH, FIELD_HEIGHT>;
     static constexpr int EMPTY = Field::EMPTY;
 
-    HeroStateTetris();
+    explicit HeroStateTetris(GameContext& context);
     void activate() override;
 
     // The bar's drain per frame at a level and its gain for removing a group of n cells.

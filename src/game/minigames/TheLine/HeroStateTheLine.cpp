@@ -32,12 +32,12 @@ constexpr double WALL_R = 1, WALL_G = 0.2, WALL_B = 0.2;
 constexpr Checkerboard kPath{0, 0.05};  // a shade darker than the other games' field
 }  // namespace
 
-HeroStateTheLine::HeroStateTheLine() : LaneGame("HeroStateTheLine", HERO_Y, delayRun) {
+HeroStateTheLine::HeroStateTheLine(GameContext& context) : LaneGame(context, "HeroStateTheLine", HERO_Y, delayRun) {
     infoText = "Don't touch the walls";
 }
 
 void HeroStateTheLine::newField() {
-    topSpeed = maxSpeed(DefsGame::gameProgressLevel);
+    topSpeed = maxSpeed(ctx.gameProgressLevel);
     activeCellX = 4;
     speed = 0;
     dist = 0;
@@ -59,7 +59,7 @@ bool HeroStateTheLine::scroll() {
     dist = 0;
     moveCells();
     createNewLine();
-    if (!checkCell(DefsGame::hero->currentX)) return false;
+    if (!checkCell(ctx.hero->currentX)) return false;
     done(false);
     return true;
 }
@@ -69,11 +69,11 @@ void HeroStateTheLine::onCreate() {
     for (int r = 0; r < FIELD_HEIGHT; ++r)
         for (int x = 0; x < FIELD_WIDTH; ++x)
             if (tileArray[size_t(r)][size_t(x)] == W)
-                DefsGame::room->setCellTargetColor(x, FIELD_START_Y + r, WALL_R, WALL_G, WALL_B);
+                ctx.room->setCellTargetColor(x, FIELD_START_Y + r, WALL_R, WALL_G, WALL_B);
 }
 
 void HeroStateTheLine::paintFieldCell(int column, int fieldRow, bool instant) {
-    Room* room = DefsGame::room;
+    Room* room = ctx.room;
     const int y = FIELD_START_Y + fieldRow;
     const bool wall = tileArray[size_t(fieldRow)][size_t(column)] == W;
     const double grey = kPath.grey(column, y);
@@ -92,7 +92,7 @@ void HeroStateTheLine::moveCells() {
 }
 
 void HeroStateTheLine::createNewLine() {
-    const int next = std::clamp(activeCellX + (Utils::random() > 0.5 ? 1 : -1), 0, FIELD_WIDTH - 1);
+    const int next = std::clamp(activeCellX + (ctx.random() > 0.5 ? 1 : -1), 0, FIELD_WIDTH - 1);
     auto& top = tileArray[0];
     for (int x = 0; x < FIELD_WIDTH; ++x) {
         top[size_t(x)] = x == activeCellX || x == next ? 0 : W;

@@ -13,7 +13,7 @@ public:
     static constexpr int HERO_Y = FIELD_START_Y + FIELD_HEIGHT - 1;
     static constexpr double delayRun = 15;
 
-    HeroStateTheLine();
+    explicit HeroStateTheLine(GameContext& context);
 
     static double maxSpeed(int level) { return 1.15 + 0.3 * level; }
 

@@ -15,39 +15,39 @@ constexpr int CUPS[] = {2, 4, 6};
 constexpr Checkerboard kBoard{0, 0.04};  // behind a cup that has moved on
 }  // namespace
 
-HeroStateThimbles::HeroStateThimbles() : PhasedMiniGame("HeroStateThimbles") {
+HeroStateThimbles::HeroStateThimbles(GameContext& context) : PhasedMiniGame(context, "HeroStateThimbles") {
     infoText = "Watch the cup\nwith Zubo";
-    sndMove = Defs::soundEngine->createSound("sfx_ThimblesMove");
+    sndMove = ctx.sound->createSound("sfx_ThimblesMove");
 }
 
 void HeroStateThimbles::activate() {
     HeroState::activate();
-    Defs::soundEngine->loadGameMusic("sfx_loop7");
-    Defs::soundEngine->playMusicGame(true, true);
-    Hero* hero = DefsGame::hero;
+    ctx.sound->loadGameMusic("sfx_loop7");
+    ctx.sound->playMusicGame(true, true);
+    Hero* hero = ctx.hero;
     hero->setPosition(4, HERO_ROW);
     hero->setTargetColor(1, 1, 1);
     hero->show(true);
-    DefsGame::drawBackground();
-    Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{180, 80});
-    DefsGame::room->setCellFadeSpeedAll(0.07);  // cups that move on leave a short trail
+    DefsGame::drawBackground(*ctx.room);
+    ctx.screen->setTextAfterFade(infoText, ScreenGame::Point{180, 80});
+    ctx.room->setCellFadeSpeedAll(0.07);  // cups that move on leave a short trail
     addHint("gfx_HintTouch", 180, 165);
 
     shuffleY = RAISED_Y;
     shuffleCounter = 0;
-    maxShuffleCounter = 4 + DefsGame::gameProgressLevel;
+    maxShuffleCounter = 4 + ctx.gameProgressLevel;
     animationID = 0;
     animationClock = 0;
     currIDX = 0;
     timeShow.reset();
     timeMove.reset();
     timeShuffleAnimation.reset();
-    timeShuffleAnimation.delay = 0.11 - 0.07 * DefsGame::gameProgressLevel / 7;
+    timeShuffleAnimation.delay = 0.11 - 0.07 * ctx.gameProgressLevel / 7;
     showThimbles();
     phase = Phase::Pause;
 }
 
-void HeroStateThimbles::onStart() { DefsGame::hero->isColorAuto = true; }
+void HeroStateThimbles::onStart() { ctx.hero->isColorAuto = true; }
 
 void HeroStateThimbles::play() {
     if (isOver()) return;
@@ -59,13 +59,13 @@ void HeroStateThimbles::play() {
             break;
         case Phase::Pause:
             if (!timeShow.tick()) break;
-            DefsGame::drawBackground();
+            DefsGame::drawBackground(*ctx.room);
             timeMove.time = delayMove;  // the first step down comes at once
             phase = Phase::Down;
             break;
         case Phase::Down:
             if (timeMove.tick() && thimblesUpDown(DOWN)) {
-                Hero* hero = DefsGame::hero;
+                Hero* hero = ctx.hero;
                 hero->setFaceEmotion(Hero::FACE_NORMAL);
                 hero->setColor(0, 0, 0, 0);  // hidden under the cup
                 hero->setTargetColor(0, 0, 0, 0);
@@ -75,8 +75,8 @@ void HeroStateThimbles::play() {
         case Phase::BetweenSwaps:
             if (!timeMove.tick()) break;
             if (shuffle()) {
-                Defs::screenGame->setText("");
-                Defs::screenGame->setTextAfterFade("Choose One", ScreenGame::Point{180, 260});
+                ctx.screen->setText("");
+                ctx.screen->setTextAfterFade("Choose One", ScreenGame::Point{180, 260});
                 phase = Phase::Choice;
             } else {
                 phase = Phase::Swap;
@@ -86,7 +86,7 @@ void HeroStateThimbles::play() {
             if (timeShuffleAnimation.tick() && drawShuffle()) phase = Phase::BetweenSwaps;
             break;
         case Phase::Choice:
-            if (CInputMouse::leftDown) choose();
+            if (ctx.pointer->leftDown) choose();
             break;
         case Phase::Up:
             if (timeMove.tick() && thimblesUpDown(UP)) verdict();
@@ -95,43 +95,43 @@ void HeroStateThimbles::play() {
 }
 
 void HeroStateThimbles::choose() {
-    const int cx = Room::getCellIDX(CInputMouse::x);
-    const int cy = Room::getCellIDY(CInputMouse::y);
+    const int cx = Room::getCellIDX(ctx.pointer->x);
+    const int cy = Room::getCellIDY(ctx.pointer->y);
     if (cy != shuffleY && cy != shuffleY + 1) return;
     if (cx < 0 || cx >= DefsGame::ROOM_COUNT_X) return;
     currIDX = cx < 3 ? 2 : (cx < 6 ? 4 : 6);
-    Defs::screenGame->setTextAfterFade();
+    ctx.screen->setTextAfterFade();
     phase = Phase::Up;
 }
 
 void HeroStateThimbles::verdict() {
-    Hero* hero = DefsGame::hero;
+    Hero* hero = ctx.hero;
     const int x = hero->currentX;
     if (currIDX != x) {
         done(false);
         return;
     }
-    Room* room = DefsGame::room;
+    Room* room = ctx.room;
     room->setColor(x - 1, HERO_ROW, 1, 1, 1);
     room->setColor(x, HERO_ROW - 1, 1, 1, 1);
     room->setColor(x + 1, HERO_ROW, 1, 1, 1);
     room->setColor(x - 1, HERO_ROW - 1, 0.4, 0.4, 0.4);
     room->setColor(x + 1, HERO_ROW - 1, 0.4, 0.4, 0.4);
-    DefsGame::localProgressBar->addProgressBarSize(0.5);
+    ctx.bar->addProgressBarSize(0.5);
     hero->setFaceEmotion(Hero::FACE_GOOD);
-    if (DefsGame::localProgressBar->getProgressBarSize() >= 1) {
+    if (ctx.bar->getProgressBarSize() >= 1) {
         done(true);
         return;
     }
-    Defs::soundEngine->playSound(sndYes);
+    ctx.sound->playSound(sndYes);
     phase = Phase::Start;
 }
 
 bool HeroStateThimbles::thimblesUpDown(int direction) {
     shuffleY += direction == DOWN ? 1 : -1;
     if (direction == UP && shuffleY <= 7) {
-        DefsGame::hero->setColor(1, 1, 1, 1);
-        DefsGame::hero->setTargetColor(1, 1, 1, 1);
+        ctx.hero->setColor(1, 1, 1, 1);
+        ctx.hero->setTargetColor(1, 1, 1, 1);
     }
     const int leftRow = direction == DOWN ? shuffleY - 1 : shuffleY + 2;
     for (int x : CUPS) {
@@ -144,9 +144,9 @@ bool HeroStateThimbles::thimblesUpDown(int direction) {
 
 bool HeroStateThimbles::shuffle() {
     if (shuffleCounter == maxShuffleCounter) return true;
-    Hero* hero = DefsGame::hero;
+    Hero* hero = ctx.hero;
     int x = hero->currentX;
-    if (Utils::random() > 0.5) {
+    if (ctx.random() > 0.5) {
         animationID = 0;
         x = x == 4 ? 2 : (x == 2 ? 4 : x);
     } else {
@@ -154,7 +154,7 @@ bool HeroStateThimbles::shuffle() {
         x = x == 6 ? 4 : (x == 4 ? 6 : x);
     }
     hero->setPosition(x, hero->currentY);  // hidden, so it changes cup at once
-    if (Utils::random() > 0.5) {
+    if (ctx.random() > 0.5) {
         animationClock = 0;
         animationIteration = 0;
     } else {
@@ -168,13 +168,13 @@ bool HeroStateThimbles::shuffle() {
 bool HeroStateThimbles::drawShuffle() {
     const int a = 2 * animationID + 2, b = a + 2, m = a + 1, y = shuffleY;
     if (animationClock == 0) {
-        if (animationIteration == 0) Defs::soundEngine->playSound(sndMove);
+        if (animationIteration == 0) ctx.sound->playSound(sndMove);
         ++animationIteration;
     } else {
-        if (animationIteration == 4) Defs::soundEngine->playSound(sndMove);
+        if (animationIteration == 4) ctx.sound->playSound(sndMove);
         --animationIteration;
     }
-    DefsGame::drawBackground();  // cells not painted below fade away
+    DefsGame::drawBackground(*ctx.room);  // cells not painted below fade away
     const int still = animationID == 0 ? 6 : 2;
     paintCup(still, y);
     paintCup(still, y + 1);
@@ -203,16 +203,16 @@ bool HeroStateThimbles::drawShuffle() {
 
 void HeroStateThimbles::showThimbles() {
     for (int x : CUPS)
-        for (int row : {shuffleY, shuffleY + 1}) DefsGame::room->setCellTargetColor(x, row, CUP_R, CUP_G, CUP_B);
+        for (int row : {shuffleY, shuffleY + 1}) ctx.room->setCellTargetColor(x, row, CUP_R, CUP_G, CUP_B);
 }
 
 void HeroStateThimbles::paintCup(int x, int y) {
-    DefsGame::room->setColor(x, y, CUP_R, CUP_G, CUP_B);
-    DefsGame::room->setCellTargetColor(x, y, CUP_R, CUP_G, CUP_B);
+    ctx.room->setColor(x, y, CUP_R, CUP_G, CUP_B);
+    ctx.room->setCellTargetColor(x, y, CUP_R, CUP_G, CUP_B);
 }
 
 void HeroStateThimbles::clearCell(int x, int y) {
     const double g = kBoard.grey(x, y);
-    DefsGame::room->setColor(x, y, g, g, g);
-    DefsGame::room->setCellTargetColor(x, y, g, g, g);
+    ctx.room->setColor(x, y, g, g, g);
+    ctx.room->setCellTargetColor(x, y, g, g, g);
 }

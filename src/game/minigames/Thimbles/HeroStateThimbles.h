@@ -21,7 +21,7 @@ public:
     static constexpr double delayShow = 0.4;
     static constexpr double delayMove = 0.5;
 
-    HeroStateThimbles();
+    explicit HeroStateThimbles(GameContext& context);
     void activate() override;
     void setStartParams() override {}
 
@@ -45,8 +45,8 @@ private:
     bool shuffle();                      // true when the turn's swaps are all made
     bool drawShuffle();                  // true at the end of the swap
     void showThimbles();
-    static void paintCup(int x, int y);
-    static void clearCell(int x, int y);
+    void paintCup(int x, int y);
+    void clearCell(int x, int y);
 
     Sound* sndMove;
 };

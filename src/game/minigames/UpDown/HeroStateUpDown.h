@@ -24,7 +24,7 @@ public:
     static constexpr int HERO_X = 1;
     static constexpr double delayRun = 15;
 
-    HeroStateUpDown();
+    explicit HeroStateUpDown(GameContext& context);
     void activate() override;
     void deactivate() override;
     void setStartParams() override {}

@@ -16,39 +16,39 @@ constexpr Checkerboard kBoard{0, 0.05};   // the background a tile leaves behind
 constexpr double LIGHT_GREY = 0.8;
 }  // namespace
 
-HeroStateWhiteTile::HeroStateWhiteTile() : MiniGame("HeroStateWhiteTile"), arrColor(DefsGame::allColors) {
+HeroStateWhiteTile::HeroStateWhiteTile(GameContext& context) : MiniGame(context, "HeroStateWhiteTile"), arrColor(DefsGame::allColors) {
     infoText = "Tap the Tiles";
-    sndTouch = {Defs::soundEngine->createSound("sfx_Gblock1b"), Defs::soundEngine->createSound("sfx_Gblock2b"),
-                Defs::soundEngine->createSound("sfx_Gblock3b")};
+    sndTouch = {ctx.sound->createSound("sfx_Gblock1b"), ctx.sound->createSound("sfx_Gblock2b"),
+                ctx.sound->createSound("sfx_Gblock3b")};
 }
 
 void HeroStateWhiteTile::activate() {
     HeroState::activate();
-    Defs::soundEngine->loadGameMusic("sfx_loop4");
-    Defs::soundEngine->playMusicGame(true, true);
-    Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{180, 100});
-    DefsGame::drawBackground();
+    ctx.sound->loadGameMusic("sfx_loop4");
+    ctx.sound->playMusicGame(true, true);
+    ctx.screen->setTextAfterFade(infoText, ScreenGame::Point{180, 100});
+    DefsGame::drawBackground(*ctx.room);
     addHint("gfx_HintTouch", 180, 160);
     tiles.clear();
     timerSleep = 0;
     counterID = 0;
     counterUpdate = 3;
     timerUpdate.reset();
-    timerUpdate.delay = 0.1 - 0.043 * DefsGame::gameProgressLevel / 7;
+    timerUpdate.delay = 0.1 - 0.043 * ctx.gameProgressLevel / 7;
 }
 
-void HeroStateWhiteTile::onStart() { DefsGame::hero->isColorAuto = false; }
+void HeroStateWhiteTile::onStart() { ctx.hero->isColorAuto = false; }
 
 void HeroStateWhiteTile::play() {
     if (isOver()) return;
     timerSleep += Defs::timeStep;
-    DefsGame::localProgressBar->setProgressBarSize(timerSleep / delaySleep);
+    ctx.bar->setProgressBarSize(timerSleep / delaySleep);
     if (timerSleep >= delaySleep) {
         done(true);
         return;
     }
     if (timerUpdate.tick() && tileStep()) return;
-    if (CInputMouse::leftDown) tapAt(CInputMouse::x, CInputMouse::y);
+    if (ctx.pointer->leftDown) tapAt(ctx.pointer->x, ctx.pointer->y);
 }
 
 bool HeroStateWhiteTile::tileStep() {
@@ -66,8 +66,8 @@ void HeroStateWhiteTile::tapAt(double px, double py) {
         done(false);
         return;
     }
-    tiles[size_t(index)].color = Utils::randomRound(11);
-    Defs::soundEngine->playSound(sndTouch[size_t(Utils::randomRound(2))]);
+    tiles[size_t(index)].color = ctx.randomRound(11);
+    ctx.sound->playSound(sndTouch[size_t(ctx.randomRound(2))]);
 }
 
 int HeroStateWhiteTile::getTile(int x, int y) const {
@@ -80,12 +80,12 @@ int HeroStateWhiteTile::getTile(int x, int y) const {
 }
 
 void HeroStateWhiteTile::addTile() {
-    const int lane = arrTwo[size_t(Utils::randomRound(2))];
+    const int lane = arrTwo[size_t(ctx.randomRound(2))];
     tiles.push_back({counterID++, lane, -TILE_HEIGHT, -1});
 }
 
 void HeroStateWhiteTile::updateTiles() {
-    Room* room = DefsGame::room;
+    Room* room = ctx.room;
     for (Tile& tile : tiles) {
         if (tile.idY > 0) {
             // The row left behind settles back on the background.
@@ -106,7 +106,7 @@ void HeroStateWhiteTile::paintTile(const Tile& tile) {
         c = arrColor[size_t(tile.color)];
     else if (tile.id % 2 == 1)
         c = Color4V(LIGHT_GREY, LIGHT_GREY, LIGHT_GREY);
-    Room* room = DefsGame::room;
+    Room* room = ctx.room;
     const int bottom = tile.idY + TILE_HEIGHT - 1;
     for (int y = tile.idY; y <= bottom; ++y) {
         if (y < 1) continue;

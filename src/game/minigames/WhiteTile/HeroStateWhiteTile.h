@@ -25,7 +25,7 @@ public:
         int color;  // palette index, -1 while untapped
     };
 
-    HeroStateWhiteTile();
+    explicit HeroStateWhiteTile(GameContext& context);
     void activate() override;
 
     // The position in `tiles` of the first tile covering the cell, or -1.

@@ -5,18 +5,19 @@
 #include "engine/Defs.h"
 #include "engine/gui/GUIInterface.h"
 #include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
 #include "game/Main.h"
 
-Label* DirectionHint::add(double px, double py) {
+Label* DirectionHint::add(GameContext& ctx, double px, double py) {
     LabelDef def;
-    def.parentFrame = Defs::OBJECTS;
+    def.parentFrame = ctx.objects;
     def.group = Defs::GS_NONE;
-    def.format = &Defs::main->formatSize1;
+    def.format = &ctx.main->formatSize1;
     def.color = 0xFFFFFF;
     def.allign = 0;
     def.allignLocal = 0;
     def.text = "<          >";  // ten spaces: the signs stand left and right of the creature
-    Label* hint = Defs::gui->addLabel(def, px, py);
+    Label* hint = ctx.gui->addLabel(def, px, py);
     hint->show(true);
     hint->txt->alpha = 0;
     return hint;
@@ -34,9 +35,9 @@ void DirectionHint::fadeOut(Label* hint) {
     if (hint) hint->txt->alpha = std::max(0.0, hint->txt->alpha - DefsGame::CHANGE_COLOR_SPEED);
 }
 
-void DirectionHint::remove(Label*& hint) {
+void DirectionHint::remove(GUIInterface& gui, Label*& hint) {
     if (!hint) return;
     hint->show(false);
-    Defs::gui->removeItem(hint);
+    gui.removeItem(hint);
     hint = nullptr;
 }

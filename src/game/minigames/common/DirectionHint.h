@@ -1,13 +1,15 @@
 #pragma once
 
+class GUIInterface;
 class Label;
+struct GameContext;
 
 // The "<          >" label that stands either side of the creature in the lane games until the first move.
 class DirectionHint {
 public:
-    static Label* add(double px, double py);  // shown, still transparent
+    static Label* add(GameContext& ctx, double px, double py);  // shown, still transparent
     static void place(Label* hint, double px, double py);
     static void fadeIn(Label* hint);   // one frame's step
     static void fadeOut(Label* hint);  // one frame's step
-    static void remove(Label*& hint);
+    static void remove(GUIInterface& gui, Label*& hint);
 };

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Utils.h"
+#include "engine/EngineContext.h"
 #include "game/core/GridSize.h"
 
 // Where the falling things of the lane games come in: one every third step, in a random column, never the
@@ -13,8 +13,8 @@ public:
         return true;
     }
     // The column of the new one: one column on from a repeat, or the creature's when that is off the grid.
-    int next(int heroColumn) {
-        int column = Utils::randomRound(kGridColumns - 1);
+    int next(const EngineContext& ctx, int heroColumn) {
+        int column = ctx.randomRound(kGridColumns - 1);
         if (column == lastIDX) ++column;
         if (column >= kGridColumns) column = heroColumn;
         lastIDX = column;

@@ -11,9 +11,9 @@
 #include "game/core/LocalProgressBar.h"
 #include "game/core/Room.h"
 #include "game/core/ScreenGame.h"
-#include "game/minigames/MiniGame.h"
 #include "game/minigames/common/DirectionHint.h"
 #include "game/minigames/common/SideButtons.h"
+#include "game/minigames/MiniGame.h"
 
 class Label;
 class Sound;
@@ -27,34 +27,34 @@ enum class SinglePhase { Start = 1 };
 template <typename Phase = SinglePhase>
 class LaneGame : public PhasedMiniGame<Phase> {
 public:
-    LaneGame(std::string name, int heroRow, double runTime)
-        : PhasedMiniGame<Phase>(std::move(name)), heroRow_(heroRow), runTime_(runTime) {
-        sndBtnLeft_ = Defs::soundEngine->createSound("sfx_selectFace");
+    LaneGame(GameContext& context, std::string name, int heroRow, double runTime)
+        : PhasedMiniGame<Phase>(context, std::move(name)), heroRow_(heroRow), runTime_(runTime) {
+        sndBtnLeft_ = this->ctx.sound->createSound("sfx_selectFace");
     }
 
     void activate() override {
         HeroState::activate();
-        Defs::soundEngine->loadGameMusic("sfx_loop3");
-        Defs::soundEngine->playMusicGame(true, true);
-        Hero* hero = DefsGame::hero;
+        this->ctx.sound->loadGameMusic("sfx_loop3");
+        this->ctx.sound->playMusicGame(true, true);
+        Hero* hero = this->ctx.hero;
         hero->setPosition(hero->startX, heroRow_);
         hero->isColorAuto = true;
         hero->show(true);
-        Defs::screenGame->setTextAfterFade(this->infoText, ScreenGame::Point{180, 100});
-        DefsGame::drawBackground();
+        this->ctx.screen->setTextAfterFade(this->infoText, ScreenGame::Point{180, 100});
+        DefsGame::drawBackground(*this->ctx.room);
         if (this->hintCounter < 2) {
-            lblDir = DirectionHint::add(hintX(), hintY());
+            lblDir = DirectionHint::add(this->ctx, hintX(), hintY());
             this->addHint("gfx_HintTouchButtons2", 180, 590);
         }
         isDirHide = false;
         timerRun = 0;
         newField();
-        SideButtons::paint();
+        SideButtons::paint(*this->ctx.room);
     }
 
     void deactivate() override {
         HeroState::deactivate();
-        DirectionHint::remove(lblDir);
+        DirectionHint::remove(*this->ctx.gui, lblDir);
     }
 
     Label* lblDir = nullptr;
@@ -74,22 +74,22 @@ protected:
     // Adds the frame to the time survived; true once it is up and the game won.
     bool timeUp() {
         timerRun += Defs::timeStep;
-        DefsGame::localProgressBar->setProgressBarSize(timerRun / runTime_);
+        this->ctx.bar->setProgressBarSize(timerRun / runTime_);
         if (timerRun < runTime_) return false;
         this->done(true);
         return true;
     }
 
-    static bool pressedButtons() { return CInputMouse::leftDown && CInputMouse::y > kMoveZoneY; }
+    bool pressedButtons() const { return this->ctx.pointer->leftDown && this->ctx.pointer->y > kMoveZoneY; }
 
     // A press on the buttons steps the creature toward its side, never off the grid; true when it lost.
     bool steer() {
-        Defs::soundEngine->playSound(sndBtnLeft_, 0, 0.5);
+        this->ctx.sound->playSound(sndBtnLeft_, 0, 0.5);
         isDirHide = true;
-        Hero* hero = DefsGame::hero;
-        DefsGame::room->setColor(hero->currentX, hero->currentY, 0.5, 0.5, 0.5);
-        const bool right = CInputMouse::x > Defs::scrHalfWidth;
-        SideButtons::light(!right, right);
+        Hero* hero = this->ctx.hero;
+        this->ctx.room->setColor(hero->currentX, hero->currentY, 0.5, 0.5, 0.5);
+        const bool right = this->ctx.pointer->x > Defs::scrHalfWidth;
+        SideButtons::light(*this->ctx.room, !right, right);
         const int column = hero->currentX + (right ? 1 : -1);
         if (blocked(column)) {
             this->done(false);
@@ -101,8 +101,8 @@ protected:
         return false;
     }
 
-    static void releaseButtons() {
-        if (CInputMouse::leftUp) SideButtons::light(false, false);
+    void releaseButtons() {
+        if (this->ctx.pointer->leftUp) SideButtons::light(*this->ctx.room, false, false);
     }
 
     void fadeHintAfterMove() {
@@ -113,7 +113,7 @@ private:
     void waiting() final {
         if (this->panelHint) DirectionHint::fadeIn(lblDir);
     }
-    void onStart() final { DefsGame::hero->isColorAuto = false; }
+    void onStart() final { this->ctx.hero->isColorAuto = false; }
     void play() final {
         if (this->isOver())
             DirectionHint::fadeOut(lblDir);
@@ -122,8 +122,8 @@ private:
     }
 
     // The hint stands on the creature's cell, its signs either side.
-    static double hintX() { return 40.0 * DefsGame::hero->currentX + 20; }
-    static double hintY() { return 40.0 * DefsGame::hero->currentY + 17; }
+    double hintX() const { return 40.0 * this->ctx.hero->currentX + 20; }
+    double hintY() const { return 40.0 * this->ctx.hero->currentY + 17; }
 
     const int heroRow_;
     const double runTime_;

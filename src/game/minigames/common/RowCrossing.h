@@ -13,8 +13,8 @@
 #include "game/core/LocalProgressBar.h"
 #include "game/core/Room.h"
 #include "game/core/ScreenGame.h"
-#include "game/minigames/MiniGame.h"
 #include "game/minigames/common/RowGroups.h"
+#include "game/minigames/MiniGame.h"
 
 class DisplayObject;
 class Sound;
@@ -39,14 +39,14 @@ public:
     void activate() override {
         HeroState::activate();
         phase = Phase::Start;
-        Defs::soundEngine->loadGameMusic("sfx_loop5");
-        Defs::soundEngine->playMusicGame(true, true);
-        Hero* hero = DefsGame::hero;
+        this->ctx.sound->loadGameMusic("sfx_loop5");
+        this->ctx.sound->playMusicGame(true, true);
+        Hero* hero = this->ctx.hero;
         hero->setPosition(hero->startX, HERO_ROW);
         hero->setTargetColor(1, 1, 1);
         hero->isColorAuto = true;
         hero->show(true);
-        Defs::screenGame->setTextAfterFade(infoText, ScreenGame::Point{180, 20});
+        this->ctx.screen->setTextAfterFade(infoText, ScreenGame::Point{180, 20});
         waitTime_.reset();
         initCars();
         onNewField();
@@ -68,16 +68,17 @@ public:
 
 protected:
     // The title reads "Cross The <what>", `what` in its own colour; the bar starts at `startBar`.
-    RowCrossing(std::string name, const std::string& what, const std::string& whatColor, double startBar)
-        : PhasedMiniGame(std::move(name)), startBar_(startBar) {
+    RowCrossing(GameContext& context, std::string name, const std::string& what, const std::string& whatColor,
+                double startBar)
+        : PhasedMiniGame<CrossingPhase>(context, std::move(name)), startBar_(startBar) {
         infoText = std::string("<font color='#ffffff'>Cross The </font>") + "<font color='" + whatColor + "'>" +
                    what + "</font>" + "<font color='#ffffff'></font>";
-        sndJump = Defs::soundEngine->createSound("sfx_frogJump");
+        sndJump = this->ctx.sound->createSound("sfx_frogJump");
     }
 
     // Paints one cell of the field: at once, or as the target it fades to.
-    static void paintCell(int x, int y, const Color4V& c, bool instant) {
-        Room* room = DefsGame::room;
+    void paintCell(int x, int y, const Color4V& c, bool instant) {
+        Room* room = this->ctx.room;
         if (instant) room->setColor(x, y, c.red, c.green, c.blue);
         else room->setCellTargetColor(x, y, c.red, c.green, c.blue);
     }
@@ -93,8 +94,8 @@ private:
     virtual DisplayObject* hintLayer() const { return nullptr; }
 
     void onStart() override {
-        DefsGame::localProgressBar->setProgressBarSize(startBar_);
-        DefsGame::hero->isColorAuto = false;
+        this->ctx.bar->setProgressBarSize(startBar_);
+        this->ctx.hero->isColorAuto = false;
     }
 
     void play() override {
@@ -109,12 +110,12 @@ private:
     // From now on the landscape is painted directly; only the bar row keeps fading.
     void startHopping() {
         phase = Phase::Hop;
-        DefsGame::room->setCellAutoCorrectAll(false);
-        for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x) DefsGame::room->setCellAutoCorrect(x, 0, true);
+        this->ctx.room->setCellAutoCorrectAll(false);
+        for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x) this->ctx.room->setCellAutoCorrect(x, 0, true);
     }
 
     void hopFrame() {
-        if (CInputMouse::leftDown && !hop()) return;
+        if (this->ctx.pointer->leftDown && !hop()) return;
         moveLines();
         drawField(true);
         if (!isSafe()) {
@@ -126,7 +127,7 @@ private:
 
     // False when the hop ended the game.
     bool hop() {
-        Defs::soundEngine->playSound(sndJump);
+        this->ctx.sound->playSound(sndJump);
         onHop();
         roadMove();
         drawField(true);
@@ -135,8 +136,8 @@ private:
             done(false);
             return false;
         }
-        DefsGame::localProgressBar->addProgressBarSize(HOP_GAIN);
-        if (DefsGame::localProgressBar->getProgressBarSize() >= 1) {
+        this->ctx.bar->addProgressBarSize(HOP_GAIN);
+        if (this->ctx.bar->getProgressBarSize() >= 1) {
             done(true);
             return false;
         }
@@ -147,7 +148,7 @@ private:
     void initCars() {
         cars.clear();
         for (int row = kGridRows - 1; row > FIRST_DRAWN_ROW; --row) addLine(row, false);
-        rowGroups.start(rowsInGroup(DefsGame::gameProgressLevel));
+        rowGroups.start(rowsInGroup(this->ctx.gameProgressLevel));
         for (int row = FIRST_DRAWN_ROW; row >= 1; --row) {
             currentLineIndex = row;
             roadAdd();
@@ -156,7 +157,7 @@ private:
         drawField(false);
     }
 
-    void roadAdd() { addLine(currentLineIndex, rowGroups.next(rowsInGroup(DefsGame::gameProgressLevel))); }
+    void roadAdd() { addLine(currentLineIndex, rowGroups.next(rowsInGroup(this->ctx.gameProgressLevel))); }
 
     void roadMove() {
         for (Line& line : cars) ++line.idY;

@@ -13,26 +13,26 @@ constexpr double kGreen[3] = {0.3, 0.7, 0.3};
 constexpr double kGap[3] = {0.2, 0.6, 0.2};
 }  // namespace
 
-void SideButtons::paint() {
+void SideButtons::paint(Room& room) {
     for (int row = 0; row < 3; ++row)
         for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x) {
             const char cell = kButtons[size_t(row)][size_t(x)];
             const double* c = cell == 'd' ? kGap : kGreen;
             if (cell == 'W')
-                DefsGame::room->setCellTargetColor(x, TOP_ROW + row, 1, 1, 1);
+                room.setCellTargetColor(x, TOP_ROW + row, 1, 1, 1);
             else
-                DefsGame::room->setCellTargetColor(x, TOP_ROW + row, c[0], c[1], c[2]);
+                room.setCellTargetColor(x, TOP_ROW + row, c[0], c[1], c[2]);
         }
 }
 
-void SideButtons::light(bool left, bool right) {
+void SideButtons::light(Room& room, bool left, bool right) {
     for (int row = 0; row < 3; ++row)
         for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x) {
             const char cell = kButtons[size_t(row)][size_t(x)];
             if (cell == 'd') continue;
             if (cell == 'W' || (x < 4 ? left : right))
-                DefsGame::room->setColor(x, TOP_ROW + row, 1, 1, 1);  // green plus 0.7, clamped
+                room.setColor(x, TOP_ROW + row, 1, 1, 1);  // green plus 0.7, clamped
             else
-                DefsGame::room->setColor(x, TOP_ROW + row, kGreen[0], kGreen[1], kGreen[2]);
+                room.setColor(x, TOP_ROW + row, kGreen[0], kGreen[1], kGreen[2]);
         }
 }
