@@ -13,6 +13,7 @@
 #include "game/core/Hero.h"
 #include "game/core/LocalProgressBar.h"
 #include "game/core/RoomField.h"
+#include "game/minigames/MiniGame.h"
 #include "game/minigames/TheLine/HeroStateTheLine.h"
 #include "game/run/HeroStateManager.h"
 #include "GameHarness.h"
@@ -198,7 +199,7 @@ TEST_F(TheLine, TheDirectionHintFollowsTheCreatureFadesFromTheFirstMoveAndGoesWi
 }
 
 TEST_F(TheLine, NoHintOnceWonTwice) {
-    game.manager().state(INDEX)->hintCounter = 2;
+    dynamic_cast<MiniGame&>(*game.manager().state(INDEX)).hintCounter = 2;
     activate(1);
     EXPECT_EQ(line->lblDir, nullptr);
     EXPECT_EQ(line->panelHint, nullptr);

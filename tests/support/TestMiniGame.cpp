@@ -19,5 +19,5 @@ void TestMiniGame::play() {
 
 void TestMiniGame::done(bool won) {
     ++doneCalls;
-    HeroState::done(won);
+    MiniGame::done(won);
 }

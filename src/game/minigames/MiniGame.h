@@ -1,15 +1,30 @@
 #pragma once
+#include <string>
+
 #include "game/run/HeroState.h"
 
-// The base of every mini-game. It owns the way into play: after 0.5 s "Tap to play" pulses, the starting
-// tap begins the game (and is not seen by it), the hint fades out, and after `done` the board closes and
-// the sequencer moves on. A mini-game fills in the hooks; it never calls the base's update.
+class DisplayObject;
+class Panel;
+class Sound;
+
+// The base of every mini-game. It owns the way into play: the instruction is typed, after 0.5 s "Tap to
+// play" pulses, the starting tap begins the game (and is not seen by it), the hint fades out, `done`
+// reports the outcome once, the board flashes green or red and fades, and 0.5 s later the sequencer moves
+// on. A mini-game fills in the hooks; it never calls the base's update.
 class MiniGame : public HeroState {
 public:
-    using HeroState::HeroState;
+    MiniGame(GameContext& ctx, std::string className);
 
     void update() final;
+    void deactivate() override;
+    void complite(bool won) override;
+    virtual void done(bool won);
+    virtual void setStartParams() {}  // the values a round starts from
     int stateValue() const final { return isOver() ? DefsGame::GAME_COMPLITE : phaseValue(); }
+
+    int hintCounter = 0;  // wins so far, up to the two after which the hint is no longer shown
+    Panel* panelHint = nullptr;
+    std::string infoText = "Empty";
 
 protected:
     // Every frame until the starting tap (and in the frame the board closes), for boards that move first.
@@ -22,6 +37,16 @@ protected:
     virtual int phaseValue() const { return DefsGame::GAME_START; }
 
     bool isOver() const { return state == DefsGame::GAME_COMPLITE; }
+
+    // The looping hint animation shown until the mini-game has been won twice; faded out by the base.
+    void addHint(const std::string& symbol, double px, double py, DisplayObject* layer = nullptr);
+
+    Sound* sndYes;
+    Sound* sndNo;
+
+private:
+    void waitForTheStartingTap();
+    void removeHint();
 };
 
 // A mini-game whose play runs through phases of its own, in `phase`. The enum starts with `Start = 1`;

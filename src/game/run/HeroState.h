@@ -4,13 +4,9 @@
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
 
-class DisplayObject;
-class Panel;
-class Sound;
-
-// The base of every screen and mini-game. It fixes their life: activate paints a neutral board, the
-// instruction is typed, after 0.5 s "Tap to play" pulses until the tap, the game runs, `done` reports the
-// outcome once, the board flashes green or red and fades, and 0.5 s later the sequencer moves on.
+// What the sequencer runs: a screen or a mini-game. Activation paints a neutral board; `hideMenuScreen`
+// fades the board out to the screens' background and `complite` hands over to the sequencer. The way in
+// and out is each kind's own: see MiniGame and Screen.
 class HeroState {
 public:
     HeroState(GameContext& ctx, std::string className);
@@ -20,36 +16,22 @@ public:
 
     virtual void activate();
     virtual void deactivate();
-    virtual void update();
-    virtual void updateAfter();
-    virtual void setStartParams() {}
-    virtual void done(bool won);
+    virtual void update() = 0;
+    virtual void updateAfter();  // the time bar, while the state plays
     virtual void hideMenuScreen();
     virtual void complite(bool won);
     // The number the trace shows for where the state is in its life.
     virtual int stateValue() const { return state; }
 
     const std::string className;
-    int hintCounter = 0;
-    Panel* panelHint = nullptr;
     double timer = 0;
     const double delay = 0.5;
     double prepareTime = 0;
     const double prepareDelay = 0.5;
     bool isPlay = false;
     bool isQuestSolved = false;
-    std::string infoText = "Empty";
     int state = DefsGame::GAME_START;
 
 protected:
     GameContext& ctx;
-
-    // The looping hint animation shown until the mini-game has been won twice; faded out by the base.
-    void addHint(const std::string& symbol, double px, double py, DisplayObject* layer = nullptr);
-
-    Sound* sndYes;
-    Sound* sndNo;
-
-private:
-    void removeHint();
 };

@@ -48,6 +48,7 @@ HeroStateDone::HeroStateDone(GameContext& context) : HeroState(context, "HeroSta
     sndLevel_ = ctx.sound->createSound("sfx_action1");
     sndReplay_ = ctx.sound->createSound("sfx_action6");
     sndFinish_ = ctx.sound->createSound("sfx_action4");
+    sndNo_ = ctx.sound->createSound("sfx_no");
 }
 
 void HeroStateDone::activate() {
@@ -276,7 +277,7 @@ void HeroStateDone::waitForChoice() {
     const int price = ctx.gameProgressLevel * 10;
     if (x >= 1 && x <= 3) {
         if (ctx.gamePoints < price) {
-            ctx.sound->playSound(sndNo);
+            ctx.sound->playSound(sndNo_);
             blinkCoinCells(0.8, 0.2, 0.2);
             return;
         }

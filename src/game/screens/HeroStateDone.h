@@ -56,6 +56,7 @@ private:
     Sound* sndLevel_;
     Sound* sndReplay_;
     Sound* sndFinish_;
+    Sound* sndNo_;  // a replay the coins do not cover
     int faceStep_ = 0;
     bool firstFrame_ = true;
     FrameTimer faceTimer_{0.08};

@@ -22,7 +22,7 @@ HeroStateFindZubo::HeroStateFindZubo(GameContext& context) : MiniGame(context, "
 }
 
 void HeroStateFindZubo::activate() {
-    HeroState::activate();
+    MiniGame::activate();
     ctx.sound->loadGameMusic("sfx_loop7");
     ctx.sound->playMusicGame(true, true);
     distToHeroX = distToHeroY = 100;

@@ -26,7 +26,7 @@ HeroStateFlappy::HeroStateFlappy(GameContext& context) : MiniGame(context, "Hero
 }
 
 void HeroStateFlappy::activate() {
-    HeroState::activate();
+    MiniGame::activate();
     ctx.sound->loadGameMusic("sfx_loop6");
     ctx.sound->playMusicGame(true, true);
     ctx.hero->show(true);

@@ -24,7 +24,7 @@ int HeroStateFruitNinja::volleySize(int level, int draw) {
 }
 
 void HeroStateFruitNinja::activate() {
-    HeroState::activate();
+    MiniGame::activate();
     phase = Phase::Start;
     ctx.sound->loadGameMusic("sfx_loop8");
     ctx.sound->playMusicGame(true, true);
@@ -36,7 +36,7 @@ void HeroStateFruitNinja::activate() {
 }
 
 void HeroStateFruitNinja::deactivate() {
-    HeroState::deactivate();
+    MiniGame::deactivate();
     arrFruits.clear();
 }
 

@@ -34,7 +34,7 @@ std::array<double, 4> HeroStateJumpToTop::pressSpeeds(int level) {
 }
 
 void HeroStateJumpToTop::activate() {
-    HeroState::activate();
+    MiniGame::activate();
     phase = Phase::Start;
     ctx.sound->loadGameMusic("sfx_loop4");
     ctx.sound->playMusicGame(true, true);

@@ -23,7 +23,7 @@ HeroStateMatch2::HeroStateMatch2(GameContext& context)
 }
 
 void HeroStateMatch2::activate() {
-    HeroState::activate();
+    MiniGame::activate();
     ctx.sound->loadGameMusic("sfx_loop2");
     ctx.sound->playMusicGame(true, true);
     ctx.hero->show(true);

@@ -43,7 +43,7 @@ HeroStateMaze::~HeroStateMaze() {
 }
 
 void HeroStateMaze::activate() {
-    HeroState::activate();
+    MiniGame::activate();
     phase = Phase::Start;
     ctx.sound->loadGameMusic("sfx_loop8");
     ctx.sound->playMusicGame(true, true);
@@ -55,7 +55,7 @@ void HeroStateMaze::activate() {
 }
 
 void HeroStateMaze::deactivate() {
-    HeroState::deactivate();
+    MiniGame::deactivate();
     // The step sound plays out, but nobody listens for its end any more.
     if (channelSndStep) channelSndStep->onComplete = nullptr;
     channelSndStep.reset();

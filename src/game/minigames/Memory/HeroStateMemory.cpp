@@ -24,7 +24,7 @@ HeroStateMemory::HeroStateMemory(GameContext& context) : PhasedMiniGame(context,
 }
 
 void HeroStateMemory::activate() {
-    HeroState::activate();
+    MiniGame::activate();
     ctx.sound->loadGameMusic("sfx_loop6");
     ctx.sound->playMusicGame(true, true);
     ctx.hero->show(false);

@@ -17,7 +17,7 @@ HeroStateRememberTheOrder::HeroStateRememberTheOrder(GameContext& context) : Pha
 }
 
 void HeroStateRememberTheOrder::activate() {
-    HeroState::activate();
+    MiniGame::activate();
     ctx.sound->loadGameMusic("sfx_loop6");
     ctx.sound->playMusicGame(true, true);
     ctx.bar->isUse = false;

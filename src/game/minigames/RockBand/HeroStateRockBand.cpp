@@ -28,7 +28,7 @@ HeroStateRockBand::HeroStateRockBand(GameContext& context) : MiniGame(context, "
 }
 
 void HeroStateRockBand::activate() {
-    HeroState::activate();
+    MiniGame::activate();
     ctx.sound->loadGameMusic("sfx_loop2");
     ctx.sound->playMusicGame(true, true);
     const int level = ctx.gameProgressLevel;
@@ -53,7 +53,7 @@ void HeroStateRockBand::activate() {
 }
 
 void HeroStateRockBand::deactivate() {
-    HeroState::deactivate();
+    MiniGame::deactivate();
     arr.clear();
 }
 

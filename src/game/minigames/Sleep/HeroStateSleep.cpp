@@ -16,7 +16,7 @@ constexpr Checkerboard kBoard{0.2, 0.25};  // lighter than the other games' fiel
 HeroStateSleep::HeroStateSleep(GameContext& context) : MiniGame(context, "HeroStateSleep") { infoText = "Do not disturb Zubo"; }
 
 void HeroStateSleep::activate() {
-    HeroState::activate();
+    MiniGame::activate();
     ctx.sound->loadGameMusic("sfx_loop1");
     ctx.sound->playMusicGame(true, true);
     timerRandom_.reset();

@@ -20,7 +20,7 @@ HeroStateTetris::HeroStateTetris(GameContext& context) : PhasedMiniGame(context,
 }
 
 void HeroStateTetris::activate() {
-    HeroState::activate();
+    MiniGame::activate();
     ctx.sound->loadGameMusic("sfx_loop2");
     ctx.sound->playMusicGame(true, true);
     ctx.screen->setTextAfterFade(infoText, ScreenGame::Point{180, 60});

@@ -21,7 +21,7 @@ HeroStateThimbles::HeroStateThimbles(GameContext& context) : PhasedMiniGame(cont
 }
 
 void HeroStateThimbles::activate() {
-    HeroState::activate();
+    MiniGame::activate();
     ctx.sound->loadGameMusic("sfx_loop7");
     ctx.sound->playMusicGame(true, true);
     Hero* hero = ctx.hero;

@@ -25,7 +25,7 @@ HeroStateUpDown::HeroStateUpDown(GameContext& context) : MiniGame(context, "Hero
 }
 
 void HeroStateUpDown::activate() {
-    HeroState::activate();
+    MiniGame::activate();
     ctx.sound->loadGameMusic("sfx_loop3");
     ctx.sound->playMusicGame(true, true);
     Hero* hero = ctx.hero;
@@ -51,7 +51,7 @@ void HeroStateUpDown::activate() {
 }
 
 void HeroStateUpDown::deactivate() {
-    HeroState::deactivate();
+    MiniGame::deactivate();
     DirectionHint::remove(*ctx.gui, lblDir);
 }
 

@@ -23,7 +23,7 @@ HeroStateWhiteTile::HeroStateWhiteTile(GameContext& context) : MiniGame(context,
 }
 
 void HeroStateWhiteTile::activate() {
-    HeroState::activate();
+    MiniGame::activate();
     ctx.sound->loadGameMusic("sfx_loop4");
     ctx.sound->playMusicGame(true, true);
     ctx.screen->setTextAfterFade(infoText, ScreenGame::Point{180, 100});

@@ -33,7 +33,7 @@ public:
     }
 
     void activate() override {
-        HeroState::activate();
+        MiniGame::activate();
         this->ctx.sound->loadGameMusic("sfx_loop3");
         this->ctx.sound->playMusicGame(true, true);
         Hero* hero = this->ctx.hero;
@@ -53,7 +53,7 @@ public:
     }
 
     void deactivate() override {
-        HeroState::deactivate();
+        MiniGame::deactivate();
         DirectionHint::remove(*this->ctx.gui, lblDir);
     }
 

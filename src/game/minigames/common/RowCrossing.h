@@ -37,7 +37,7 @@ public:
     static inline const Color4V GRASS{0.1, 0.8, 0.1};
 
     void activate() override {
-        HeroState::activate();
+        MiniGame::activate();
         phase = Phase::Start;
         this->ctx.sound->loadGameMusic("sfx_loop5");
         this->ctx.sound->playMusicGame(true, true);
@@ -50,12 +50,12 @@ public:
         waitTime_.reset();
         initCars();
         onNewField();
-        setStartParams();
+        this->setStartParams();
         addHint("gfx_HintTouch", 300, 520, hintLayer());
     }
 
     void deactivate() override {
-        HeroState::deactivate();
+        MiniGame::deactivate();
         cars.clear();
     }
 
