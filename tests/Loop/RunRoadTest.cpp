@@ -45,7 +45,7 @@ struct SleepRun : GameHarness {
     }
     HeroStateDone* done() { return active<HeroStateDone>(); }
     void waitForChoice() {
-        ASSERT_GT(stepUntil([&] { return done() && done()->state == HeroStateDone::WAITING; }, 300), 0);
+        ASSERT_GT(stepUntil([&] { return done() && done()->phase == HeroStateDone::Phase::Waiting; }, 300), 0);
     }
     // Waits for the menu of a new run.
     int waitForMenu() { return stepUntil([&] { return activeName() == "HeroStateMenu"; }, 3000); }
@@ -97,7 +97,7 @@ TEST(RunRoad, AReplayThatCannotBePaidIsRefusedAndFinishCountsCoinByCoin) {
     game.waitForChoice();
     game.tapCell(2, 9);  // Replay costs 40
     EXPECT_EQ(game.activeName(), "HeroStateDone");
-    EXPECT_EQ(game.done()->state, HeroStateDone::WAITING);
+    EXPECT_EQ(game.done()->phase, HeroStateDone::Phase::Waiting);
     EXPECT_EQ(game.audio().played().back(), "sfx_no");
     EXPECT_GT(game.color(1, 15).red, 0.7);  // the reddish blink beside the coins
     EXPECT_EQ(game.stored("gamePoints"), "25");
@@ -131,7 +131,7 @@ TEST(RunRoad, APaidReplayStoresAtOnceAndReplaysAtTheSameLevel) {
 TEST(RunRoad, ChoicesBeforeTheMarkersHaveFadedInAreIgnored) {
     SleepRun game(100);
     game.playSleep(false);
-    game.stepUntil([&] { return game.done()->state == HeroStateDone::MARKERS_FADE_IN; }, 200);
+    game.stepUntil([&] { return game.done()->phase == HeroStateDone::Phase::MarkersFadeIn; }, 200);
     game.tapCell(2, 8);
     game.tapCell(6, 8);
     EXPECT_EQ(game.stored("gamePoints"), "100");

@@ -50,13 +50,13 @@ TEST(Done, TheLevelMarkersShowTheLevelsPassed) {
         ASSERT_NE(done, nullptr);
         done->isQuestSolved = c.won;  // as the sequencer sets it after the activation
         EXPECT_EQ(markers(*done), "-------");  // none while the picture is drawn
-        ASSERT_GT(game.stepUntil([&] { return done->state == HeroStateDone::MARKERS_FADE_IN; }, 200), 0);
+        ASSERT_GT(game.stepUntil([&] { return done->phase == HeroStateDone::Phase::MarkersFadeIn; }, 200), 0);
         EXPECT_EQ(markers(*done), c.shown);
         if (c.won) {
-            ASSERT_GT(game.stepUntil([&] { return done->state == HeroStateDone::MARKER_GROW; }, 100), 0);
+            ASSERT_GT(game.stepUntil([&] { return done->phase == HeroStateDone::Phase::MarkerGrow; }, 100), 0);
             EXPECT_EQ(markers(*done), c.afterStep);
         } else {
-            ASSERT_GT(game.stepUntil([&] { return done->state == HeroStateDone::WAITING; }, 100), 0);
+            ASSERT_GT(game.stepUntil([&] { return done->phase == HeroStateDone::Phase::Waiting; }, 100), 0);
             EXPECT_EQ(markers(*done), c.shown);
         }
     }

@@ -64,7 +64,7 @@ void HeroStateDone::activate() {
     faceTimer_.reset();
     countTimer_.reset();
     sparkleTimer_.reset();
-    state = DefsGame::GAME_START;
+    phase = Phase::Start;
 }
 
 void HeroStateDone::deactivate() {
@@ -74,23 +74,23 @@ void HeroStateDone::deactivate() {
 }
 
 void HeroStateDone::update() {
-    if (state != DefsGame::GAME_COMPLITE_PREPARE && state != DefsGame::GAME_COMPLITE) trySparkle();
-    switch (state) {
-        case DefsGame::GAME_START: isQuestSolved ? drawTick() : drawSadFace(); break;
-        case MARKERS_FADE_IN: fadeInMarkers(); break;
-        case STEP_RIGHT: stepRight(); break;
-        case MARKER_GROW: pulseMarker(0.08); break;
-        case MARKER_SHRINK: pulseMarker(-0.08); break;
-        case WAITING: waitForChoice(); break;
-        case COLLECTING: collectCoin(); break;
-        case DefsGame::GAME_COMPLITE_PREPARE:
+    if (state == DefsGame::GAME_COMPLITE) return closing();
+    if (phase != Phase::Closing) trySparkle();
+    switch (phase) {
+        case Phase::Start: isQuestSolved ? drawTick() : drawSadFace(); break;
+        case Phase::MarkersFadeIn: fadeInMarkers(); break;
+        case Phase::StepRight: stepRight(); break;
+        case Phase::MarkerGrow: pulseMarker(0.08); break;
+        case Phase::MarkerShrink: pulseMarker(-0.08); break;
+        case Phase::Waiting: waitForChoice(); break;
+        case Phase::Collecting: collectCoin(); break;
+        case Phase::Closing:
             timer += Defs::timeStep;
             if (timer >= delay) {
                 timer = 0;
                 hideMenuScreen();
             }
             break;
-        case DefsGame::GAME_COMPLITE: closing(); break;
     }
 }
 
@@ -181,7 +181,7 @@ void HeroStateDone::finishPicture(bool won) {
             room->setCellTargetColor(x, 10, 0.1, 0.1, 0.1);
         }
     }
-    state = MARKERS_FADE_IN;
+    phase = Phase::MarkersFadeIn;
 }
 
 void HeroStateDone::showMarkers(bool won) {
@@ -225,7 +225,7 @@ void HeroStateDone::fadeInMarkers() {
             lblPoints->txt->alpha += DefsGame::CHANGE_COLOR_SPEED;
             for (Label* l : {lblReplay, lblPrice, lblFinish}) l->txt->alpha = lblPoints->txt->alpha;
         }
-        if (marker->txt->alpha >= 1) state = isQuestSolved ? STEP_RIGHT : WAITING;
+        if (marker->txt->alpha >= 1) phase = isQuestSolved ? Phase::StepRight : Phase::Waiting;
     }
 }
 
@@ -243,7 +243,7 @@ void HeroStateDone::stepRight() {
     passed->txt->alpha = 1;
     passed->show(true);
     if (level != 8) lblLevels[size_t(level - 1)]->show(false);
-    state = MARKER_GROW;
+    phase = Phase::MarkerGrow;
 }
 
 void HeroStateDone::pulseMarker(double change) {
@@ -251,16 +251,16 @@ void HeroStateDone::pulseMarker(double change) {
     TextField& txt = *lblLevels[size_t(k - 1)]->txt;
     txt.scaleX += change;
     txt.scaleY += change;
-    if (change > 0 && txt.scaleX >= 1.6) state = MARKER_SHRINK;
+    if (change > 0 && txt.scaleX >= 1.6) phase = Phase::MarkerShrink;
     if (change < 0 && !(txt.scaleX > 1)) {
         txt.scaleX = txt.scaleY = 1;
         if (ctx.gameProgressLevel == 8) {
             showCoins();
             paintCoinIcon();
             for (int x = 1; x <= 3; ++x) ctx.room->setCellTargetColor(x, 15, 0.1, 0.1, 0.1);
-            state = COLLECTING;
+            phase = Phase::Collecting;
         } else {
-            state = DefsGame::GAME_COMPLITE_PREPARE;
+            phase = Phase::Closing;
         }
     }
     centreMarker(k);
@@ -296,7 +296,7 @@ void HeroStateDone::waitForChoice() {
             for (int fy = 8; fy <= 10; ++fy) ctx.room->setCellTargetColor(fx, fy, 0.1, 0.1, 0.1);
         lblFinish->txt->setTextColor(kPressedGrey);
         if (ctx.analytics) ctx.analytics->logEvent("[DONE] Btn Finish touched", std::nullopt);
-        state = COLLECTING;
+        phase = Phase::Collecting;
     }
 }
 
@@ -330,7 +330,7 @@ void HeroStateDone::collectCoin() {
         }
     } else if (hero->currentX == 1) {
         ctx.config->setConfig("gamePoints", ctx.gamePoints);
-        state = DefsGame::GAME_COMPLITE_PREPARE;
+        phase = Phase::Closing;
         hero->setFaceEmotion(Hero::FACE_NORMAL);
     }
 }

@@ -12,12 +12,19 @@ class Sound;
 // at the end of a run the creature walks back collecting the markers' coins into the stored total.
 class HeroStateDone : public HeroState {
 public:
-    static constexpr int MARKERS_FADE_IN = 2;
-    static constexpr int STEP_RIGHT = 3;
-    static constexpr int MARKER_GROW = 4;
-    static constexpr int MARKER_SHRINK = 5;
-    static constexpr int COLLECTING = 13;
-    static constexpr int WAITING = 20;
+    // Its way through: the picture, the markers fading in, a win's step right with the marker's pulse,
+    // collecting at the end of a run, waiting for Replay or Finish after a loss, and half a second before
+    // the board closes. The values are the ones the trace shows.
+    enum class Phase {
+        Start = 1,
+        MarkersFadeIn = 2,
+        StepRight = 3,
+        MarkerGrow = 4,
+        MarkerShrink = 5,
+        Collecting = 13,
+        Waiting = 20,
+        Closing = 999,
+    };
 
     explicit HeroStateDone(GameContext& context);
 
@@ -25,6 +32,9 @@ public:
     void deactivate() override;
     void update() override;
     void complite(bool won) override;
+    int stateValue() const override { return state == DefsGame::GAME_COMPLITE ? state : static_cast<int>(phase); }
+
+    Phase phase = Phase::Start;
 
     Label* lblPoints;
     Label* lblReplay;
