@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "game/CEngine.h"
+#include "game/core/Hero.h"
+#include "game/run/HeroStateManager.h"
 #include "platform/EventLog.h"
 
 BenchGame::BenchGame() {
@@ -26,3 +29,5 @@ void BenchGame::tap(double x, double y) {
 void BenchGame::step(int frames) {
     for (int i = 0; i < frames; ++i) session->step();
 }
+
+HeroStateManager& BenchGame::manager() { return *session->engine().context().hero->stateManager; }

@@ -6,12 +6,15 @@
 #include "app/GameSession.h"
 #include "platform/HeadlessHost.h"
 
+class HeroStateManager;
+
 // The real game on the headless host with a throw-away store, for the benchmarks.
 struct BenchGame {
     BenchGame();
     ~BenchGame();
     void tap(double x, double y);
     void step(int frames = 1);
+    HeroStateManager& manager();
 
     std::string storeDir;
     std::unique_ptr<HeadlessHost> host;

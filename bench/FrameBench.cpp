@@ -10,8 +10,6 @@
 
 namespace {
 
-HeroStateManager& manager() { return *DefsGame::hero->stateManager; }
-
 // Heap allocations per frame while the benchmark ran (steady state should need none).
 struct AllocationsPerFrame {
     explicit AllocationsPerFrame(benchmark::State& s) : state(s), start(allocationCount()) {}
@@ -41,23 +39,23 @@ BENCHMARK(BM_FrameMenu);
 
 void BM_FrameResultScreen(benchmark::State& state) {
     BenchGame game;
-    manager().setActive(StateId::Done);
+    game.manager().setActive(StateId::Done);
     int frames = 0;
     AllocationsPerFrame count(state);
     for (auto _ : state) {
         game.step();
-        if (++frames % 150 == 0) manager().setActive(StateId::Done);  // keep drawing the tick
+        if (++frames % 150 == 0) game.manager().setActive(StateId::Done);  // keep drawing the tick
     }
 }
 BENCHMARK(BM_FrameResultScreen);
 
 void BM_FrameShop(benchmark::State& state) {
     BenchGame game;
-    if (!manager().state(StateId::Coins)) {
+    if (!game.manager().state(StateId::Coins)) {
         state.SkipWithError("no shop");
         return;
     }
-    manager().setActive(StateId::Coins);
+    game.manager().setActive(StateId::Coins);
     game.step(40);
     int frames = 0;
     AllocationsPerFrame count(state);
@@ -72,14 +70,14 @@ BENCHMARK(BM_FrameShop);
 void BM_FrameMiniGame(benchmark::State& state) {
     const int index = int(state.range(0));
     BenchGame game;
-    HeroState* mini = manager().state(index);
+    HeroState* mini = game.manager().state(index);
     if (!mini) {
         state.SkipWithError("not in the pool");
         return;
     }
     state.SetLabel(mini->className);
     auto start = [&] {
-        manager().setActiveByID(index);
+        game.manager().setActiveByID(index);
         game.step(31);
         game.tap(180, 320);
         game.step();
@@ -91,7 +89,7 @@ void BM_FrameMiniGame(benchmark::State& state) {
         ++frames;
         if (frames % 7 == 0) game.tap(20 + 40 * (frames / 7 % 9), 500 + 40 * (frames / 7 % 3));
         game.step();
-        if (manager().activeState() != mini || mini->state == DefsGame::GAME_COMPLITE) {
+        if (game.manager().activeState() != mini || mini->state == DefsGame::GAME_COMPLITE) {
             state.PauseTiming();
             count.exclude(start);
             state.ResumeTiming();

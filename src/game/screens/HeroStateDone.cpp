@@ -19,6 +19,7 @@ namespace {
 constexpr double kGreyRamp[7] = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.65};
 constexpr uint32_t kMarkerGrey = 0xBBBBBB;
 constexpr uint32_t kPressedGrey = 0x555555;
+constexpr Checkerboard kPictureBoard{0, 0.04};  // dimmer than the field, under the tick and the sad face
 
 struct Cell {
     int x, y;
@@ -29,6 +30,23 @@ constexpr Cell kTick[7][2] = {{{1, 9}, {1, 10}}, {{2, 10}, {2, 11}}, {{3, 11}, {
 // The sad face, drawn an item at a time: the mouth, its corners one row lower, then the eyes.
 constexpr Cell kFace[9][2] = {{{1, 8}, {1, 8}}, {{2, 7}, {2, 7}}, {{3, 7}, {3, 7}}, {{4, 7}, {4, 7}}, {{5, 7}, {5, 7}},
                               {{6, 7}, {6, 7}}, {{7, 8}, {7, 8}}, {{3, 4}, {3, 5}}, {{5, 4}, {5, 5}}};
+
+// Step by step a part more of the picture, over the dim board; once all are drawn it slides up, and two
+// rows up it stays: then true.
+template <size_t Parts>
+bool drawPicture(Room& room, int step, const Cell (&parts)[Parts][2], const Color4V& color) {
+    room.paint(kPictureBoard, {.firstRow = 1});
+    const int count = int(Parts);
+    int shift = step <= count ? 0 : count - step;
+    const bool finished = shift < -2;
+    if (finished) shift = -2;
+    for (int p = 0; p < count && step > p; ++p)
+        for (const Cell& c : parts[p]) {
+            room.setColor(c.x, c.y + shift, color.red, color.green, color.blue);
+            if (finished) room.setCellTargetColor(c.x, c.y + shift, color.red, color.green, color.blue);
+        }
+    return finished;
+}
 
 double markerX(int k) { return 20 + 40 * k; }
 constexpr double kMarkerY = 496;
@@ -103,27 +121,11 @@ void HeroStateDone::trySparkle() {
     ctx.room->sparkle(x, y, color, 0.9, 0.7, 0.5);
 }
 
-namespace {
-constexpr Checkerboard kPictureBoard{0, 0.04};  // dimmer than the field, under the tick and the sad face
-}  // namespace
-
 void HeroStateDone::drawTick() {
     if (firstFrame_) ctx.sound->playSound(sndWin_, 0, 0.3);
     firstFrame_ = false;
     if (faceTimer_.tick()) ++faceStep_;
-    ctx.room->paint(kPictureBoard, {.firstRow = 1});
-    int shift = faceStep_ <= 7 ? 0 : 7 - faceStep_;
-    const bool finished = shift < -2;
-    if (finished) shift = -2;
-    Room* room = ctx.room;
-    for (int p = 0; p < 7; ++p) {
-        if (!(faceStep_ > p)) break;
-        for (const Cell& c : kTick[p]) {
-            room->setColor(c.x, c.y + shift, 0, 1, 0);
-            if (finished) room->setCellTargetColor(c.x, c.y + shift, 0, 1, 0);
-        }
-    }
-    if (finished) finishPicture(true);
+    if (drawPicture(*ctx.room, faceStep_, kTick, Color4V(0, 1, 0))) finishPicture(true);
 }
 
 void HeroStateDone::drawSadFace() {
@@ -134,20 +136,9 @@ void HeroStateDone::drawSadFace() {
     }
     firstFrame_ = false;
     if (faceTimer_.tick()) ++faceStep_;
-    ctx.room->paint(kPictureBoard, {.firstRow = 1});
-    int shift = faceStep_ <= 9 ? 0 : 9 - faceStep_;
-    const bool finished = shift < -2;
-    if (finished) shift = -2;
-    Room* room = ctx.room;
-    for (int p = 0; p < 9; ++p) {
-        if (!(faceStep_ > p)) break;
-        for (const Cell& c : kFace[p]) {
-            room->setColor(c.x, c.y + shift, 1, 0, 0);
-            if (finished) room->setCellTargetColor(c.x, c.y + shift, 1, 0, 0);
-        }
-    }
-    if (finished) finishPicture(false);
+    if (drawPicture(*ctx.room, faceStep_, kFace, Color4V(1, 0, 0))) finishPicture(false);
 }
+
 
 void HeroStateDone::finishPicture(bool won) {
     const int level = ctx.gameProgressLevel;

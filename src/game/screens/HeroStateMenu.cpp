@@ -77,8 +77,7 @@ void HeroStateMenu::showLabels(double alpha, bool) {
 double HeroStateMenu::labelsAlpha() const { return lblPoints->txt->alpha; }
 
 void HeroStateMenu::animate() {
-    title_.updateZubo();
-    title_.drawZubo(*ctx.room);
+    title_.animate(*ctx.room);
     updateBtnPlay();
     drawBtnPlay();
 }

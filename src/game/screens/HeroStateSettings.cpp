@@ -74,10 +74,7 @@ void HeroStateSettings::showLabels(double alpha, bool) {
 
 double HeroStateSettings::labelsAlpha() const { return lblPoints->txt->alpha; }
 
-void HeroStateSettings::animate() {
-    title_.updateZubo();
-    title_.drawZubo(*ctx.room);
-}
+void HeroStateSettings::animate() { title_.animate(*ctx.room); }
 
 void HeroStateSettings::interact() { handleTap(); }
 

@@ -17,6 +17,10 @@ public:
     TitleLogo();
     void updateZubo();  // one step of the four colours
     void drawZubo(Room& room) const;  // paints the letters' cells at once
+    void animate(Room& room) {        // a frame of the title: a colour step, then the paint
+        updateZubo();
+        drawZubo(room);
+    }
 
     std::array<ColorMoveEffect, 4> effects;
 };
