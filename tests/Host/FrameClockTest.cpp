@@ -44,6 +44,7 @@ TEST(FrameClock, AStallCatchesUpAtMostFourFramesAndDropsTheRest) {
         {3 * kPeriod, 3, kPeriod},
         {3 * kPeriod + 50, 3, 50},  // caught up in full: the beat is kept
         {4 * kPeriod, FrameClock::MAX_CATCH_UP, kPeriod},
+        {5 * kPeriod, FrameClock::MAX_CATCH_UP, kPeriod},  // the first stall past the cap
         {10 * kPeriod, FrameClock::MAX_CATCH_UP, kPeriod},
         {10 * kPeriod + 50, FrameClock::MAX_CATCH_UP, kPeriod},  // lag dropped: a new beat from now
         {600 * kPeriod, FrameClock::MAX_CATCH_UP, kPeriod},
