@@ -3,7 +3,6 @@
 
 #include "AllocationCount.h"
 #include "BenchGame.h"
-#include "engine/Utils.h"
 #include "game/core/DefsGame.h"
 #include "game/core/Hero.h"
 #include "game/run/HeroStateManager.h"

@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "engine/Data.h"
-#include "engine/Defs.h"
 #include "engine/gui/GUIInterface.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"

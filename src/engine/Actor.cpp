@@ -1,11 +1,10 @@
 #include "engine/Actor.h"
 
-#include "engine/ActorManager.h"
 #include "engine/bmp/Bmp.h"
 #include "engine/bmp/BmpAnimationManager.h"
 #include "engine/EngineContext.h"
 
-Actor::Actor(EngineContext& engine) : engine_(engine) { engine_.actors->add(this); }
+Actor::Actor(EngineContext& engine) : engine_(engine) {}
 
 Actor::~Actor() = default;
 

@@ -6,8 +6,8 @@ class Bmp;
 class DisplayObject;
 struct EngineContext;
 
-// A game object with one sprite on a layer, registered with its game's actors at creation and updated every
-// frame in creation order. The subclass creates the sprite and chooses the layer.
+// A game object with one sprite on a layer, made and owned by its game's ActorManager, which updates every
+// actor each frame in the order they were made. The subclass creates the sprite and chooses the layer.
 class Actor {
 public:
     explicit Actor(EngineContext& ctx);

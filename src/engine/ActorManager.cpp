@@ -1,12 +1,15 @@
 #include "engine/ActorManager.h"
 
-#include "engine/Actor.h"
-
-void ActorManager::add(Actor* actor) {
-    actorsAll_.push_back(actor);
+void ActorManager::adopt(std::unique_ptr<Actor> actor) {
     actor->id = idCounter_++;
+    actorsAll_.push_back(std::move(actor));
 }
 
 void ActorManager::update() {
-    for (Actor* actor : actorsAll_) actor->update();
+    for (size_t i = 0; i < actorsAll_.size(); ++i) actorsAll_[i]->update();
+}
+
+void ActorManager::clear() {
+    for (auto& actor : actorsAll_) actor.reset();
+    actorsAll_.clear();
 }

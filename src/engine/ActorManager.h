@@ -1,16 +1,33 @@
 #pragma once
+#include <memory>
+#include <utility>
 #include <vector>
 
-class Actor;
+#include "engine/Actor.h"
 
-// Numbers the actors and runs their updates, in registration order.
+// Owns a game's actors, numbers them and runs their updates, in the order they were made.
 class ActorManager {
 public:
-    void add(Actor* actor);
+    ActorManager() = default;
+    ~ActorManager() { clear(); }
+    ActorManager(const ActorManager&) = delete;
+    ActorManager& operator=(const ActorManager&) = delete;
+
+    template <typename T, typename... Args>
+    T& make(Args&&... args) {
+        auto actor = std::make_unique<T>(std::forward<Args>(args)...);
+        T& made = *actor;
+        adopt(std::move(actor));
+        return made;
+    }
     void update();
-    const std::vector<Actor*>& actorsAll() const { return actorsAll_; }
+    void clear();  // the first made goes first, as they were made
+
+    const std::vector<std::unique_ptr<Actor>>& actorsAll() const { return actorsAll_; }
 
 private:
-    std::vector<Actor*> actorsAll_;
+    void adopt(std::unique_ptr<Actor> actor);
+
+    std::vector<std::unique_ptr<Actor>> actorsAll_;
     int idCounter_ = 0;
 };

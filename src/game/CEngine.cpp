@@ -33,8 +33,6 @@ CEngine::CEngine(HostServices& host) : host_(host) {
     context_.ads = ads_.get();
 
     setUpMobileServices();
-    actorManager_ = std::make_unique<ActorManager>();
-    context_.actors = actorManager_.get();
 
     background_ = std::make_unique<DisplayObject>();
     objects_ = std::make_unique<DisplayObject>();
@@ -53,7 +51,6 @@ CEngine::~CEngine() {
     gui_.reset();
     objects_.reset();
     background_.reset();
-    actorManager_.reset();
     analytics_.reset();
     ads_.reset();
     config_.reset();

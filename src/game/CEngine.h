@@ -6,7 +6,6 @@
 #include "engine/CInputMouse.h"
 #include "game/core/GameContext.h"
 
-class ActorManager;
 class Ads;
 class Config;
 class DisplayObject;
@@ -46,7 +45,6 @@ private:
     std::unique_ptr<Config> config_;
     std::unique_ptr<Ads> ads_;
     std::unique_ptr<TracedAnalytics> analytics_;
-    std::unique_ptr<ActorManager> actorManager_;
     std::unique_ptr<DisplayObject> background_;
     std::unique_ptr<DisplayObject> objects_;
     std::unique_ptr<DisplayObject> gui_;

@@ -1,5 +1,6 @@
 #include "game/Main.h"
 
+#include "engine/ActorManager.h"
 #include "engine/bmp/BmpAnimationManager.h"
 #include "engine/Defs.h"
 #include "engine/gui/GUIInterface.h"
@@ -14,6 +15,8 @@
 
 Main::Main(GameContext& ctx) : ctx_(ctx) {
     ctx_.main = this;
+    actors_ = std::make_unique<ActorManager>();
+    ctx_.actors = actors_.get();
     soundEngine_ = std::make_unique<SoundEngine>(*ctx_.host, *ctx_.config);
     ctx_.sound = soundEngine_.get();
     bmpAniManager_ = std::make_unique<BmpAnimationManager>();
@@ -23,7 +26,9 @@ Main::Main(GameContext& ctx) : ctx_(ctx) {
 }
 
 Main::~Main() {
-    // The game's objects refer to the GUI and the sprite list, so they go first.
+    // The game's objects refer to the GUI and the sprite list, so they go first: the creature (with the
+    // states) before the grid it is painted on.
+    actors_.reset();
     screenGame_.reset();
     gui_.reset();
     bmpAniManager_.reset();
@@ -32,6 +37,7 @@ Main::~Main() {
     ctx_.gui = nullptr;
     ctx_.sprites = nullptr;
     ctx_.sound = nullptr;
+    ctx_.actors = nullptr;
     ctx_.main = nullptr;
 }
 

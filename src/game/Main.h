@@ -3,6 +3,7 @@
 
 #include "platform/TextField.h"
 
+class ActorManager;
 class BmpAnimationManager;
 struct GameContext;
 class Font;
@@ -29,6 +30,7 @@ public:
 
 private:
     GameContext& ctx_;
+    std::unique_ptr<ActorManager> actors_;
     std::unique_ptr<SoundEngine> soundEngine_;
     std::unique_ptr<GUIInterface> gui_;
     std::unique_ptr<BmpAnimationManager> bmpAniManager_;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/Defs.h"
 #include "engine/gui/Label.h"
 #include "engine/gui/Panel.h"
 #include "game/core/GameContext.h"

@@ -4,7 +4,6 @@
 #include <functional>
 #include <set>
 
-#include "engine/Defs.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
 #include "game/core/Hero.h"

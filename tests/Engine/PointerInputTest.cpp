@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Actor.h"
+#include "engine/ActorManager.h"
 #include "engine/CInputMouse.h"
 #include "game/core/GameContext.h"
 #include "GameHarness.h"
@@ -29,7 +30,7 @@ public:
 
 TEST(PointerInput, PressAndReleaseBetweenTwoFramesShowBothEdges) {
     GameHarness game;
-    PointerProbe probe(game.ctx());
+    PointerProbe& probe = game.ctx().actors->make<PointerProbe>(game.ctx());
     game.press(10, 20);
     game.release(30, 40);
     game.step();
@@ -45,7 +46,7 @@ TEST(PointerInput, PressAndReleaseBetweenTwoFramesShowBothEdges) {
 
 TEST(PointerInput, HeldPressRaisesItsEdgeOnceAndMovesOnlyMove) {
     GameHarness game;
-    PointerProbe probe(game.ctx());
+    PointerProbe& probe = game.ctx().actors->make<PointerProbe>(game.ctx());
     game.press(100, 100);
     game.step();
     EXPECT_TRUE(probe.seen.down && probe.seen.left);
@@ -61,7 +62,7 @@ TEST(PointerInput, HeldPressRaisesItsEdgeOnceAndMovesOnlyMove) {
 
 TEST(PointerInput, ReleaseWithoutPressRaisesOnlyTheReleaseEdge) {
     GameHarness game;
-    PointerProbe probe(game.ctx());
+    PointerProbe& probe = game.ctx().actors->make<PointerProbe>(game.ctx());
     game.release(5, 5);
     game.step();
     EXPECT_TRUE(probe.seen.up);
@@ -71,7 +72,7 @@ TEST(PointerInput, ReleaseWithoutPressRaisesOnlyTheReleaseEdge) {
 
 TEST(PointerInput, ClearInTheMiddleOfAFrameSwallowsTheEdgesOnly) {
     GameHarness game;
-    PointerProbe probe(game.ctx());
+    PointerProbe& probe = game.ctx().actors->make<PointerProbe>(game.ctx());
     probe.clearMidFrame = true;
     game.press(60, 70);
     game.step();

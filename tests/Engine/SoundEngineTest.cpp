@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/Config.h"
-#include "engine/Defs.h"
 #include "engine/SoundEngine.h"
 #include "game/core/GameContext.h"
 #include "game/run/HeroStateManager.h"

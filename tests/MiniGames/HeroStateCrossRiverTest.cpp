@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/Defs.h"
 #include "engine/gui/Panel.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/Config.h"
-#include "engine/Defs.h"
 #include "engine/gui/GUIInterface.h"
 #include "engine/gui/Label.h"
 #include "game/core/DefsGame.h"

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/Defs.h"
 #include "engine/SoundEngine.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Defs.h"
 #include "engine/gui/Label.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/bmp/BmpAnimation.h"
-#include "engine/Defs.h"
 #include "engine/gui/GUIInterface.h"
 #include "engine/SoundEngine.h"
 #include "game/core/DefsGame.h"

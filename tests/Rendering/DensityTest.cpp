@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/Defs.h"
 #include "game/core/GameContext.h"
 #include "GameHarness.h"
 #include "platform/HostServices.h"

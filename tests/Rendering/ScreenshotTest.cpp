@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/bmp/Bmp.h"
-#include "engine/Defs.h"
 #include "engine/gui/GUIInterface.h"
 #include "engine/Utils.h"
 #include "game/core/GameContext.h"

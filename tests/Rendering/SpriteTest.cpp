@@ -5,7 +5,6 @@
 #include "engine/bmp/BmpAnimationManager.h"
 #include "engine/bmp/BmpFrames.h"
 #include "engine/bmp/ColorMoveEffect.h"
-#include "engine/Defs.h"
 #include "game/core/GameContext.h"
 #include "GameHarness.h"
 

@@ -5,7 +5,6 @@
 
 #include "engine/Ads.h"
 #include "engine/bmp/Bmp.h"
-#include "engine/Defs.h"
 #include "engine/gui/GUIInterface.h"
 #include "engine/SoundEngine.h"
 #include "game/core/DefsGame.h"

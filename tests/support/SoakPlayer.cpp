@@ -6,7 +6,6 @@
 
 #include "engine/bmp/Bmp.h"
 #include "engine/bmp/BmpAnimationManager.h"
-#include "engine/Defs.h"
 #include "game/core/DefsGame.h"
 #include "game/core/Room.h"
 #include "game/core/RoomField.h"

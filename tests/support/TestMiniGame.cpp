@@ -1,7 +1,6 @@
 #include "TestMiniGame.h"
 
 #include "engine/CInputMouse.h"
-#include "engine/Defs.h"
 #include "game/core/ScreenGame.h"
 
 void TestMiniGame::activate() {

@@ -4,12 +4,9 @@
 #include "engine/Color4V.h"
 #include "game/core/Checkerboard.h"
 
-class Bmp;
-class Hero;
-class LocalProgressBar;
 class Room;
 
-// The game's constants, the run's progress values, the palette and the two background painters.
+// The game's constants, the levels the progress points reach, the palette and the two background painters.
 class DefsGame {
 public:
     static constexpr int CELL_SIZE = kCellSize;

@@ -5,7 +5,6 @@
 
 #include "engine/bmp/BmpAnimationManager.h"
 #include "engine/Config.h"
-#include "engine/Defs.h"
 #include "engine/Utils.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"

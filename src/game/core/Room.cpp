@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ActorManager.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
 
 Room::Room(GameContext& ctx) : ctx_(ctx) {
     ctx_.room = this;
     for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x)
-        for (int y = 0; y < DefsGame::ROOM_COUNT_Y; ++y) sprites_[size_t(x)][size_t(y)] = std::make_unique<RoomField>(ctx, x, y);
+        for (int y = 0; y < DefsGame::ROOM_COUNT_Y; ++y) sprites_[size_t(x)][size_t(y)] = &ctx.actors->make<RoomField>(ctx, x, y);
 }
 
 Room::~Room() {
@@ -54,7 +55,7 @@ void Room::setCellGlowAlpha(int x, int y, double alpha) {
 }
 
 template <typename F>
-static void forEachCell(const std::array<std::array<std::unique_ptr<RoomField>, 16>, 9>& cells, F f) {
+static void forEachCell(const std::array<std::array<RoomField*, kGridRows>, kGridColumns>& cells, F f) {
     for (auto& column : cells)
         for (auto& c : column) f(*c);
 }

@@ -45,9 +45,9 @@ public:
     static int getCellIDY(double py);
     static bool isInside(int x, int y) { return x >= 0 && y >= 0 && x < kGridColumns && y < kGridRows; }
 
-    RoomField* cell(int x, int y) const { return isInside(x, y) ? sprites_[size_t(x)][size_t(y)].get() : nullptr; }
+    RoomField* cell(int x, int y) const { return isInside(x, y) ? sprites_[size_t(x)][size_t(y)] : nullptr; }
 
 private:
     GameContext& ctx_;
-    std::array<std::array<std::unique_ptr<RoomField>, kGridRows>, kGridColumns> sprites_;
+    std::array<std::array<RoomField*, kGridRows>, kGridColumns> sprites_{};  // the actors own the cells
 };

@@ -1,5 +1,6 @@
 #include "game/core/ScreenGame.h"
 
+#include "engine/ActorManager.h"
 #include "engine/bmp/Bmp.h"
 #include "engine/Config.h"
 #include "engine/Defs.h"
@@ -55,7 +56,6 @@ ScreenGame::ScreenGame(GameContext& context) : ctx(context) {
 
 ScreenGame::~ScreenGame() {
     // The states and the creature go before the grid they paint.
-    hero_.reset();
     room_.reset();
     localProgressBar_.reset();
     ctx.bar = nullptr;
@@ -72,7 +72,7 @@ void ScreenGame::init() {
     localProgressBar_ = std::make_unique<LocalProgressBar>(ctx);
     ctx.bar = localProgressBar_.get();
     localProgressBar_->setProgressBarSize(0);
-    hero_ = std::make_unique<Hero>(ctx);
+    ctx.actors->make<Hero>(ctx);
     room_ = std::make_unique<Room>(ctx);
 }
 

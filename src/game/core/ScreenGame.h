@@ -66,6 +66,5 @@ private:
 
     std::array<std::unique_ptr<Bmp>, 8> zuboFaces_;
     std::unique_ptr<LocalProgressBar> localProgressBar_;
-    std::unique_ptr<Hero> hero_;
     std::unique_ptr<Room> room_;
 };

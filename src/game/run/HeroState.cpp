@@ -4,7 +4,6 @@
 #include "engine/bmp/BmpAnimation.h"
 #include "engine/CInputMouse.h"
 #include "engine/Config.h"
-#include "engine/Defs.h"
 #include "engine/gui/GUIInterface.h"
 #include "engine/SoundEngine.h"
 #include "game/core/GameContext.h"

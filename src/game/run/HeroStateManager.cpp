@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/Ads.h"
-#include "engine/Utils.h"
 #include "game/core/GameContext.h"
 #include "game/run/GameStates.h"
 

@@ -1,10 +1,8 @@
 #include "game/screens/HeroStateMenu.h"
 
 #include "engine/CInputMouse.h"
-#include "engine/Defs.h"
 #include "engine/gui/GUIInterface.h"
 #include "engine/SoundEngine.h"
-#include "engine/Utils.h"
 #include "game/core/DefsGame.h"
 #include "game/core/Hero.h"
 #include "game/core/LocalProgressBar.h"

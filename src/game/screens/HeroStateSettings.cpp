@@ -2,7 +2,6 @@
 
 #include "engine/Ads.h"
 #include "engine/CInputMouse.h"
-#include "engine/Defs.h"
 #include "engine/gui/GUIInterface.h"
 #include "engine/SoundEngine.h"
 #include "game/core/DefsGame.h"

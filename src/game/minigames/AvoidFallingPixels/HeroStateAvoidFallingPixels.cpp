@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Defs.h"
 #include "engine/SoundEngine.h"
-#include "engine/Utils.h"
 #include "game/core/Hero.h"
 #include "game/core/Room.h"
 

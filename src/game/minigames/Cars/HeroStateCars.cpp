@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/Defs.h"
-#include "engine/Utils.h"
 #include "game/core/Hero.h"
 #include "game/core/Room.h"
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/Utils.h"
 #include "game/core/Hero.h"
 #include "game/core/LocalProgressBar.h"
 

@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "engine/Defs.h"
-#include "engine/Utils.h"
 #include "game/core/DefsGame.h"
 #include "game/core/LocalProgressBar.h"
 #include "game/core/Room.h"

@@ -3,9 +3,7 @@
 #include <cmath>
 
 #include "engine/CInputMouse.h"
-#include "engine/Defs.h"
 #include "engine/SoundEngine.h"
-#include "engine/Utils.h"
 #include "game/core/Hero.h"
 #include "game/core/LocalProgressBar.h"
 #include "game/core/Room.h"

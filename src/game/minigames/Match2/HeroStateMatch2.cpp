@@ -1,9 +1,7 @@
 #include "game/minigames/Match2/HeroStateMatch2.h"
 
 #include "engine/CInputMouse.h"
-#include "engine/Defs.h"
 #include "engine/SoundEngine.h"
-#include "engine/Utils.h"
 #include "game/core/Hero.h"
 #include "game/core/LocalProgressBar.h"
 #include "game/core/Room.h"

@@ -5,7 +5,6 @@
 
 #include "engine/CInputMouse.h"
 #include "engine/Color4V.h"
-#include "engine/Defs.h"
 #include "engine/FrameTimer.h"
 #include "engine/SoundEngine.h"
 #include "game/core/GridSize.h"
