@@ -67,7 +67,7 @@ private:
 };
 
 #ifdef __EMSCRIPTEN__
-// In a browser everything lives for the page's lifetime.
+// In a browser the game outlives main(): the page keeps it, through the functions that share it.
 struct BrowserGame {
     std::unique_ptr<WindowHost> host;
     std::unique_ptr<GameSession> session;
@@ -77,14 +77,14 @@ struct BrowserGame {
 };
 
 int runInBrowser() {
-    static BrowserGame game;
-    Browser::setTraceSource([] { return game.session ? game.session->lastTraceLine() : std::string(); });
-    Browser::startWhenStoreLoaded([](uint64_t seed) {
-        game.host = std::make_unique<WindowHost>(AssetLibrary::defaultRoot(), Browser::storeFolder, seed);
-        game.host->services().events->setEnabled(false);
-        game.session = std::make_unique<GameSession>(game.host->services());
-        game.listener = std::make_unique<WindowSession>(*game.session, *game.host, game.cl, game.shots);
-        game.host->run(*game.listener);  // takes over the page's frames
+    auto game = std::make_shared<BrowserGame>();
+    Browser::setTraceSource([game] { return game->session ? game->session->lastTraceLine() : std::string(); });
+    Browser::startWhenStoreLoaded([game](uint64_t seed) {
+        game->host = std::make_unique<WindowHost>(AssetLibrary::defaultRoot(), Browser::storeFolder, seed);
+        game->host->services().events->setEnabled(false);
+        game->session = std::make_unique<GameSession>(game->host->services());
+        game->listener = std::make_unique<WindowSession>(*game->session, *game->host, game->cl, game->shots);
+        game->host->run(*game->listener);  // takes over the page's frames
     });
     return 0;
 }

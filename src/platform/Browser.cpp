@@ -7,17 +7,18 @@
 
 namespace {
 // The page lives as long as the process: these are kept for its lifetime.
-std::function<void(uint64_t)> pendingStart;
+std::function<void(uint64_t)> startGame;
 std::function<std::string()> traceSource;
+bool started = false;
 
 void startWhenReady(void*) {
-    if (!EM_ASM_INT(return Module.zuboStoreReady ? 1 : 0;)) return;
+    if (started || !EM_ASM_INT(return Module.zuboStoreReady ? 1 : 0;)) return;
     const int seed = EM_ASM_INT({
         const m = /[?&]seed=([0-9]+)/.exec(location.search);
         return m ? parseInt(m[1], 10) : -1;
     });
-    auto start = std::move(pendingStart);
-    start(seed >= 0 ? uint64_t(seed) : uint64_t(emscripten_get_now()));  // takes over the page's frames
+    started = true;
+    startGame(seed >= 0 ? uint64_t(seed) : uint64_t(emscripten_get_now()));  // takes over the page's frames
 }
 }  // namespace
 
@@ -30,7 +31,7 @@ void Browser::startWhenStoreLoaded(std::function<void(uint64_t seed)> start) {
             Module.zuboStoreReady = 1;
         });
     });
-    pendingStart = std::move(start);
+    startGame = std::move(start);
     emscripten_set_main_loop_arg(startWhenReady, nullptr, 0, 0);
 }
 

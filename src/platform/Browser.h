@@ -10,7 +10,8 @@ public:
     static constexpr const char* storeFolder = "/zubo-store";
 
     // Mounts the settings folder and calls `start` once it has loaded, with the seed that "?seed=N" in the
-    // page's address gives (as --seed does), or one from the clock.
+    // page's address gives (as --seed does), or one from the clock. Both functions, and what they hold,
+    // are kept for the page's lifetime.
     static void startWhenStoreLoaded(std::function<void(uint64_t seed)> start);
     // What the page's zubo_trace() returns: the tests read the game's state this way.
     static void setTraceSource(std::function<std::string()> source);

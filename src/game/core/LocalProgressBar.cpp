@@ -8,6 +8,7 @@
 #include "game/core/Room.h"
 
 namespace {
+constexpr int kCells = kGridColumns;  // the whole of row 0
 constexpr double kChaseStep = 0.033;  // how far the trailing value moves towards the bar's value a frame
 }  // namespace
 
@@ -24,9 +25,9 @@ void LocalProgressBar::addProgressBarSize(double change) {
     }
     value = std::max(value, 0.0);
     if (value > prevValue) {
-        for (int c = int(std::floor(prevValue * 9)); c < int(std::ceil(value * 9)); ++c) ctx_.room->setColor(c, 0, 1, 1, 1);
+        for (int c = int(std::floor(prevValue * kCells)); c < int(std::ceil(value * kCells)); ++c) ctx_.room->setColor(c, 0, 1, 1, 1);
     } else {
-        for (int c = int(std::floor(value * 9)); c < int(std::ceil(prevValue * 9)); ++c) ctx_.room->setColor(c, 0, 1, 0, 0);
+        for (int c = int(std::floor(value * kCells)); c < int(std::ceil(prevValue * kCells)); ++c) ctx_.room->setColor(c, 0, 1, 0, 0);
     }
 }
 
@@ -41,17 +42,17 @@ void LocalProgressBar::update() {
 
 void LocalProgressBar::drawBarSize() {
     if (!isUse) return;
-    const int n = int(std::ceil(prevValue * 9));
-    for (int c = 0; c < 9; ++c) {
+    const int n = int(std::ceil(prevValue * kCells));
+    for (int c = 0; c < kCells; ++c) {
         if (c < n) {
             double green = pulse.value;
             if (c == n - 1 && prevValue < 1) {
                 double whole = 0;
-                green *= std::modf(prevValue * 9, &whole);
+                green *= std::modf(prevValue * kCells, &whole);
             }
             ctx_.room->setCellTargetColor(c, 0, 0, green, 0);
         } else {
-            const double g = c % 2 == 0 ? 0 : 0.05;
+            const double g = DefsGame::menuBoard.grey(c, 0);  // an empty cell shows the screens' background
             ctx_.room->setCellTargetColor(c, 0, g, g, g);
         }
     }

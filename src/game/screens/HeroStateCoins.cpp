@@ -65,9 +65,9 @@ void HeroStateCoins::activate() {
     timeAds = 0;
     ctx.bar->isUse = false;
 
-    for (int x = 0; x < 9; ++x) {
+    for (int x = 0; x < kGridColumns; ++x) {
         for (int y = 4; y <= 10; ++y) setGreyTarget(*ctx.room, x, y, 0.05);
-        for (int y = 11; y <= 15; ++y) setGreyTarget(*ctx.room, x, y, 0);
+        for (int y = 11; y < kGridRows; ++y) setGreyTarget(*ctx.room, x, y, 0);
     }
     currentFacesScreenID = 0;
 
@@ -251,7 +251,7 @@ void HeroStateCoins::changePage(Arrow tapped, int step) {
         isBtnPrevClicked = true;
     else
         isBtnNextClicked = true;
-    for (int x = 0; x < 9; ++x)
+    for (int x = 0; x < kGridColumns; ++x)
         for (int r : {kUpperRow, kLowerRow}) ctx.room->setColor(x, r, 0.05, 0.05, 0.05);
 }
 
@@ -299,7 +299,7 @@ void HeroStateCoins::moveFaces() {
     const int t = timerPrevBtn;
     const int b = isBtnNextClicked ? 5 - t : t - 5;
     for (int r : {kUpperRow, kLowerRow}) {
-        for (int x = 0; x < 9; ++x) {
+        for (int x = 0; x < kGridColumns; ++x) {
             room->setColor(x, r, 0.05, 0.05, 0.05);
             setGreyTarget(*ctx.room, x, r, 0.05);
         }
