@@ -49,9 +49,10 @@ TEST(Layers, EverySourceFileLivesInALayer) {
 TEST(Layers, OnlyThePlatformIncludesSdl) {
     const std::vector<Include> all = includesOfSrc();
     ASSERT_GT(all.size(), 500u);
-    for (const Include& i : all) {
-        if (i.target.rfind("SDL", 0) == 0) EXPECT_EQ(i.layer, "platform") << i.file << " includes " << i.target;
-    }
+    for (const Include& i : all)
+        if (i.target.rfind("SDL", 0) == 0) {
+            EXPECT_EQ(i.layer, "platform") << i.file << " includes " << i.target;
+        }
 }
 
 TEST(Layers, IncludesNameTheirLayerAndPointDown) {

@@ -7,7 +7,7 @@ struct GameContext;
 // parabola from below the bottom edge and paints its cell, leaving a fading trail.
 class FruitNinjaFruit {
 public:
-    explicit FruitNinjaFruit(GameContext& ctx) : ctx(ctx) {}
+    explicit FruitNinjaFruit(GameContext& context) : ctx(context) {}
 
     void respown(double red, double green, double blue);
     void update();
