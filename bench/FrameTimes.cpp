@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "BenchGame.h"
+#include "game/run/HeroState.h"
+#include "game/run/HeroStateManager.h"
 
 namespace {
 
@@ -47,7 +50,7 @@ Figures summarise(std::vector<double> us) {
 }
 
 void print(const char* what, const Figures& f) {
-    std::printf("%s median_us=%.3f p99_us=%.3f max_us=%.3f frames_per_second=%.0f\n", what, f.median, f.p99, f.max,
+    std::printf("%s: median_us=%.3f p99_us=%.3f max_us=%.3f frames_per_second=%.0f\n", what, f.median, f.p99, f.max,
                 f.framesPerSecond);
 }
 
@@ -62,6 +65,8 @@ int main(int argc, char** argv) {
         Taps taps{uint64_t(s)};
         std::vector<double> us;
         us.reserve(size_t(frames));
+        int worstFrame = 0;
+        std::string worstState;
         for (int f = 0; f < frames; ++f) {
             if (taps.due()) {
                 const double x = taps.x(), y = taps.y();
@@ -70,9 +75,13 @@ int main(int argc, char** argv) {
             const auto start = std::chrono::steady_clock::now();
             game.step();
             us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            if (us.back() >= us[size_t(worstFrame)]) {
+                worstFrame = f;
+                worstState = game.manager().activeState()->className;
+            }
         }
-        char name[32];
-        std::snprintf(name, sizeof name, "session %d", s);
+        char name[96];
+        std::snprintf(name, sizeof name, "session %d (worst: frame %d, %s)", s, worstFrame + 1, worstState.c_str());
         print(name, summarise(us));
         all.insert(all.end(), us.begin(), us.end());
     }

@@ -4,6 +4,7 @@
 
 #include "engine/ActorManager.h"
 #include "engine/Ads.h"
+#include "engine/AssetWarmUp.h"
 #include "engine/CInputMouse.h"
 #include "engine/Config.h"
 #include "engine/Defs.h"
@@ -44,9 +45,12 @@ CEngine::CEngine(HostServices& host) : host_(host) {
 
     main_ = std::make_unique<Main>(context_);
     main_->init();
+    warmUp_ = std::make_unique<AssetWarmUp>(context_, std::vector<std::string>{"gfx_HintTouch", "gfx_HintTouchButtons2"},
+                                            faceSymbols());
 }
 
 CEngine::~CEngine() {
+    warmUp_.reset();
     main_.reset();
     gui_.reset();
     objects_.reset();
@@ -77,6 +81,8 @@ void CEngine::enterFrame() {
     context_.actors->update();
     main_->update();
     pointer_.clear();
+    // After the first frame, so that it is shown as soon as it can be.
+    if (framesRun_++ > 0) warmUp_->step();
 }
 
 void CEngine::pointerDown(double x, double y) { pointer_.keyDown(x, y); }
@@ -87,12 +93,18 @@ void CEngine::deactivate() { context_.sound->stopAll(); }
 
 void CEngine::activate() { context_.sound->playMusic(true, true); }
 
+std::vector<std::string> CEngine::faceSymbols() {
+    std::vector<std::string> faces;
+    for (int set = 0; set < 8; ++set)
+        for (int e = 1; e <= 5; ++e) faces.push_back("gfx_zubo" + std::to_string(set) + "_" + std::to_string(e));
+    return faces;
+}
+
 const std::vector<std::string>& CEngine::assetSymbols() {
     static const std::vector<std::string> symbols = [] {
         std::vector<std::string> s = {"fnt_gameFont", "gfx_roomField_0", "gfx_pixelGlow", "gfx_noise2", "gfx_oldTV",
                                       "gfx_HintTouch", "gfx_HintTouchButtons2", "snd_musicMenu1"};
-        for (int set = 0; set < 8; ++set)
-            for (int e = 1; e <= 5; ++e) s.push_back("gfx_zubo" + std::to_string(set) + "_" + std::to_string(e));
+        for (const std::string& face : faceSymbols()) s.push_back(face);
         for (int i = 1; i <= 8; ++i) s.push_back("sfx_loop" + std::to_string(i));
         for (const char* effect : {"sfx_yes", "sfx_no", "sfx_selectFace", "sfx_slideFace", "sfx_win", "sfx_lose",
                                    "sfx_action1", "sfx_action4", "sfx_action6", "sfx_action8", "sfx_ThimblesMove",

@@ -7,6 +7,7 @@
 #include "game/core/GameContext.h"
 
 class Ads;
+class AssetWarmUp;
 class Config;
 class DisplayObject;
 class Main;
@@ -35,6 +36,7 @@ public:
 
     // Every picture, sound and font the game names.
     static const std::vector<std::string>& assetSymbols();
+    static std::vector<std::string> faceSymbols();  // every face set's five emotions
 
 private:
     void setUpMobileServices();
@@ -49,4 +51,6 @@ private:
     std::unique_ptr<DisplayObject> objects_;
     std::unique_ptr<DisplayObject> gui_;
     std::unique_ptr<Main> main_;
+    std::unique_ptr<AssetWarmUp> warmUp_;
+    int framesRun_ = 0;
 };

@@ -35,6 +35,7 @@ VectorPicture parsePicture(const std::string& name, const std::string& path) {
     p.y = std::stod(m[2]);
     p.width = std::stod(m[3]);
     p.height = std::stod(m[4]);
+    p.hash = std::hash<std::string>{}(p.svg);
     return p;
 }
 
@@ -65,23 +66,30 @@ bool AssetLibrary::hasPicture(const std::string& name) const {
     return fs::is_regular_file(root_ + "/gfx/" + name + ".svg");
 }
 
-VectorPicture AssetLibrary::picture(const std::string& name) const {
-    return parsePicture(name, root_ + "/gfx/" + name + ".svg");
+const VectorPicture& AssetLibrary::parsed(const std::string& name, const std::string& path) const {
+    if (auto it = pictures_.find(path); it != pictures_.end()) return it->second;
+    return pictures_.emplace(path, parsePicture(name, path)).first->second;
+}
+
+const VectorPicture& AssetLibrary::picture(const std::string& name) const {
+    return parsed(name, root_ + "/gfx/" + name + ".svg");
 }
 
 int AssetLibrary::frameCount(const std::string& name) const {
+    if (auto it = frameCounts_.find(name); it != frameCounts_.end()) return it->second;
     int n = 0;
     while (fs::is_regular_file(root_ + "/gfx/" + name + "/" + frameFile(n + 1))) ++n;
-    return n;
+    return frameCounts_[name] = n;
 }
 
-VectorPicture AssetLibrary::frame(const std::string& name, int frame) const {
-    return parsePicture(name, root_ + "/gfx/" + name + "/" + frameFile(frame));
+const VectorPicture& AssetLibrary::frame(const std::string& name, int frame) const {
+    return parsed(name, root_ + "/gfx/" + name + "/" + frameFile(frame));
 }
 
 std::shared_ptr<const Image> AssetLibrary::rasterize(const VectorPicture& picture, bool transparent, double scale) {
     std::ostringstream key;
-    key << picture.name << '|' << std::hash<std::string>{}(picture.svg) << '|' << transparent << '|' << scale;
+    key << picture.name << '|' << (picture.hash ? picture.hash : std::hash<std::string>{}(picture.svg)) << '|'
+        << transparent << '|' << scale;
     if (auto it = rasterized_.find(key.str()); it != rasterized_.end()) return it->second;
 
     const int w = int(std::ceil(picture.width * scale)), h = int(std::ceil(picture.height * scale));

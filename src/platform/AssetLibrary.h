@@ -12,6 +12,7 @@ struct VectorPicture {
     std::string name;
     std::string svg;
     double x = 0, y = 0, width = 0, height = 0;
+    size_t hash = 0;  // of the source, to find its rasterisations again
 };
 
 // The game's pictures, sounds and font by symbol name, found under one folder:
@@ -27,10 +28,11 @@ public:
     static std::string defaultRoot();
     const std::string& root() const { return root_; }
 
+    // Pictures are read and parsed once; the references stay valid as long as the library.
     bool hasPicture(const std::string& name) const;
-    VectorPicture picture(const std::string& name) const;          // throws std::runtime_error
-    int frameCount(const std::string& name) const;                 // 0 when not a multi-frame symbol
-    VectorPicture frame(const std::string& name, int frame) const;  // frame counts from 1
+    const VectorPicture& picture(const std::string& name) const;          // throws std::runtime_error
+    int frameCount(const std::string& name) const;                        // 0 when not a multi-frame symbol
+    const VectorPicture& frame(const std::string& name, int frame) const;  // frame counts from 1
 
     // Pixels of the picture's bounds (rounded up) at `scale` pixels per unit; transparent, or over opaque
     // black. Results are shared: the same picture asked for twice is rasterised once.
@@ -45,6 +47,10 @@ public:
     std::string pathOf(const std::string& symbol) const;  // where a symbol of that name would be
 
 private:
+    const VectorPicture& parsed(const std::string& name, const std::string& path) const;
+
     std::string root_;
+    mutable std::map<std::string, VectorPicture> pictures_;  // by path
+    mutable std::map<std::string, int> frameCounts_;
     std::map<std::string, std::shared_ptr<const Image>> rasterized_;
 };

@@ -7,7 +7,7 @@
 BmpAnimation::BmpAnimation(EngineContext& ctx, const std::string& name, bool screenSize, bool transparent, bool empty)
     : Bmp(ctx, name, screenSize, transparent, empty) {
     if (name.empty()) return;
-    bmpFrames_ = BmpFrames::createBmpFramesFromMC(*ctx.host->assets, name);
+    bmpFrames_ = ctx.sprites->frames(*ctx.host->assets, name);
     totalFrames = bmpFrames_->totalFrames;
     if (totalFrames == 0) return;
     bitmap_ = std::make_unique<Bitmap>();

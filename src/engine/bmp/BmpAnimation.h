@@ -26,7 +26,7 @@ public:
 private:
     void showFrame();
 
-    std::unique_ptr<BmpFrames> bmpFrames_;
+    std::shared_ptr<const BmpFrames> bmpFrames_;  // shared by every animation of the same picture
     double time_ = 0;
     double delay_ = Defs::animationTimeStep;
 };

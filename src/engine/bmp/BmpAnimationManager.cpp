@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/bmp/Bmp.h"
+#include "engine/bmp/BmpFrames.h"
 
 namespace {
 void erase(std::vector<Bmp*>& list, Bmp* sprite) {
@@ -35,4 +36,10 @@ void BmpAnimationManager::update() {
     // Index loop: an update may create or destroy sprites.
     for (size_t i = 0; i < actorsAll_.size(); ++i)
         if (actorsAll_[i]->isVisible) actorsAll_[i]->update();
+}
+
+std::shared_ptr<const BmpFrames> BmpAnimationManager::frames(AssetLibrary& assets, const std::string& name) {
+    std::shared_ptr<const BmpFrames>& built = frames_[name];
+    if (!built) built = BmpFrames::createBmpFramesFromMC(assets, name);
+    return built;
 }

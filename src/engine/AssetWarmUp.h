@@ -1,0 +1,21 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+struct EngineContext;
+
+// Prepares what later screens will draw, one piece a frame, so that no screen's first frame waits for it:
+// each frame of the named animations rasterised, then their frames built, then the named pictures.
+// What a screen needs before its turn here is prepared on the spot, as it would be without this.
+class AssetWarmUp {
+public:
+    AssetWarmUp(EngineContext& ctx, const std::vector<std::string>& animations, const std::vector<std::string>& pictures);
+
+    void step();  // one piece; nothing once all are ready
+    bool done() const { return next_ == pieces_.size(); }
+
+private:
+    std::vector<std::function<void()>> pieces_;
+    size_t next_ = 0;
+};
