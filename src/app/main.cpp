@@ -79,6 +79,11 @@ struct BrowserGame {
 int runInBrowser() {
     auto game = std::make_shared<BrowserGame>();
     Browser::setTraceSource([game] { return game->session ? game->session->lastTraceLine() : std::string(); });
+    Browser::setForegroundListener([game](bool gained) {
+        if (!game->session) return;
+        if (gained) game->session->engine().activate();
+        else game->session->engine().deactivate();
+    });
     Browser::startWhenStoreLoaded([game](uint64_t seed) {
         game->host = std::make_unique<WindowHost>(AssetLibrary::defaultRoot(), Browser::storeFolder, seed);
         game->host->services().events->setEnabled(false);

@@ -9,6 +9,7 @@ namespace {
 // The page lives as long as the process: these are kept for its lifetime.
 std::function<void(uint64_t)> startGame;
 std::function<std::string()> traceSource;
+std::function<void(bool)> foregroundListener;
 bool started = false;
 
 void startWhenReady(void*) {
@@ -19,14 +20,33 @@ void startWhenReady(void*) {
     });
     started = true;
     startGame(seed >= 0 ? uint64_t(seed) : uint64_t(emscripten_get_now()));  // takes over the page's frames
+    EM_ASM(if (Module.onGameStarted) Module.onGameStarted(););
 }
 }  // namespace
 
 void Browser::startWhenStoreLoaded(std::function<void(uint64_t seed)> start) {
     EM_ASM({
+        // One sync at a time: IDBFS warns of (and may interleave) overlapping ones.
+        let busy = false;
+        let again = false;
+        const sync = function(populate, done) {
+            busy = true;
+            FS.syncfs(populate, function(err) {
+                busy = false;
+                done(err);
+                if (again) {
+                    again = false;
+                    Module.zuboKeepStore();
+                }
+            });
+        };
+        Module.zuboKeepStore = function() {
+            if (busy) again = true;
+            else sync(false, function(err) { if (err) console.warn('settings not kept: ' + err); });
+        };
         FS.mkdir('/zubo-store');
         FS.mount(IDBFS, {}, '/zubo-store');
-        FS.syncfs(true, function(err) {
+        sync(true, function(err) {
             if (err) console.warn('settings could not be read: ' + err);
             Module.zuboStoreReady = 1;
         });
@@ -35,15 +55,27 @@ void Browser::startWhenStoreLoaded(std::function<void(uint64_t seed)> start) {
     emscripten_set_main_loop_arg(startWhenReady, nullptr, 0, 0);
 }
 
+void Browser::keepStore() {
+    EM_ASM(if (Module.zuboKeepStore) Module.zuboKeepStore(););
+}
+
 void Browser::setTraceSource(std::function<std::string()> source) { traceSource = std::move(source); }
+
+void Browser::setForegroundListener(std::function<void(bool)> listener) { foregroundListener = std::move(listener); }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* zubo_trace() {
     static std::string line;
     line = traceSource ? traceSource() : "";
     return line.c_str();
 }
+
+extern "C" EMSCRIPTEN_KEEPALIVE void zubo_foreground(int gained) {
+    if (foregroundListener) foregroundListener(gained != 0);
+}
 #else
 // Nothing to do outside a browser: the desktop never calls these.
 void Browser::startWhenStoreLoaded(std::function<void(uint64_t)>) {}
+void Browser::keepStore() {}
 void Browser::setTraceSource(std::function<std::string()>) {}
+void Browser::setForegroundListener(std::function<void(bool)>) {}
 #endif

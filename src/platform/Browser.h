@@ -13,6 +13,12 @@ public:
     // page's address gives (as --seed does), or one from the clock. Both functions, and what they hold,
     // are kept for the page's lifetime.
     static void startWhenStoreLoaded(std::function<void(uint64_t seed)> start);
+    // Copies the settings folder to the page's storage. A copy asked for while one runs is made once
+    // after it, so at most one is in flight.
+    static void keepStore();
     // What the page's zubo_trace() returns: the tests read the game's state this way.
     static void setTraceSource(std::function<std::string()> source);
+    // What the page's zubo_foreground(gained) calls: a hidden page gets no frames, so the game hears of it
+    // at once instead of through the next frame's events.
+    static void setForegroundListener(std::function<void(bool gained)> listener);
 };

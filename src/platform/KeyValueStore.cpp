@@ -1,9 +1,6 @@
 #include "platform/KeyValueStore.h"
 
 #include <SDL.h>
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#endif
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -14,6 +11,8 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+
+#include "platform/Browser.h"
 
 namespace fs = std::filesystem;
 
@@ -145,9 +144,6 @@ bool KeyValueStore::write() {
         ::fsync(dir);
         ::close(dir);
     }
-#ifdef __EMSCRIPTEN__
-    // In a browser the folder lives in memory; copy it to the page's lasting storage at once.
-    EM_ASM(FS.syncfs(false, function(err) { if (err) console.warn('settings not kept: ' + err); }););
-#endif
+    Browser::keepStore();  // in a browser the folder lives in memory
     return true;
 }

@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""serve-web.py FOLDER HOST PORT: serves the published page in FOLDER.
+
+A file's gzipped copy (NAME.gz) goes to browsers that take gzip. The page, the service worker and the
+manifest are revalidated on every load; the hashed game files are kept for good; icons for a day."""
+import email.utils
+import http.server
+import os
+import re
+import sys
+import urllib.parse
+
+TYPES = {
+    '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.wasm': 'application/wasm',
+    '.data': 'application/octet-stream', '.webmanifest': 'application/manifest+json', '.png': 'image/png',
+    '.ico': 'image/x-icon',
+}
+HASHED = re.compile(r'\.[0-9a-f]{12}\.[a-z]+$')
+
+
+def cache_control(name):
+    if HASHED.search(name):
+        return 'public, max-age=31536000, immutable'
+    if name.endswith('.png') or name.endswith('.ico'):
+        return 'public, max-age=86400'
+    return 'no-cache'
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    root = '.'
+    protocol_version = 'HTTP/1.1'
+
+    def do_GET(self):
+        self.answer(True)
+
+    def do_HEAD(self):
+        self.answer(False)
+
+    def target(self):
+        path = urllib.parse.unquote(urllib.parse.urlsplit(self.path).path)
+        if path.endswith('/'):
+            path += 'index.html'
+        parts = [p for p in path.split('/') if p]
+        # Only the published files themselves: no walking out of the folder, no hidden or compressed copies.
+        if not parts or any(p.startswith('.') for p in parts) or path.endswith('.gz'):
+            return None
+        full = os.path.join(self.root, *parts)
+        return full if os.path.isfile(full) and os.path.splitext(full)[1] in TYPES else None
+
+    def answer(self, body):
+        full = self.target()
+        if not full:
+            self.send_error(404)
+            return
+        accepts = self.headers.get('Accept-Encoding', '')
+        sent, encoding = full, None
+        if re.search(r'\bgzip\b', accepts) and os.path.isfile(full + '.gz'):
+            sent, encoding = full + '.gz', 'gzip'
+        stat = os.stat(sent)
+        tag = '"%x-%x%s"' % (stat.st_mtime_ns, stat.st_size, '-gz' if encoding else '')
+        unchanged = self.headers.get('If-None-Match') == tag
+        self.send_response(304 if unchanged else 200)
+        self.send_header('Content-Type', TYPES[os.path.splitext(full)[1]])
+        self.send_header('Cache-Control', cache_control(os.path.basename(full)))
+        self.send_header('ETag', tag)
+        self.send_header('Last-Modified', email.utils.formatdate(stat.st_mtime, usegmt=True))
+        self.send_header('Vary', 'Accept-Encoding')
+        self.send_header('X-Content-Type-Options', 'nosniff')
+        if encoding:
+            self.send_header('Content-Encoding', encoding)
+        self.send_header('Content-Length', '0' if unchanged else str(stat.st_size))
+        self.end_headers()
+        if body and not unchanged:
+            with open(sent, 'rb') as f:
+                while chunk := f.read(1 << 16):
+                    self.wfile.write(chunk)
+
+    def log_message(self, format, *args):
+        if os.environ.get('ZUBO_WEB_QUIET') != '1':
+            super().log_message(format, *args)
+
+
+def main(folder, host, port):
+    Handler.root = os.path.abspath(folder)
+    server = http.server.ThreadingHTTPServer((host, int(port)), Handler)
+    server.daemon_threads = True
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+
+
+if __name__ == '__main__':
+    if len(sys.argv) != 4:
+        sys.exit(__doc__)
+    main(*sys.argv[1:])
