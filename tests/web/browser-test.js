@@ -1,6 +1,8 @@
-// The browser build in headless Chromium: the menu appears, a tap on the play arrow starts the first
-// mini-game and its instruction is typed, a run is played to coins that are counted in, and a reload keeps
-// them. Usage: node browser-test.js URL  (needs playwright-core and a chromium on PATH or in CHROMIUM).
+// The browser build in headless Chromium. On a fresh page: a throttled first load shows its progress, and a
+// failed index.wasm shows the message and retries. On a phone (390 x 844 at 3x, touch): the first load is
+// sent compressed and small, the menu appears, a run is tapped through to coins, a hidden page falls silent
+// at once and sounds again when shown, a reload keeps the coins, and with the network off the game still
+// starts. Usage: node browser-test.js URL  (needs playwright-core and a chromium on PATH or in CHROMIUM).
 const { chromium } = require('playwright-core');
 const { execSync } = require('child_process');
 const fs = require('fs');
@@ -9,19 +11,45 @@ const path = require('path');
 
 const url = process.argv[2] || 'http://127.0.0.1:8080/';
 const executablePath = process.env.CHROMIUM || execSync('command -v chromium').toString().trim();
+const args = ['--enable-unsafe-swiftshader', '--use-gl=swiftshader', '--disable-background-networking',
+              '--disable-component-update', '--disable-sync', '--no-first-run'];
+const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+const maxCompressedBytes = 1.6e6;
 
-async function main() {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zubo-web-'));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath, headless: true, viewport: { width: 450, height: 800 },
-    args: ['--enable-unsafe-swiftshader', '--use-gl=swiftshader', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--no-first-run'],
-  });
-  const page = context.pages()[0] || await context.newPage();
+// Everything the page's sound reaches the speakers through also feeds an analyser, so a test can hear it.
+function tapAudio() {
+  const connect = AudioNode.prototype.connect;
+  AudioNode.prototype.connect = function (target, ...rest) {
+    if (target instanceof AudioDestinationNode) {
+      const ctx = target.context;
+      if (!window.zuboTap) {
+        window.zuboTap = ctx.createAnalyser();
+        window.zuboTap.fftSize = 2048;
+      }
+      connect.call(this, window.zuboTap);
+    }
+    return connect.call(this, target, ...rest);
+  };
+  // What the speakers give now: nothing from a context that is not running.
+  window.zuboLoudness = () => {
+    const tap = window.zuboTap;
+    if (!tap || tap.context.state !== 'running') return 0;
+    const samples = new Float32Array(tap.fftSize);
+    tap.getFloatTimeDomainData(samples);
+    return Math.sqrt(samples.reduce((sum, s) => sum + s * s, 0) / samples.length);
+  };
+}
+
+function watch(page) {
   const errors = [];
   page.on('pageerror', e => errors.push(e.message));
-  page.on('console', m => { if (m.type() === 'error' && !m.text().includes('favicon') && !m.text().includes('404')) errors.push(m.text()); });
+  page.on('console', m => {
+    if (m.type() === 'error' || /in flight at once/.test(m.text())) errors.push(m.text());
+  });
+  return errors;
+}
 
+function driver(page) {
   const trace = async () => {
     const line = await page.evaluate(() => (window.Module && Module.calledRun && Module._zubo_trace) ? Module.UTF8ToString(Module._zubo_trace()) : '');
     return line ? JSON.parse(line) : null;
@@ -35,12 +63,110 @@ async function main() {
       await page.waitForTimeout(100);
     }
   };
-  // A tap at a point of the 360 x 640 logical screen.
+  // A touch at a point of the 360 x 640 logical screen.
   const tap = async (x, y) => {
     const box = await page.locator('#canvas').boundingBox();
-    await page.mouse.click(box.x + x / 360 * box.width, box.y + y / 640 * box.height);
+    const scale = Math.min(box.width / 360, box.height / 640);
+    await page.touchscreen.tap(box.x + box.width / 2 + (x - 180) * scale, box.y + box.height / 2 + (y - 320) * scale);
   };
+  return { trace, waitFor, tap };
+}
 
+// A fresh browser with no cache: the loading screen under a throttled network, then a failed download.
+async function loadingScreen(browser) {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  const { waitFor } = driver(page);
+  const cdp = await context.newCDPSession(page);
+  // DevTools' "fast 4G": 9 Mbit/s down, 1.5 Mbit/s up, 60 ms.
+  await cdp.send('Network.emulateNetworkConditions',
+    { offline: false, latency: 60, downloadThroughput: 9e6 / 8, uploadThroughput: 1.5e6 / 8 });
+  const started = Date.now();
+  await page.goto(url);
+  const seen = new Set();
+  while (!(await page.locator('#loading').evaluate(e => e.classList.contains('gone')))) {
+    seen.add(await page.locator('#message').textContent());
+    if (Date.now() - started > 60000) throw new Error('the throttled page never left its loading screen');
+    await page.waitForTimeout(50);
+  }
+  await waitFor('the first frame', t => t.frame >= 1);
+  const steps = [...seen].filter(s => /^Loading ([1-9]|[1-9][0-9])%$/.test(s));
+  if (steps.length < 2) throw new Error('the throttled load showed no progress: ' + [...seen].join(' | '));
+  console.log('throttled (fast 4G) first frame ' + (Date.now() - started) + ' ms, progress shown: ' + steps.join(', '));
+  await context.close();
+
+  const broken = await browser.newContext(phone);
+  const page2 = await broken.newPage();
+  await page2.route('**/index.*.wasm', route => route.fulfill({ status: 404, body: 'missing' }));
+  await page2.goto(url);
+  await page2.locator('#loading.failed #retry').waitFor({ state: 'visible', timeout: 15000 });
+  const text = await page2.locator('#message').textContent();
+  if (!/could not be loaded: index\.[0-9a-f]+\.wasm answered 404/.test(text)) throw new Error('the failed load says: ' + text);
+  console.log('a failed download shows: ' + text);
+  await page2.unroute('**/index.*.wasm');
+  await page2.locator('#retry').click();
+  await driver(page2).waitFor('the game after a retry', t => t.frame >= 1);
+  await broken.close();
+}
+
+// Hides the page as a browser does, frames held first and then the event; shows it again.
+async function setHidden(page, hidden) {
+  await page.evaluate(hide => {
+    if (hide) {
+      window.heldFrames = [];
+      window.realFrame = window.realFrame || window.requestAnimationFrame;
+      window.requestAnimationFrame = f => window.heldFrames.push(f);
+    } else {
+      window.requestAnimationFrame = window.realFrame;
+      window.heldFrames.forEach(f => window.realFrame(f));
+    }
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => hide });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => hide ? 'hidden' : 'visible' });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+// How loud the page is over `seconds`, sampled every 50 ms: [milliseconds since the start, loudness].
+async function listen(page, seconds) {
+  const heard = [];
+  const start = Date.now();
+  while (Date.now() - start < seconds * 1000) {
+    heard.push([Date.now() - start, await page.evaluate(() => window.zuboLoudness())]);
+    await page.waitForTimeout(50);
+  }
+  return heard;
+}
+
+async function hiddenIsSilent(page) {
+  const before = Math.max(...(await listen(page, 0.5)).map(h => h[1]));
+  if (!(before > 0.001)) throw new Error('no sound to silence before hiding the page (loudness ' + before + ')');
+  await setHidden(page, true);
+  const hidden = await listen(page, 1.5);
+  const loudAfter = hidden.filter(h => h[1] > 0.001).map(h => h[0]);
+  const silentFrom = loudAfter.length ? Math.max(...loudAfter) + 50 : 0;
+  if (silentFrom > 300) throw new Error('the hidden page still sounded ' + silentFrom + ' ms after it was hidden');
+  await setHidden(page, false);
+  const shown = Math.max(...(await listen(page, 2)).map(h => h[1]));
+  if (!(shown > 0.001)) throw new Error('the game music did not come back when the page was shown');
+  console.log('hidden page: loudness ' + before.toFixed(3) + ' before, silent from ' + silentFrom +
+              ' ms after hiding, ' + shown.toFixed(3) + ' once shown again');
+}
+
+async function phoneRun(browserProfile) {
+  const context = await chromium.launchPersistentContext(browserProfile, { executablePath, headless: true, args, ...phone });
+  await context.addInitScript(tapAudio);
+  const page = context.pages()[0] || await context.newPage();
+  const errors = watch(page);
+  const { trace, waitFor, tap } = driver(page);
+
+  let sent = 0;
+  const encodings = {};
+  const counting = async response => {
+    const sizes = await response.request().sizes().catch(() => null);
+    if (sizes) sent += sizes.responseBodySize;
+    encodings[path.extname(new URL(response.url()).pathname)] = response.headers()['content-encoding'] || 'none';
+  };
+  page.on('response', counting);
   // A page whose run opens with Sleep, which is won by keeping still; the seed comes from the address.
   let seed = 0, first = null;
   const started = Date.now();
@@ -49,7 +175,10 @@ async function main() {
     await page.goto(url + '?seed=' + seed);
     if (seed === 1) {
       await waitFor('the first frame', t => t.frame >= 1);
-      console.log('first frame ' + (Date.now() - started) + ' ms after the page was asked for');
+      page.off('response', counting);
+      console.log('first frame ' + (Date.now() - started) + ' ms after the page was asked for, ' + sent + ' bytes sent');
+      if (sent > maxCompressedBytes) throw new Error('the first load sent ' + sent + ' bytes');
+      if (encodings['.wasm'] !== 'gzip' || encodings['.data'] !== 'gzip') throw new Error('sent uncompressed: ' + JSON.stringify(encodings));
     }
     await waitFor('the menu', t => t.state === 'HeroStateMenu' && t.frame > 40);
     await tap(180, 320);
@@ -58,6 +187,7 @@ async function main() {
   await waitFor('the typed instruction', t => t.labels.some(l => l.text === 'Do not disturb Zubo'));
   await page.waitForTimeout(800);
   await tap(180, 320);  // start, then keep still
+  await hiddenIsSilent(page);
   await waitFor('the result screen', t => t.state === 'HeroStateDone', 20);
   // Play on with random taps until a mini-game is lost, then Finish: the markers' coins are counted in.
   let finished = false;
@@ -75,9 +205,31 @@ async function main() {
   const after = await waitFor('the menu after a reload', t => t.state === 'HeroStateMenu');
   if (after.coins !== menu.coins) throw new Error('coins after reload ' + after.coins + ', expected ' + menu.coins);
   console.log('coins kept across a reload: ' + after.coins);
+
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await context.setOffline(true);
+  await page.reload();
+  const offline = await waitFor('the menu with the network off', t => t.state === 'HeroStateMenu' && t.frame > 10);
+  if (offline.coins !== menu.coins) throw new Error('coins offline ' + offline.coins + ', expected ' + menu.coins);
+  console.log('started with the network off');
+  await context.setOffline(false);
   if (errors.length) throw new Error(errors.length + ' console errors, the first: ' + errors.slice(0, 3).join(' | '));
   await context.close();
-  fs.rmSync(profile, { recursive: true, force: true });
+}
+
+async function main() {
+  const browser = await chromium.launch({ executablePath, headless: true, args });
+  try {
+    await loadingScreen(browser);
+  } finally {
+    await browser.close();
+  }
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zubo-web-'));
+  try {
+    await phoneRun(profile);
+  } finally {
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
 }
 
 main().then(() => console.log('browser test passed'), e => { console.error('browser test failed: ' + e.message); process.exit(1); });
