@@ -15,6 +15,7 @@
 #include "platform/Renderer.h"
 #include "platform/SilentAudio.h"
 #include "platform/SoftwareCanvas.h"
+#include "platform/WindowSize.h"
 
 WindowHost::WindowHost(const std::string& assetRoot, const std::string& storeFolder, uint64_t seed)
     : assets_(assetRoot), store_(storeFolder, "Zubo_config"), random_(seed) {
@@ -28,9 +29,11 @@ WindowHost::WindowHost(const std::string& assetRoot, const std::string& storeFol
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error("no display available");
     }
-    window_ = SDL_CreateWindow("Zubo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 405, 720,
+    const WindowSize size = firstWindowSize();
+    window_ = SDL_CreateWindow("Zubo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() + ")");
+    SDL_SetWindowMinimumSize(window_, WindowSize::MIN_WIDTH, WindowSize::MIN_HEIGHT);
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     vsync_ = sdlRenderer_ != nullptr;
     if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -50,6 +53,17 @@ WindowHost::WindowHost(const std::string& assetRoot, const std::string& storeFol
     services_.random = &random_;
     services_.events = &events_;
     services_.platform = HeadlessHost::platformText();
+}
+
+// Sized to the screen it opens on, less the panels and docks that the usable area leaves out.
+WindowSize WindowHost::firstWindowSize() {
+#ifdef __EMSCRIPTEN__
+    return {405, 720};  // the page's style sizes the canvas
+#else
+    SDL_Rect usable{0, 0, 405, 720};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 && SDL_GetDisplayBounds(0, &usable) != 0) usable = {0, 0, 405, 720};
+    return WindowSize::fit(usable.w, usable.h);
+#endif
 }
 
 WindowHost::~WindowHost() {

@@ -10,6 +10,7 @@
 #include "platform/HostServices.h"
 #include "platform/KeyValueStore.h"
 #include "platform/RandomSource.h"
+#include "platform/WindowSize.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -29,7 +30,7 @@ public:
     virtual bool finished() = 0;  // leave the loop
 };
 
-// The desktop host: a resizable window showing the logical screen letterboxed, mouse and first-finger
+// The desktop host: a resizable window, first sized to fit the screen, showing the logical screen letterboxed, mouse and first-finger
 // input, real sound (silent when there is no audio device), a 60 Hz clock, F11 for full screen.
 class WindowHost {
 public:
@@ -45,6 +46,7 @@ public:
     bool screenshot(const std::string& path, std::string& error);
 
 private:
+    static WindowSize firstWindowSize();
     void handleEvents(WindowListener& listener, bool& quit);
     void toLogical(double wx, double wy, double& lx, double& ly) const;
 
