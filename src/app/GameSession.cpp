@@ -19,6 +19,12 @@ void GameSession::setScript(std::vector<InputEvent> events) {
 
 void GameSession::queue(InputEvent::Kind kind, double x, double y) { live_.push_back({frame_ + 1, kind, x, y}); }
 
+void GameSession::queueKey(CInputKeys::Key key) {
+    InputEvent event{frame_ + 1, InputEvent::Kind::Key};
+    event.key = key;
+    live_.push_back(event);
+}
+
 void GameSession::deliver(const InputEvent& event) {
     if (recording_) *recording_ << InputScript::format(event) << '\n';
     switch (event.kind) {
@@ -27,6 +33,7 @@ void GameSession::deliver(const InputEvent& event) {
         case InputEvent::Kind::Move: engine_->pointerMove(event.x, event.y); break;
         case InputEvent::Kind::Deactivate: engine_->deactivate(); break;
         case InputEvent::Kind::Activate: engine_->activate(); break;
+        case InputEvent::Kind::Key: engine_->keyDown(event.key); break;
     }
 }
 

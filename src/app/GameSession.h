@@ -23,6 +23,7 @@ public:
 
     // A live event, delivered before the next frame.
     void queue(InputEvent::Kind kind, double x = 0, double y = 0);
+    void queueKey(CInputKeys::Key key);
     void step();
 
     int frame() const { return frame_; }  // frames run so far

@@ -25,7 +25,20 @@ std::optional<InputEvent::Kind> kindOf(const std::string& word) {
     if (word == "move") return InputEvent::Kind::Move;
     if (word == "deactivate") return InputEvent::Kind::Deactivate;
     if (word == "activate") return InputEvent::Kind::Activate;
+    if (word == "key") return InputEvent::Kind::Key;
     return std::nullopt;
+}
+
+std::optional<CInputKeys::Key> keyNamed(const std::string& name) {
+    if (name == "escape") return CInputKeys::Key::Escape;
+    return std::nullopt;
+}
+
+std::string nameOf(CInputKeys::Key key) {
+    switch (key) {
+        case CInputKeys::Key::Escape: return "escape";
+    }
+    return "escape";
 }
 
 bool isPointer(InputEvent::Kind k) {
@@ -60,13 +73,17 @@ InputScript::Parsed InputScript::parse(std::istream& in, const std::string& name
         if (!readInt(w[0], frame) || frame < 1 || frame > 1000000000) return fail("the frame must be a whole number from 1");
         if (frame < lastFrame) return fail("events must be in frame order");
         const auto kind = w.size() >= 2 ? kindOf(w[1]) : std::nullopt;
-        if (!kind) return fail("expected down, up, move, deactivate or activate after the frame");
+        if (!kind) return fail("expected down, up, move, deactivate, activate or key after the frame");
         InputEvent event;
         event.frame = int(frame);
         event.kind = *kind;
         if (isPointer(*kind)) {
             if (w.size() != 4 || !readNumber(w[2], event.x) || !readNumber(w[3], event.y))
                 return fail("a pointer event needs two numbers, X and Y");
+        } else if (*kind == InputEvent::Kind::Key) {
+            const auto key = w.size() == 3 ? keyNamed(w[2]) : std::nullopt;
+            if (!key) return fail("a key event needs one key name: escape");
+            event.key = *key;
         } else if (w.size() != 2) {
             return fail("this event takes no numbers");
         }
@@ -86,6 +103,7 @@ std::string InputScript::format(const InputEvent& e) {
         case InputEvent::Kind::Move: return frame + " move " + number(e.x) + " " + number(e.y);
         case InputEvent::Kind::Deactivate: return frame + " deactivate";
         case InputEvent::Kind::Activate: return frame + " activate";
+        case InputEvent::Kind::Key: return frame + " key " + nameOf(e.key);
     }
     return frame;
 }

@@ -5,17 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/CInputKeys.h"
+
 // One recorded event: delivered just before game frame `frame` runs (frames count from 1).
 struct InputEvent {
-    enum class Kind { Down, Up, Move, Deactivate, Activate };
+    enum class Kind { Down, Up, Move, Deactivate, Activate, Key };
     int frame = 1;
     Kind kind = Kind::Down;
     double x = 0;
     double y = 0;
+    CInputKeys::Key key = CInputKeys::Key::Escape;  // for Kind::Key
 };
 
 // The text form of recorded events, one per line: "FRAME down X Y", "FRAME up X Y", "FRAME move X Y",
-// "FRAME deactivate", "FRAME activate"; '#' starts a comment. A recording begins with "# seed S".
+// "FRAME deactivate", "FRAME activate", "FRAME key NAME" (NAME: escape); '#' starts a comment. A recording begins with "# seed S".
 class InputScript {
 public:
     struct Parsed {

@@ -4,6 +4,7 @@ class ActorManager;
 class Ads;
 class AnalyticsClient;
 class BmpAnimationManager;
+class CInputKeys;
 class CInputMouse;
 class Config;
 class DisplayObject;
@@ -23,6 +24,7 @@ struct EngineContext {
     Config* config = nullptr;
     Ads* ads = nullptr;
     CInputMouse* pointer = nullptr;
+    CInputKeys* keys = nullptr;
     AnalyticsClient* analytics = nullptr;  // only on a phone or tablet that has one
     // The display layers, back to front.
     DisplayObject* background = nullptr;

@@ -28,6 +28,7 @@ std::string analyticsKey(const char* name, const char* builtIn) {
 CEngine::CEngine(HostServices& host) : host_(host) {
     context_.host = &host_;
     context_.pointer = &pointer_;
+    context_.keys = &keys_;
     config_ = std::make_unique<Config>(host_);
     context_.config = config_.get();
     ads_ = std::make_unique<Ads>(host_);
@@ -81,6 +82,7 @@ void CEngine::enterFrame() {
     context_.actors->update();
     main_->update();
     pointer_.clear();
+    keys_.clear();
     // After the first frame, so that it is shown as soon as it can be.
     if (framesRun_++ > 0) warmUp_->step();
 }
@@ -88,6 +90,7 @@ void CEngine::enterFrame() {
 void CEngine::pointerDown(double x, double y) { pointer_.keyDown(x, y); }
 void CEngine::pointerUp(double x, double y) { pointer_.keyUp(x, y); }
 void CEngine::pointerMove(double x, double y) { pointer_.move(x, y); }
+void CEngine::keyDown(CInputKeys::Key key) { keys_.keyDown(key); }
 
 void CEngine::deactivate() { context_.sound->stopAll(); }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/CInputKeys.h"
 #include "engine/CInputMouse.h"
 #include "game/core/GameContext.h"
 
@@ -27,6 +28,7 @@ public:
     void pointerDown(double x, double y);
     void pointerUp(double x, double y);
     void pointerMove(double x, double y);
+    void keyDown(CInputKeys::Key key);
     void deactivate();
     void activate();
 
@@ -44,6 +46,7 @@ private:
     HostServices& host_;
     GameContext context_;  // first made, last gone: everything below refers to it
     CInputMouse pointer_;
+    CInputKeys keys_;
     std::unique_ptr<Config> config_;
     std::unique_ptr<Ads> ads_;
     std::unique_ptr<TracedAnalytics> analytics_;

@@ -90,7 +90,9 @@ void WindowHost::handleEvents(WindowListener& listener, bool& quit) {
         switch (e.type) {
             case SDL_QUIT: quit = true; break;
             case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+                if (e.key.repeat) break;
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) listener.key(WindowListener::Key::Escape);
+                if (e.key.keysym.sym == SDLK_F11) {
                     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
                     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
                 }

@@ -18,13 +18,15 @@ class FrameClock;
 class Renderer;
 class SoftwareCanvas;
 
-// What the window host tells the game: pointer events in logical units, focus changes, and when to run a
-// frame.
+// What the window host tells the game: pointer events in logical units, the keys it answers, focus
+// changes, and when to run a frame.
 class WindowListener {
 public:
     enum class Pointer { Down, Up, Move };
+    enum class Key { Escape };  // Escape, or a phone's back button
     virtual ~WindowListener() = default;
     virtual void pointer(Pointer kind, double x, double y) = 0;
+    virtual void key(Key key) = 0;
     virtual void focus(bool gained) = 0;
     virtual void frame() = 0;
     virtual bool finished() = 0;  // leave the loop

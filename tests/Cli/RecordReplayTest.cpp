@@ -14,18 +14,19 @@ TEST(RecordReplay, AWindowSessionReplaysHeadlessToTheSameTrace) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     const std::string d = tempFolder();
     const std::string zubo = ZUBO_BINARY;
-    // The window's own events (the pointer entering, focus) and a tap on the play arrow, fed through the
-    // recording like a player's.
-    std::ofstream(d + "/taps.txt") << "40 down 180 320\n41 up 180 320\n90 down 200 300\n91 up 200 300\n";
+    // The window's own events (the pointer entering, focus), a visit to the settings left by Escape and a
+    // tap on the play arrow, fed through the recording like a player's.
+    std::ofstream(d + "/taps.txt") << "40 down 300 580\n41 up 300 580\n130 key escape\n200 down 180 320\n201 up 180 320\n";
     // The display and message-bus libraries behind a window keep allocations until the process ends, which
     // the leak checker would count against us.
-    const auto window = run("ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 480x800x24' " + zubo + " --frames 150 --seed 5 --store " + d +
+    const auto window = run("ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 480x800x24' " + zubo + " --frames 260 --seed 5 --store " + d +
                             "/s1 --input " + d + "/taps.txt --record " + d + "/rec.txt --trace " + d + "/window.jsonl");
     ASSERT_EQ(window.status, 0) << window.err;
     const std::string recording = readFile(d + "/rec.txt");
     EXPECT_EQ(recording.rfind("# seed 5\n", 0), 0u);
-    EXPECT_NE(recording.find("40 down 180 320"), std::string::npos);
-    const auto replay = run(zubo + " --headless --frames 150 --store " + d + "/s2 --input " + d + "/rec.txt --trace " + d +
+    EXPECT_NE(recording.find("40 down 300 580"), std::string::npos);
+    EXPECT_NE(recording.find("130 key escape"), std::string::npos);
+    const auto replay = run(zubo + " --headless --frames 260 --store " + d + "/s2 --input " + d + "/rec.txt --trace " + d +
                             "/replay.jsonl");
     ASSERT_EQ(replay.status, 0) << replay.err;
     const std::string a = readFile(d + "/window.jsonl"), b = readFile(d + "/replay.jsonl");

@@ -124,6 +124,7 @@ TEST_F(Settings, GoBackIsIgnoredForHalfASecond) {
     game.activateState(StateId::Settings);  // opened afresh
     game.step(5);
     game.tapCell(2, 12);
+    game.pressEscape();
     game.step(60);
     EXPECT_EQ(game.activeName(), "HeroStateSettings");
     EXPECT_EQ(screen->state, DefsGame::GAME_START);
@@ -148,16 +149,18 @@ TEST_F(Settings, BannerShowsOnlyWhileOpen) {
     EXPECT_EQ(calls.back(), "invisible");
 }
 
-// The menu's coin and settings buttons open the two screens, and "GO BACK" leads back to a menu whose
-// music has played on without a restart.
+// The menu's coin and settings buttons open the two screens, and "GO BACK" (or Escape) leads back to a
+// menu whose music has played on without a restart.
 TEST(SettingsAndCoinsFromTheMenu, GoBackKeepsTheMenuMusic) {
     struct Route {
         int button[2];
         const char* screen;
         int back[2];
+        bool escape;
     };
-    for (const Route r : {Route{{7, 14}, "HeroStateSettings", {3, 12}}, Route{{1, 15}, "HeroStateCoins", {7, 1}}}) {
-        SCOPED_TRACE(r.screen);
+    for (const Route r : {Route{{7, 14}, "HeroStateSettings", {3, 12}, false}, Route{{1, 15}, "HeroStateCoins", {7, 1}, false},
+                          Route{{7, 14}, "HeroStateSettings", {}, true}, Route{{1, 15}, "HeroStateCoins", {}, true}}) {
+        SCOPED_TRACE(std::string(r.screen) + (r.escape ? " by Escape" : " by GO BACK"));
         GameHarness game;
         game.step(40);
         const auto menuPlays = [&] {
@@ -168,7 +171,16 @@ TEST(SettingsAndCoinsFromTheMenu, GoBackKeepsTheMenuMusic) {
         game.tapCell(r.button[0], r.button[1]);
         ASSERT_GT(game.stepUntil([&] { return game.activeName() == r.screen; }, 40), 0);
         game.step(31);
-        game.tapCell(r.back[0], r.back[1]);
+        const auto clicks = [&] {
+            const auto played = game.audio().played();
+            return std::count(played.begin(), played.end(), "sfx_selectFace");
+        };
+        const auto clicksBefore = clicks();
+        if (r.escape)
+            game.pressEscape();
+        else
+            game.tapCell(r.back[0], r.back[1]);
+        EXPECT_EQ(clicks(), clicksBefore + 1);
         ASSERT_GT(game.stepUntil([&] { return game.activeName() == "HeroStateMenu"; }, 40), 0);
         EXPECT_EQ(menuPlays(), 1);
         ASSERT_NE(game.ctx().sound->menuChannel(), nullptr);

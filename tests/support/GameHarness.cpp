@@ -95,6 +95,11 @@ void GameHarness::tapCell(int column, int row) { tap(column * 40 + 20, row * 40 
 void GameHarness::deactivate() { session_->queue(InputEvent::Kind::Deactivate); }
 void GameHarness::activate() { session_->queue(InputEvent::Kind::Activate); }
 
+void GameHarness::pressEscape() {
+    session_->queueKey(CInputKeys::Key::Escape);
+    step();
+}
+
 GameContext& GameHarness::ctx() const { return session_->engine().context(); }
 HeroStateManager& GameHarness::manager() const { return *ctx().hero->stateManager; }
 HeroState* GameHarness::activeState() const { return manager().activeState(); }

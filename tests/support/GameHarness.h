@@ -54,6 +54,7 @@ public:
     void tapCell(int column, int row);   // at the cell's centre
     void deactivate();
     void activate();
+    void pressEscape();  // before the next frame, then that frame
 
     // The game
     GameContext& ctx() const;

@@ -5,6 +5,7 @@
 #include "engine/Ads.h"
 #include "engine/bmp/Bmp.h"
 #include "engine/bmp/BmpAnimationManager.h"
+#include "engine/CInputKeys.h"
 #include "engine/CInputMouse.h"
 #include "engine/Config.h"
 #include "engine/Defs.h"
@@ -135,7 +136,11 @@ double HeroStateCoins::labelsAlpha() const { return lblPoints->txt->alpha; }
 
 void HeroStateCoins::interact() {
     updateAdsLock();
-    handleTap();
+    // Escape is the desktop's way back, as the "GO BACK" cells are.
+    if (ctx.keys->escapeDown)
+        goBack();
+    else
+        handleTap();
     animateArrow(prevArrow());
     animateArrow(nextArrow());
     if (isBtnPrevClicked || isBtnNextClicked) moveFaces();
@@ -172,8 +177,7 @@ void HeroStateCoins::handleTap() {
     const int x = Room::getCellIDX(ctx.pointer->x), y = Room::getCellIDY(ctx.pointer->y);
     const bool arrowRows = y >= 7 && y <= 9;
     if (y >= 1 && y <= 2 && x >= 5 && x <= 7) {
-        ctx.sound->playSound(sndSelect_);
-        hideMenuScreen();
+        goBack();
     } else if (arrowRows && x >= 0 && x <= 1) {
         if (lblPrevFaces->txt->alpha == 1) touchPrevFacesButton();
     } else if (arrowRows && x >= 7 && x <= 8) {
@@ -183,6 +187,11 @@ void HeroStateCoins::handleTap() {
     } else if (y >= 13 && y <= 14 && x >= 2 && x <= 6 && !isAdsShow) {
         watchAd();
     }
+}
+
+void HeroStateCoins::goBack() {
+    ctx.sound->playSound(sndSelect_);
+    hideMenuScreen();
 }
 
 // One tap buys a set that is not owned yet and wears it; there is no confirmation.

@@ -61,6 +61,7 @@ private:
     void drawBtnFaces();
     void updateAdsLock();
     void handleTap();
+    void goBack();
     void chooseFace(int i);
     bool buyFace(int i);
     void blinkCoinCells();

@@ -1,6 +1,7 @@
 #include "game/screens/HeroStateSettings.h"
 
 #include "engine/Ads.h"
+#include "engine/CInputKeys.h"
 #include "engine/CInputMouse.h"
 #include "engine/gui/GUIInterface.h"
 #include "engine/SoundEngine.h"
@@ -75,7 +76,18 @@ double HeroStateSettings::labelsAlpha() const { return lblPoints->txt->alpha; }
 
 void HeroStateSettings::animate() { title_.animate(*ctx.room); }
 
-void HeroStateSettings::interact() { handleTap(); }
+// Escape is the desktop's way back, as the "GO BACK" cells are.
+void HeroStateSettings::interact() {
+    if (ctx.keys->escapeDown)
+        goBack();
+    else
+        handleTap();
+}
+
+void HeroStateSettings::goBack() {
+    ctx.sound->playSound(sndSelect_);
+    hideMenuScreen();
+}
 
 void HeroStateSettings::handleTap() {
     if (!ctx.pointer->leftDown) return;
@@ -92,8 +104,7 @@ void HeroStateSettings::handleTap() {
         if (ctx.sound->soundsVolume != 0) sound->playSound(sndSelect_);
         drawSwitch(SOUND_ROW, ctx.sound->soundsVolume != 0);
     } else if (y >= BACK_ROW && y <= BACK_ROW + 1 && x >= 1 && x <= 3) {
-        sound->playSound(sndSelect_);
-        hideMenuScreen();
+        goBack();
     }
 }
 

@@ -26,6 +26,7 @@ private:
     double labelsAlpha() const override;
     void drawSwitch(int row, bool on);
     void handleTap();
+    void goBack();
 
     TitleLogo title_;
     Sound* sndSelect_;

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Run.h"
+#include "app/InputScript.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+InputScript::Parsed parse(const std::string& text) {
+    std::istringstream in(text);
+    return InputScript::parse(in, "in.txt");
+}
+
+// The state named on frame `frame` of a trace.
+std::string stateOn(const std::string& trace, int frame) {
+    const size_t at = trace.find("{\"frame\":" + std::to_string(frame) + ",");
+    if (at == std::string::npos) return {};
+    const size_t name = trace.find("\"state\":\"", at) + 9;
+    return trace.substr(name, trace.find('"', name) - name);
+}
+}  // namespace
+
+TEST(KeyEvents, AKeyLineReadsAndWritesBackTheSame) {
+    const auto parsed = parse("# seed 3\n12 key escape\n");
+    ASSERT_EQ(parsed.error, "");
+    ASSERT_EQ(parsed.events.size(), 1u);
+    EXPECT_EQ(parsed.events[0].kind, InputEvent::Kind::Key);
+    EXPECT_EQ(parsed.events[0].key, CInputKeys::Key::Escape);
+    EXPECT_EQ(InputScript::format(parsed.events[0]), "12 key escape");
+
+    for (const char* bad : {"5 key", "5 key enter", "5 key escape now", "5 key 10 10"}) {
+        const auto r = parse(std::string("1 down 1 1\n") + bad + "\n");
+        EXPECT_EQ(r.error, std::string("in.txt:2: a key event needs one key name: escape: \"") + bad + "\"");
+    }
+}
+
+// Escape in a replay takes the settings screen back to the menu, on the frame the recording says.
+TEST(KeyEvents, EscapeInAReplayLeavesTheSettingsScreen) {
+    const std::string d = tempFolder();
+    std::ofstream(d + "/in.txt") << "40 down 300 580\n40 up 300 580\n130 key escape\n";
+    const auto r = run(std::string(ZUBO_BINARY) + " --headless --frames 220 --seed 2 --store " + d + "/s --input " + d +
+                       "/in.txt --trace " + d + "/t.jsonl");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string trace = readFile(d + "/t.jsonl");
+    EXPECT_EQ(stateOn(trace, 129), "HeroStateSettings");
+    EXPECT_EQ(stateOn(trace, 220), "HeroStateMenu");
+    fs::remove_all(d);
+}
