@@ -18,7 +18,7 @@ std::string CommandLine::usage() {
            "  --seed S                     fix the random source (a whole number)\n"
            "  --store DIR                  keep the settings file Zubo_config in DIR\n"
            "  --input FILE                 feed recorded events (\"FRAME down|up|move X Y\", \"FRAME deactivate|activate\",\n"
-           "                               \"FRAME key escape\")\n"
+           "                               \"FRAME key escape\"); without --frames, run to 60 frames past the last\n"
            "  --trace FILE                 write one JSON object per frame\n"
            "  --screenshot FRAME:FILE.png  save what frame FRAME shows (repeatable)\n"
            "  --record FILE                record this window session's events, seed first\n"
@@ -79,8 +79,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             return std::nullopt;
         }
     }
-    if (cl.headless && !cl.frames && !cl.sheet) {
-        error = "--headless needs --frames N";
+    if (cl.headless && !cl.frames && !cl.sheet && !cl.input) {
+        error = "--headless needs --frames N (or --input FILE, which runs to a second past its last event)";
         return std::nullopt;
     }
     if (cl.headless && cl.record) {

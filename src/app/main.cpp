@@ -30,6 +30,15 @@ int fail(const std::string& message) {
     return 2;
 }
 
+// A window needs a display; a machine without one has two ways on.
+std::string noWindowAdvice() {
+    return "; to play without a display use a virtual one (Debian package xvfb): xvfb-run scripts/play (or xvfb-run zubo); "
+           "to run without a window: zubo --headless --frames N";
+}
+
+// A replay without --frames runs a second past its last event.
+int framesAfterLastEvent(const std::vector<InputEvent>& script) { return (script.empty() ? 0 : script.back().frame) + 60; }
+
 // Whether `path` can be written, without creating or changing it.
 bool writable(const std::string& path) {
     std::error_code ec;
@@ -107,7 +116,7 @@ int main(int argc, char** argv) {
     std::string error;
     auto parsed = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!parsed) return fail(error);
-    const CommandLine& cl = *parsed;
+    CommandLine& cl = *parsed;
     if (cl.help) {
         std::cout << CommandLine::usage();
         return 0;
@@ -119,7 +128,8 @@ int main(int argc, char** argv) {
 
     const std::string assetRoot = AssetLibrary::defaultRoot();
     AssetLibrary assets(assetRoot);
-    if (const std::string missing = assets.firstMissing(CEngine::assetSymbols()); !missing.empty()) return fail(missing);
+    if (const std::string missing = assets.firstMissing(CEngine::assetSymbols()); !missing.empty())
+        return fail(missing + "; " + AssetLibrary::searchReport());
     if (cl.sheet) {
         if (!writable(*cl.sheet)) return fail("cannot write \"" + *cl.sheet + "\"");
         try {
@@ -139,10 +149,13 @@ int main(int argc, char** argv) {
         if (!input.error.empty()) return fail(input.error);
         script = std::move(input.events);
         if (!seed) seed = input.seed;
+        if (!cl.frames) cl.frames = framesAfterLastEvent(script);
     }
     if (!seed) seed = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
     std::map<int, std::string> shots;
     for (const auto& s : cl.screenshots) {
+        if (cl.frames && s.frame > *cl.frames)
+            return fail("--screenshot frame " + std::to_string(s.frame) + " comes after the last frame " + std::to_string(*cl.frames));
         if (!writable(s.path)) return fail("cannot write the screenshot \"" + s.path + "\"");
         shots[s.frame] = s.path;
     }
@@ -179,7 +192,7 @@ int main(int argc, char** argv) {
         try {
             host = std::make_unique<WindowHost>(assetRoot, storeFolder, *seed);
         } catch (const std::exception& e) {
-            return fail(std::string(e.what()) + "; to run without a window use --headless --frames N");
+            return fail(e.what() + noWindowAdvice());
         }
         host->services().events->setEnabled(bool(cl.trace));
         GameSession session(host->services());

@@ -49,17 +49,32 @@ std::string frameFile(int frame) {
 
 AssetLibrary::AssetLibrary(std::string root) : root_(std::move(root)) {}
 
-std::string AssetLibrary::defaultRoot() {
-    if (const char* env = std::getenv("ZUBO_ASSETS"); env && *env) return env;
+std::vector<std::string> AssetLibrary::searchFolders() {
+    if (const char* env = std::getenv("ZUBO_ASSETS"); env && *env) return {env};
     std::string base;
     if (char* p = SDL_GetBasePath()) {
         base = p;
         SDL_free(p);
     }
-    // Beside the binary in a build tree; ../share/zubo when installed.
-    for (const std::string& candidate : {base + "assets", base + "../share/zubo/assets"})
-        if (fs::is_directory(candidate)) return candidate;
-    return base + "assets";
+    return {base + "assets", fs::path(base + "../share/zubo/assets").lexically_normal().string()};
+}
+
+std::string AssetLibrary::defaultRoot() {
+    const std::vector<std::string> folders = searchFolders();
+    for (const std::string& folder : folders)
+        if (fs::is_directory(folder)) return folder;
+    return folders.front();
+}
+
+std::string AssetLibrary::searchReport() {
+    const std::string used = defaultRoot();
+    std::string report = "asset folders searched:";
+    const char* separator = " ";
+    for (const std::string& folder : searchFolders()) {
+        report += separator + folder + (folder == used && fs::is_directory(folder) ? " (used)" : " (not there)");
+        separator = ", ";
+    }
+    return report;
 }
 
 bool AssetLibrary::hasPicture(const std::string& name) const {

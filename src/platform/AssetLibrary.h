@@ -24,8 +24,12 @@ class AssetLibrary {
 public:
     explicit AssetLibrary(std::string root);
 
-    // The folder beside the running binary, unless ZUBO_ASSETS names another.
+    // The folder beside the running binary (in a build tree) or in ../share/zubo (installed), unless
+    // ZUBO_ASSETS names another: the first of searchFolders() that exists.
     static std::string defaultRoot();
+    static std::vector<std::string> searchFolders();
+    // "asset folders searched: A (used), B (not there)", for a missing asset's message.
+    static std::string searchReport();
     const std::string& root() const { return root_; }
 
     // Pictures are read and parsed once; the references stay valid as long as the library.

@@ -109,7 +109,7 @@ TEST(CommandLine, AMissingPictureIsNamedBeforeAnyFrame) {
     const auto r = run("ZUBO_ASSETS=" + d.path + "/assets " + zubo + " --headless --frames 5 --store " + d.path +
                        "/store --trace " + d.path + "/t.jsonl");
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "zubo: missing asset symbol \"gfx_pixelGlow\" (looked in " + d.path + "/assets/gfx/gfx_pixelGlow.svg)\n");
+    EXPECT_EQ(r.err, "zubo: missing asset symbol \"gfx_pixelGlow\" (looked in " + d.path + "/assets/gfx/gfx_pixelGlow.svg); asset folders searched: " + d.path + "/assets (used)\n");
     EXPECT_EQ(readFile(d.path + "/t.jsonl"), "");
 }
 
