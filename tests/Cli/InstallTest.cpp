@@ -12,7 +12,7 @@ TEST(Install, TheInstalledBinaryRunsFromItsPrefix) {
     const auto install = run("cmake --install \"" + fs::path(ZUBO_BINARY).parent_path().string() + "\" --prefix " + prefix + " >/dev/null");
     ASSERT_EQ(install.status, 0) << install.err;
     for (const char* file : {"bin/zubo", "share/zubo/assets/gfx/gfx_oldTV.svg", "share/zubo/assets/sfx/sfx_yes.wav",
-                             "share/zubo/assets/fnt_gameFont.ttf", "share/applications/zubo.desktop",
+                             "share/zubo/assets/fnt_gameFont.ttf", "share/zubo/assets/fnt_gameFont.LICENSE.txt", "share/doc/zubo/LICENSE", "share/applications/zubo.desktop",
                              "share/metainfo/io.zubo.Zubo.metainfo.xml", "share/icons/hicolor/256x256/apps/zubo.png",
                              "share/icons/hicolor/scalable/apps/zubo.svg"})
         EXPECT_TRUE(fs::exists(prefix + "/" + file)) << file;
