@@ -58,7 +58,7 @@ public:
         const auto k = kind == Pointer::Down ? InputEvent::Kind::Down : kind == Pointer::Up ? InputEvent::Kind::Up : InputEvent::Kind::Move;
         session_.queue(k, x, y);
     }
-    void key(Key) override { session_.queueKey(CInputKeys::Key::Escape); }
+    void key(Key) override { session_.queueKey(CInputKeys::Key::Escape); }  // Escape is the one key there is
     void focus(bool gained) override { session_.queue(gained ? InputEvent::Kind::Activate : InputEvent::Kind::Deactivate); }
     void frame() override {
         session_.step();
