@@ -50,7 +50,7 @@ TEST(Assets, AMissingAssetNamesEveryFolderSearched) {
     const auto r = run("env -u ZUBO_ASSETS " + d.path + "/bin/zubo --headless --frames 3 --store " + d.path + "/s");
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(countLines(r.err), 1) << r.err;
-    for (const std::string folder : {d.path + "/bin/assets (not there)", d.path + "/share/zubo/assets (not there)"})
+    for (const std::string& folder : {d.path + "/bin/assets (not there)", d.path + "/share/zubo/assets (not there)"})
         EXPECT_NE(r.err.find(folder), std::string::npos) << r.err;
 }
 
