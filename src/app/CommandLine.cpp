@@ -20,6 +20,7 @@ std::string CommandLine::usage() {
            "  --input FILE                 feed recorded events (\"FRAME down|up|move X Y\", \"FRAME deactivate|activate\",\n"
            "                               \"FRAME key escape\"); without --frames, run to 60 frames past the last\n"
            "  --trace FILE                 write one JSON object per frame\n"
+           "  --frame-times FILE           write \"FRAME MICROSECONDS\" per frame: its logic, and its drawing in a window\n"
            "  --screenshot FRAME:FILE.png  save what frame FRAME shows (repeatable)\n"
            "  --record FILE                record this window session's events, seed first\n"
            "  --sheet FILE.png             draw every picture of the game on one sheet and exit\n"
@@ -61,9 +62,15 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             cl.seed = s;
-        } else if (a == "--store" || a == "--input" || a == "--trace" || a == "--record" || a == "--sheet") {
+        } else if (a == "--store" || a == "--input" || a == "--trace" || a == "--record" || a == "--sheet" ||
+                   a == "--frame-times") {
             if (!value(v)) return std::nullopt;
-            auto& slot = a == "--store" ? cl.store : a == "--input" ? cl.input : a == "--trace" ? cl.trace : a == "--record" ? cl.record : cl.sheet;
+            auto& slot = a == "--store"    ? cl.store
+                         : a == "--input"  ? cl.input
+                         : a == "--trace"  ? cl.trace
+                         : a == "--record" ? cl.record
+                         : a == "--sheet"  ? cl.sheet
+                                           : cl.frameTimes;
             slot = v;
         } else if (a == "--screenshot") {
             if (!value(v)) return std::nullopt;

@@ -19,6 +19,7 @@ struct CommandLine {
     std::optional<std::string> trace;
     std::optional<std::string> record;
     std::optional<std::string> sheet;
+    std::optional<std::string> frameTimes;
     std::vector<Screenshot> screenshots;
     bool help = false;
     bool version = false;

@@ -1,5 +1,8 @@
 #include "app/GameSession.h"
 
+#include <chrono>
+#include <cmath>
+
 #include "app/FrameTrace.h"
 #include "game/CEngine.h"
 #include "platform/EventLog.h"
@@ -10,7 +13,7 @@ GameSession::GameSession(HostServices& host) : host_(host) {
     engine_ = std::make_unique<CEngine>(host_);  // what start-up does is told with the first frame
 }
 
-GameSession::~GameSession() = default;
+GameSession::~GameSession() { flushFrameTime(); }
 
 void GameSession::setScript(std::vector<InputEvent> events) {
     script_ = std::move(events);
@@ -38,6 +41,8 @@ void GameSession::deliver(const InputEvent& event) {
 }
 
 void GameSession::step() {
+    flushFrameTime();
+    const auto start = std::chrono::steady_clock::now();
     const int next = frame_ + 1;
     while (nextScripted_ < script_.size() && script_[nextScripted_].frame <= next) deliver(script_[nextScripted_++]);
     for (InputEvent& event : live_) {
@@ -47,9 +52,23 @@ void GameSession::step() {
     live_.clear();
     engine_->enterFrame();
     frame_ = next;
+    if (frameTimes_)
+        frameMicroseconds_ = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     lastEvents_ = host_.events->events();
     host_.events->clear();
     if (trace_) *trace_ << FrameTrace::line(engine_->context(), frame_, lastEvents_) << '\n';
+}
+
+void GameSession::drawn(double microseconds) {
+    if (frameMicroseconds_ < 0) return;
+    frameMicroseconds_ += microseconds;
+    flushFrameTime();
+}
+
+void GameSession::flushFrameTime() {
+    if (!frameTimes_ || frameMicroseconds_ < 0) return;
+    *frameTimes_ << frame_ << ' ' << std::lround(frameMicroseconds_) << '\n';
+    frameMicroseconds_ = -1;
 }
 
 std::string GameSession::lastTraceLine() const { return FrameTrace::line(engine_->context(), frame_, lastEvents_); }

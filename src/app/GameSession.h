@@ -20,11 +20,15 @@ public:
     void setScript(std::vector<InputEvent> events);
     void setTrace(std::ostream* trace) { trace_ = trace; }
     void setRecording(std::ostream* recording) { recording_ = recording; }
+    // "FRAME MICROSECONDS" for every frame: its logic, and its drawing when the host tells of one (drawn).
+    void setFrameTimes(std::ostream* frameTimes) { frameTimes_ = frameTimes; }
 
     // A live event, delivered before the next frame.
     void queue(InputEvent::Kind kind, double x = 0, double y = 0);
     void queueKey(CInputKeys::Key key);
     void step();
+    void drawn(double microseconds);  // the last frame was drawn and shown in that time
+    void flushFrameTime();            // the last frame's time, if not written yet
 
     int frame() const { return frame_; }  // frames run so far
     CEngine& engine() { return *engine_; }
@@ -41,6 +45,8 @@ private:
     std::vector<InputEvent> live_;
     std::ostream* trace_ = nullptr;
     std::ostream* recording_ = nullptr;
+    std::ostream* frameTimes_ = nullptr;
+    double frameMicroseconds_ = -1;  // of the last frame, until written; a frame may still be drawn
     int frame_ = 0;
     std::vector<std::string> lastEvents_;
 };

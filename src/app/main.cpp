@@ -68,6 +68,7 @@ public:
         }
     }
     bool finished() override { return cl_.frames && session_.frame() >= *cl_.frames; }
+    void drawn(double microseconds) override { session_.drawn(microseconds); }
 
 private:
     GameSession& session_;
@@ -159,7 +160,12 @@ int main(int argc, char** argv) {
         if (!writable(s.path)) return fail("cannot write the screenshot \"" + s.path + "\"");
         shots[s.frame] = s.path;
     }
-    std::ofstream trace, record;
+    std::ofstream trace, record, frameTimes;
+    if (cl.frameTimes) {
+        if (!writable(*cl.frameTimes)) return fail("cannot write the frame times \"" + *cl.frameTimes + "\"");
+        frameTimes.open(*cl.frameTimes, std::ios::binary | std::ios::trunc);
+        if (!frameTimes) return fail("cannot write the frame times \"" + *cl.frameTimes + "\"");
+    }
     if (cl.trace) {
         if (!writable(*cl.trace)) return fail("cannot write the trace \"" + *cl.trace + "\"");
         trace.open(*cl.trace, std::ios::binary | std::ios::trunc);
@@ -180,12 +186,16 @@ int main(int argc, char** argv) {
             GameSession session(host.services());
             session.setScript(std::move(script));
             if (cl.trace) session.setTrace(&trace);
+            if (cl.frameTimes) session.setFrameTimes(&frameTimes);
             for (int f = 1; f <= *cl.frames; ++f) {
                 session.step();
                 if (auto it = shots.find(f); it != shots.end() && !host.screenshot(it->second, error))
                     return fail("cannot write the screenshot \"" + it->second + "\": " + error);
             }
             trace.flush();
+            session.flushFrameTime();
+            frameTimes.flush();
+            if (cl.frameTimes && frameTimes.fail()) return fail("cannot write the frame times \"" + *cl.frameTimes + "\"");
             return trace.fail() ? fail("cannot write the trace \"" + *cl.trace + "\"") : 0;
         }
         std::unique_ptr<WindowHost> host;
@@ -198,6 +208,7 @@ int main(int argc, char** argv) {
         GameSession session(host->services());
         session.setScript(std::move(script));
         if (cl.trace) session.setTrace(&trace);
+        if (cl.frameTimes) session.setFrameTimes(&frameTimes);
         if (cl.record) session.setRecording(&record);
         WindowSession listener(session, *host, cl, shots);
         host->run(listener);

@@ -142,10 +142,12 @@ bool WindowHost::iterate(WindowListener& listener) {
     lastDue_ = due;
     for (int i = 0; i < due && !listener.finished(); ++i) listener.frame();
     if (due > 0) {
+        const uint64_t start = SDL_GetPerformanceCounter();
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
         renderer_->render(stage_, w, h);
         SDL_RenderPresent(sdlRenderer_);
+        listener.drawn(1e6 * double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency()));
     }
     return !quit && !listener.finished();
 }

@@ -30,6 +30,7 @@ public:
     virtual void focus(bool gained) = 0;
     virtual void frame() = 0;
     virtual bool finished() = 0;  // leave the loop
+    virtual void drawn(double /*microseconds*/) {}  // the frames just run were drawn and shown in that time
 };
 
 // The desktop host: a resizable window, first sized to fit the screen, showing the logical screen letterboxed, mouse and first-finger

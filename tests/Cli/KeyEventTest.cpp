@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "Run.h"
 #include "app/InputScript.h"
+#include "Run.h"
 
 namespace fs = std::filesystem;
 
