@@ -7,6 +7,7 @@
 #include "game/CEngine.h"
 #include "platform/EventLog.h"
 #include "platform/HostServices.h"
+#include "platform/KeyValueStore.h"
 
 GameSession::GameSession(HostServices& host) : host_(host) {
     host_.events->clear();
@@ -51,6 +52,7 @@ void GameSession::step() {
     }
     live_.clear();
     engine_->enterFrame();
+    if (host_.store) host_.store->commit();  // what the frame changed is written together
     frame_ = next;
     if (frameTimes_)
         frameMicroseconds_ = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();

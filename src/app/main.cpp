@@ -19,6 +19,7 @@
 #include "platform/EventLog.h"
 #include "platform/HeadlessHost.h"
 #include "platform/KeyValueStore.h"
+#include "platform/StopSignal.h"
 #include "platform/WindowHost.h"
 
 namespace fs = std::filesystem;
@@ -67,7 +68,7 @@ public:
             if (!host_.screenshot(it->second, error)) std::cerr << "zubo: cannot write \"" << it->second << "\": " << error << '\n';
         }
     }
-    bool finished() override { return cl_.frames && session_.frame() >= *cl_.frames; }
+    bool finished() override { return StopSignal::requested() || (cl_.frames && session_.frame() >= *cl_.frames); }
     void drawn(double microseconds) override { session_.drawn(microseconds); }
 
 private:
@@ -178,6 +179,7 @@ int main(int argc, char** argv) {
         record << "# seed " << *seed << '\n';
     }
     const std::string storeFolder = cl.store ? *cl.store : KeyValueStore::defaultFolder();
+    StopSignal::install();
 
     try {
         if (cl.headless) {
@@ -187,7 +189,7 @@ int main(int argc, char** argv) {
             session.setScript(std::move(script));
             if (cl.trace) session.setTrace(&trace);
             if (cl.frameTimes) session.setFrameTimes(&frameTimes);
-            for (int f = 1; f <= *cl.frames; ++f) {
+            for (int f = 1; f <= *cl.frames && !StopSignal::requested(); ++f) {
                 session.step();
                 if (auto it = shots.find(f); it != shots.end() && !host.screenshot(it->second, error))
                     return fail("cannot write the screenshot \"" + it->second + "\": " + error);
@@ -201,6 +203,8 @@ int main(int argc, char** argv) {
         std::unique_ptr<WindowHost> host;
         try {
             host = std::make_unique<WindowHost>(assetRoot, storeFolder, *seed);
+        } catch (const FolderLock::InUse& e) {
+            return fail(e.what());
         } catch (const std::exception& e) {
             return fail(e.what() + noWindowAdvice());
         }

@@ -1,15 +1,26 @@
 #include "engine/Config.h"
 
+#include <cmath>
+
 #include "engine/Data.h"
 #include "platform/EventLog.h"
 #include "platform/HostServices.h"
 #include "platform/KeyValueStore.h"
 
-double Config::getConfig(const std::string& key, double defaultValue) const {
+namespace {
+bool fits(double value, Config::Range range) {
+    return value >= range.lowest && value <= range.highest && (!range.whole || value == std::trunc(value));
+}
+}  // namespace
+
+double Config::getConfig(const std::string& key, double defaultValue, Range range) const {
     if (!host_.store) return defaultValue;
     auto text = host_.store->get(key);
     if (!text) return defaultValue;
-    return Data::deserialise(*text).value_or(defaultValue);
+    const auto value = Data::deserialise(*text);
+    if (value && fits(*value, range)) return *value;
+    host_.store->rejectValue(key);
+    return defaultValue;
 }
 
 void Config::setConfig(const std::string& key, double value) {

@@ -14,8 +14,8 @@ constexpr int kMusicRepeats = 10000;  // a loop plays for as long as anyone will
 }  // namespace
 
 SoundEngine::SoundEngine(HostServices& host, Config& config) : host_(host), config_(config) {
-    musicVolume = int(config_.getConfig("musicVolume", 1));
-    soundsVolume = int(config_.getConfig("soundVolume", 1));
+    musicVolume = int(config_.getConfig("musicVolume", 1, Config::VOLUME));
+    soundsVolume = int(config_.getConfig("soundVolume", 1, Config::VOLUME));
     musicMenu_ = createSound("snd_musicMenu1");
 }
 

@@ -2,23 +2,23 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
-#include "platform/Browser.h"
+#include "platform/StoreWriter.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kHeader = "# Zubo settings";
 constexpr const char* kFooter = "# end";
+constexpr size_t kMaxFileSize = 1 << 20;  // far beyond any real settings file
 
 bool validKey(const std::string& key) {
     if (key.empty() || key.size() > 200) return false;
@@ -34,32 +34,59 @@ bool validValue(const std::string& value) {
     return true;
 }
 
-bool writeAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += size_t(n);
+std::string inQuotes(const std::string& path) { return "\"" + path + "\""; }
+
+// Where writes go: through a symlinked file to its target, so the link stays a link.
+std::string writeTarget(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::error_code ec;
+    const fs::path target = fs::canonical(path, ec);
+    return ec ? path : target.string();
+}
+
+bool readAll(int fd, std::string& out) {
+    char buf[8192];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        out.append(buf, size_t(n));
+        if (out.size() > kMaxFileSize) return true;
     }
-    return true;
 }
 }  // namespace
 
-KeyValueStore::KeyValueStore(std::string folder, std::string name)
-    : folder_(std::move(folder)), path_(folder_ + "/" + name) {
+KeyValueStore::KeyValueStore(std::string folder, std::string name) : folder_(std::move(folder)) {
+    if (folder_.empty()) {
+        stopSaving("there is no usable data folder for the settings");
+        return;
+    }
+    path_ = folder_ + "/" + name;
+    lock_ = std::make_unique<FolderLock>(folder_);
+    if (!lock_->held()) stopSaving("cannot use the settings folder " + inQuotes(folder_) + " (" + lock_->error() + ")");
+    target_ = writeTarget(path_);
     load();
+    if (persistent_)
+        writer_ = std::make_unique<StoreWriter>(target_, [this](const std::string& why) {
+            std::cerr << "zubo: cannot write the settings file " << inQuotes(path_) << " (" << why
+                      << "); settings and coins will not be kept after this run\n";
+            writeFailed_ = true;
+        });
+}
+
+KeyValueStore::~KeyValueStore() {
+    commit();
+    writer_.reset();  // writes what is pending, then stops
 }
 
 std::string KeyValueStore::defaultFolder() {
-    std::string folder = ".";
-    if (char* p = SDL_GetPrefPath("", "Zubo")) {
-        folder = p;
-        SDL_free(p);
-        if (!folder.empty() && folder.back() == '/') folder.pop_back();
-    }
+    char* p = SDL_GetPrefPath("", "Zubo");
+    if (!p) return "";  // never the current folder: a game started anywhere would leave its settings there
+    std::string folder = p;
+    SDL_free(p);
+    if (!folder.empty() && folder.back() == '/') folder.pop_back();
     return folder;
 }
 
@@ -91,21 +118,94 @@ bool KeyValueStore::parse(const std::string& text, std::map<std::string, std::st
     return ended && !text.empty() && text.back() == '\n';
 }
 
+void KeyValueStore::stopSaving(const std::string& why) {
+    if (!persistent_) return;  // said once
+    persistent_ = false;
+    std::cerr << "zubo: " << why << "; settings and coins will not be kept after this run\n";
+}
+
 void KeyValueStore::load() {
-    std::error_code ec;
-    if (!fs::exists(path_, ec)) return;
-    std::ifstream in(path_, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    std::map<std::string, std::string> loaded;
-    if (in && parse(text.str(), loaded)) {
-        values_ = std::move(loaded);
+    // Non-blocking, so that a FIFO put in the file's place cannot hang the start.
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT)
+            stopSaving("cannot read the settings file " + inQuotes(path_) + " (" + std::strerror(errno) + "); it is left as it is");
         return;
     }
-    const std::string aside = path_ + ".corrupt";
-    fs::rename(path_, aside, ec);
-    std::cerr << "zubo: the settings file \"" << path_ << "\" could not be read; it was kept as \"" << aside
-              << "\" and the game starts from the defaults\n";
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        stopSaving("the settings file " + inQuotes(path_) + " is not a regular file; it is left where it is");
+        return;
+    }
+    std::string text;
+    const bool read = readAll(fd, text);
+    const int readError = errno;
+    ::close(fd);
+    if (!read) {
+        stopSaving("cannot read the settings file " + inQuotes(path_) + " (" + std::strerror(readError) + "); it is left as it is");
+        return;
+    }
+    std::map<std::string, std::string> loaded;
+    if (text.size() <= kMaxFileSize && parse(text, loaded)) {
+        values_ = std::move(loaded);
+        loadedText_ = std::move(text);
+        return;
+    }
+    moveAside();
+}
+
+// The first free kept name, or the oldest kept copy's, which makes room for the newer one.
+std::string KeyValueStore::keptName() const {
+    std::string oldest;
+    fs::file_time_type oldestTime = fs::file_time_type::max();
+    for (int i = 0; i < kKeptCopies; ++i) {
+        std::string name = target_ + ".corrupt";
+        if (i > 0) name += "." + std::to_string(i);
+        std::error_code ec;
+        const auto status = fs::symlink_status(name, ec);
+        if (!fs::exists(status)) return name;
+        const auto time = fs::last_write_time(name, ec);
+        if (!ec && time < oldestTime) {
+            oldestTime = time;
+            oldest = name;
+        }
+    }
+    if (oldest.empty()) oldest = target_ + ".corrupt";
+    std::error_code ec;
+    fs::remove(oldest, ec);
+    return oldest;
+}
+
+void KeyValueStore::moveAside() {
+    const std::string kept = keptName();
+    if (std::rename(target_.c_str(), kept.c_str()) != 0) {
+        stopSaving("the settings file " + inQuotes(path_) + " is damaged and cannot be kept aside (" + std::strerror(errno) +
+                   "); it is left as it is");
+        return;
+    }
+    std::cerr << "zubo: the settings file " << inQuotes(path_) << " could not be read; it was kept as " << inQuotes(kept)
+              << " and the game starts from the defaults\n";
+}
+
+bool KeyValueStore::keepCopy(std::string& kept) {
+    kept = keptName();
+    const int fd = ::open(kept.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const bool ok = ::write(fd, loadedText_.data(), loadedText_.size()) == ssize_t(loadedText_.size());
+    return ::close(fd) == 0 && ok;
+}
+
+void KeyValueStore::rejectValue(const std::string& key) {
+    if (!values_.erase(key)) return;
+    dirty_ = true;
+    std::string said = "zubo: the settings file " + inQuotes(path_) + " has a bad value for " + key + ", which starts from its default";
+    if (persistent_ && !copyKept_) {
+        std::string kept;
+        copyKept_ = keepCopy(kept);
+        said += copyKept_ ? "; the file as it was is kept as " + inQuotes(kept) : "; no copy of the file could be kept";
+    }
+    std::cerr << said << '\n';
 }
 
 std::optional<std::string> KeyValueStore::get(const std::string& key) const {
@@ -118,32 +218,16 @@ void KeyValueStore::set(const std::string& key, const std::string& value) {
     if (!validKey(key) || !validValue(value)) return;
     values_[key] = value;
     ++writes_;
-    if (persistent_ && !write()) {
-        persistent_ = false;
-        std::cerr << "zubo: cannot write the settings file \"" << path_ << "\" (" << std::strerror(errno)
-                  << "); settings and coins will not be kept after this run\n";
-    }
+    dirty_ = true;
 }
 
-bool KeyValueStore::write() {
-    std::error_code ec;
-    fs::create_directories(folder_, ec);
-    const std::string temp = path_ + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    const bool ok = writeAll(fd, serialise(values_)) && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!ok || std::rename(temp.c_str(), path_.c_str()) != 0) {
-        const int saved = errno;
-        std::remove(temp.c_str());
-        errno = saved;
-        return false;
-    }
-    const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    Browser::keepStore();  // in a browser the folder lives in memory
-    return true;
+void KeyValueStore::commit() {
+    if (!dirty_) return;
+    dirty_ = false;
+    if (writer_) writer_->submit(serialise(values_));
+}
+
+void KeyValueStore::flush() {
+    commit();
+    if (writer_) writer_->flush();
 }

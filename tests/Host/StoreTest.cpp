@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sys/stat.h>
 
 #include "engine/Config.h"
 #include "game/core/GameContext.h"
@@ -26,11 +28,11 @@ struct TempDir {
 
 TEST(Store, StoredZeroIsZeroAndAbsentKeysGiveTheDefault) {
     GameHarness game;
-    EXPECT_EQ(game.ctx().config->getConfig("gamePoints", 0), 0);
-    EXPECT_EQ(game.ctx().config->getConfig("musicVolume", 1), 1);
+    EXPECT_EQ(game.ctx().config->getConfig("gamePoints", 0, Config::COINS), 0);
+    EXPECT_EQ(game.ctx().config->getConfig("musicVolume", 1, Config::VOLUME), 1);
     game.ctx().config->setConfig("musicVolume", 0);
     game.restart();
-    EXPECT_EQ(game.ctx().config->getConfig("musicVolume", 1), 0);
+    EXPECT_EQ(game.ctx().config->getConfig("musicVolume", 1, Config::VOLUME), 0);
     EXPECT_EQ(game.stored("musicVolume"), "0");
 }
 
@@ -39,7 +41,7 @@ TEST(Store, TheLastWriteSurvivesARestart) {
     game.ctx().config->setConfig("gamePoints", 50);
     game.ctx().config->setConfig("gamePoints", 85);
     game.restart();
-    EXPECT_EQ(game.ctx().config->getConfig("gamePoints", 0), 85);
+    EXPECT_EQ(game.ctx().config->getConfig("gamePoints", 0, Config::COINS), 85);
     EXPECT_TRUE(game.store().get("hint_HeroStateMenu") == std::nullopt);  // read, never written
 }
 
@@ -58,7 +60,7 @@ TEST(Store, ACorruptFileIsKeptAsideAndTheGameStartsFromDefaults) {
     EXPECT_EQ(keptText, text);
     game.step();
     EXPECT_EQ(game.activeName(), "HeroStateMenu");
-    EXPECT_EQ(game.ctx().config->getConfig("gamePoints", 0), 0);
+    EXPECT_EQ(game.ctx().config->getConfig("gamePoints", 0, Config::COINS), 0);
 }
 
 TEST(Store, TextAfterTheEndLineMakesTheFileDamagedAndKeptAside) {
@@ -114,8 +116,10 @@ TEST(Store, AKillDuringABurstOfWritesLeavesOldOrNewValues) {
         if (child == 0) {
             KeyValueStore store(dir.path, "Zubo_config");
             for (int i = 1;; ++i) {
+                if (i % 1000 == 0) store.flush();  // the writer gets a turn at each step of the kill's delay
                 store.set("gamePoints", std::to_string(i));
                 store.set("soundVolume", std::to_string(i % 2));
+                store.commit();
             }
         }
         usleep(2000 + round * 700);
@@ -130,4 +134,160 @@ TEST(Store, AKillDuringABurstOfWritesLeavesOldOrNewValues) {
         EXPECT_GT(std::stoi(values["gamePoints"]), 0);
         fs::remove(dir.path + "/Zubo_config");
     }
+}
+
+namespace {
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+std::map<std::string, std::string> readStore(const std::string& path) {
+    std::map<std::string, std::string> values;
+    KeyValueStore::parse(readText(path), values);
+    return values;
+}
+}  // namespace
+
+TEST(Store, AStoredValueOutOfItsRangeTakesTheDefaultAndTheFileIsKept) {
+    struct Case {
+        const char* key;
+        const char* stored;
+        bool damaged;
+    };
+    for (const Case c : {Case{"gamePoints", "1e308", true}, Case{"gamePoints", "2147483648", true}, Case{"gamePoints", "-50", true},
+                         Case{"gamePoints", "12.5", true}, Case{"gamePoints", "2147483647", false}, Case{"sprZuboFaceID", "1e300", true},
+                         Case{"sprZuboFaceID", "8", true}, Case{"musicVolume", "1e300", true}, Case{"musicVolume", "0", false},
+                         Case{"hint_HeroStateSleep", "-1", true}, Case{"zuboFacesAvailable_3", "2", true}}) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.stored);
+        TempDir dir;
+        const std::string text = KeyValueStore::serialise({{c.key, c.stored}, {"soundVolume", "0"}});
+        std::ofstream(dir.path + "/Zubo_config") << text;
+        GameHarness::Options options;
+        options.storeDir = dir.path;
+        testing::internal::CaptureStderr();
+        {
+            GameHarness game(options);
+            game.step();
+            EXPECT_EQ(game.stored(c.key) == c.stored, !c.damaged);  // dropped, or rewritten by its reader
+            EXPECT_EQ(game.ctx().gamePoints, c.key == std::string("gamePoints") && !c.damaged ? 2147483647 : 0);
+            EXPECT_EQ(game.ctx().sprZuboFaceID, 0);
+        }
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.find(std::string("bad value for ") + c.key) != std::string::npos, c.damaged) << err;
+        EXPECT_EQ(fs::exists(dir.path + "/Zubo_config.corrupt"), c.damaged);
+        if (c.damaged) EXPECT_EQ(readText(dir.path + "/Zubo_config.corrupt"), text);
+        const auto kept = readStore(dir.path + "/Zubo_config");
+        EXPECT_EQ(kept.at("soundVolume"), "0");  // the other keys stay as they were
+        if (c.damaged && kept.count(c.key)) EXPECT_NE(kept.at(c.key), c.stored);
+    }
+}
+
+TEST(Store, DamagedFilesAreKeptSideBySideKeepingTheNewest) {
+    TempDir dir;
+    for (int i = 0; i < KeyValueStore::kKeptCopies + 2; ++i) {
+        std::ofstream(dir.path + "/Zubo_config") << "damaged " << i << "\n";
+        fs::last_write_time(dir.path + "/Zubo_config", fs::file_time_type::clock::now() + std::chrono::seconds(i));
+        testing::internal::CaptureStderr();
+        KeyValueStore store(dir.path, "Zubo_config");
+        testing::internal::GetCapturedStderr();
+    }
+    std::set<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(dir.path))
+        if (entry.path().filename().string().rfind("Zubo_config.corrupt", 0) == 0) kept.insert(readText(entry.path()));
+    std::set<std::string> newest;
+    for (int i = 2; i < KeyValueStore::kKeptCopies + 2; ++i) newest.insert("damaged " + std::to_string(i) + "\n");
+    EXPECT_EQ(kept, newest);
+}
+
+TEST(Store, WhatIsNotARegularFileIsLeftWhereItIsAndNothingIsSaved) {
+    for (const char* kind : {"fifo", "folder"}) {
+        SCOPED_TRACE(kind);
+        TempDir dir;
+        const std::string file = dir.path + "/Zubo_config";
+        if (kind == std::string("fifo")) ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+        else fs::create_directory(file);
+        testing::internal::CaptureStderr();
+        {
+            KeyValueStore store(dir.path, "Zubo_config");  // a FIFO with no writer must not block here
+            store.set("gamePoints", "5");
+            store.flush();
+            EXPECT_FALSE(store.isPersistent());
+            EXPECT_EQ(store.get("gamePoints"), "5");
+        }
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
+        EXPECT_EQ(err.find("will not be kept"), err.rfind("will not be kept"));
+        EXPECT_EQ(kind == std::string("fifo") ? fs::is_fifo(file) : fs::is_directory(file), true);
+        EXPECT_FALSE(fs::exists(file + ".corrupt"));
+    }
+}
+
+TEST(Store, AnUnreadableFileIsNotDamage) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    TempDir dir;
+    const std::string file = dir.path + "/Zubo_config", text = KeyValueStore::serialise({{"gamePoints", "900"}});
+    std::ofstream(file) << text;
+    fs::permissions(file, fs::perms::none);
+    testing::internal::CaptureStderr();
+    {
+        KeyValueStore store(dir.path, "Zubo_config");
+        store.set("gamePoints", "0");
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Permission denied"), std::string::npos) << err;
+    fs::permissions(file, fs::perms::owner_read);
+    EXPECT_EQ(readText(file), text);
+    EXPECT_FALSE(fs::exists(file + ".corrupt"));
+}
+
+TEST(Store, ASymlinkedFileIsWrittenThroughAndAPlantedTemporaryLinkIsNotFollowed) {
+    TempDir dir;
+    fs::create_directory(dir.path + "/dotfiles");
+    fs::create_directory(dir.path + "/settings");
+    const std::string target = dir.path + "/dotfiles/zubo", link = dir.path + "/settings/Zubo_config";
+    std::ofstream(target) << KeyValueStore::serialise({{"gamePoints", "40"}});
+    fs::create_symlink(target, link);
+    std::ofstream(dir.path + "/victim") << "keep me";
+    fs::create_symlink(dir.path + "/victim", target + ".tmp");
+    {
+        KeyValueStore store(dir.path + "/settings", "Zubo_config");
+        EXPECT_EQ(store.get("gamePoints"), "40");
+        store.set("gamePoints", "45");
+    }
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(readStore(target).at("gamePoints"), "45");
+    EXPECT_EQ(readText(dir.path + "/victim"), "keep me");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(target + ".tmp")));
+}
+
+TEST(Store, ASecondStoreOnAFolderInUseIsRefusedUntilTheFirstCloses) {
+    TempDir dir;
+    auto first = std::make_unique<KeyValueStore>(dir.path, "Zubo_config");
+    first->set("gamePoints", "20");
+    try {
+        KeyValueStore second(dir.path, "Zubo_config");
+        ADD_FAILURE() << "two stores on one folder";
+    } catch (const FolderLock::InUse& e) {
+        EXPECT_EQ(std::string(e.what()), "the settings in " + dir.path + " are in use by another zubo (pid " + std::to_string(getpid()) + ")");
+    }
+    first.reset();
+    KeyValueStore again(dir.path, "Zubo_config");
+    EXPECT_EQ(again.get("gamePoints"), "20");
+}
+
+TEST(Store, NoFolderMeansNothingIsWrittenAnywhere) {
+    TempDir dir;
+    const fs::path was = fs::current_path();
+    fs::current_path(dir.path);
+    testing::internal::CaptureStderr();
+    {
+        KeyValueStore store("", "Zubo_config");
+        store.set("gamePoints", "5");
+        EXPECT_FALSE(store.isPersistent());
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    fs::current_path(was);
+    EXPECT_NE(err.find("no usable data folder"), std::string::npos);
+    EXPECT_TRUE(fs::is_empty(dir.path));
 }

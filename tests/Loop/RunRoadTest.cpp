@@ -52,20 +52,34 @@ struct SleepRun : GameHarness {
 };
 }  // namespace
 
-TEST(RunRoad, SevenWinsCollectTwoHundredEightyCoins) {
-    SleepRun game;
+namespace {
+void winSeven(SleepRun& game) {
     for (int win = 1; win <= 7; ++win) {
         game.playSleep(true);
         if (win < 7) {
             ASSERT_GT(game.stepUntil([&] { return game.activeName() == "HeroStateSleep"; }, 400), 0) << win;
         }
     }
+}
+}  // namespace
+
+TEST(RunRoad, SevenWinsCollectTwoHundredEightyCoins) {
+    SleepRun game;
+    winSeven(game);
     EXPECT_EQ(game.ctx().gameProgressLevel, 8);
     ASSERT_GT(game.waitForMenu(), 0);
     EXPECT_EQ(game.ctx().gamePoints, 280);
     EXPECT_EQ(game.stored("gamePoints"), "280");
     EXPECT_TRUE(game.sawEvent("analytics GAME FINISHED"));
     EXPECT_EQ(game.ctx().gameProgressLevel, 1);  // a new run
+}
+
+TEST(RunRoad, TheCoinTotalStopsAtItsLargestValue) {
+    SleepRun game(DefsGame::MAX_COINS - 100);
+    winSeven(game);
+    ASSERT_GT(game.waitForMenu(), 0);
+    EXPECT_EQ(game.ctx().gamePoints, DefsGame::MAX_COINS);
+    EXPECT_EQ(game.stored("gamePoints"), "2147483647");
 }
 
 TEST(RunRoad, TheNextMiniGameStartsAboutTwoPointSevenSecondsAfterAWin) {

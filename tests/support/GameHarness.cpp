@@ -41,6 +41,7 @@ GameHarness::~GameHarness() {
 
 void GameHarness::boot() {
     session_.reset();
+    store_.reset();  // written and unlocked before the next game opens the folder
     store_ = std::make_unique<KeyValueStore>(options_.storeDir, "Zubo_config");
     random_.seed(options_.seed);
     random_.script(options_.randoms);

@@ -14,6 +14,7 @@ public:
     static constexpr int ROOM_COUNT_Y = kGridRows;
     static constexpr double CHANGE_COLOR_SPEED = 0.033;
     static constexpr int LEVELS_COUNT = 7;
+    static constexpr int MAX_COINS = 2147483647;  // the total stops here rather than wrapping
     static constexpr int GAME_START = 1;
     static constexpr int GAME_COMPLITE_PREPARE = 999;
     static constexpr int GAME_COMPLITE = 1000;

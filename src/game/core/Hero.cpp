@@ -24,9 +24,7 @@ Hero::Hero(GameContext& context) : Actor(context), ctx(context) {
     parentFrame = ctx.objects;
     stateManager = std::make_unique<HeroStateManager>(ctx);
     ctx.sprZuboFaceID = -1;
-    int stored = int(ctx.config->getConfig("sprZuboFaceID", 0));
-    if (stored < 0 || stored >= kFaceSets) stored = 0;  // a damaged value must not ask for a face that does not exist
-    setFace(stored);
+    setFace(int(ctx.config->getConfig("sprZuboFaceID", 0, Config::Range{0, kFaceSets - 1})));
     glow_ = std::make_unique<Bmp>(ctx, "gfx_pixelGlow", false, true);
     setColor(0, 0, 0, 0);
     setPosition(4, 7);

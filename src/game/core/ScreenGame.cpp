@@ -50,7 +50,7 @@ ScreenGame::ScreenGame(GameContext& context) : ctx(context) {
     tvFrame_ = addPicturePanel(ctx, "gfx_oldTV", Defs::GS_ALWAYS_SHOW, 180, 320);
     info_ = addCentredLabel(ctx, "", true, 180, 200);
     tapToPlay_ = addCentredLabel(ctx, "Tap to play", false, 180, 540);
-    ctx.gamePoints = int(ctx.config->getConfig("gamePoints", 0));
+    ctx.gamePoints = int(ctx.config->getConfig("gamePoints", 0, Config::COINS));
     noiseDelay_ = ctx.random() * 10;
 }
 

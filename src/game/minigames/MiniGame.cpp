@@ -14,7 +14,7 @@
 #include "platform/AnalyticsClient.h"
 
 MiniGame::MiniGame(GameContext& context, std::string name) : HeroState(context, std::move(name)) {
-    hintCounter = int(ctx.config->getConfig("hint_" + className, 0));
+    hintCounter = int(ctx.config->getConfig("hint_" + className, 0, Config::COUNTER));
     sndYes = ctx.sound->createSound("sfx_yes");
     sndNo = ctx.sound->createSound("sfx_no");
 }

@@ -39,7 +39,7 @@ double priceY(const Bmp* face) { return face->y - 3; }
 HeroStateCoins::HeroStateCoins(GameContext& context) : Screen(context, "HeroStateCoins") {
     ctx.zuboFacesAvailable[0] = 1;
     for (int i = 1; i < FACE_SETS; ++i)
-        ctx.zuboFacesAvailable[size_t(i)] = int(ctx.config->getConfig("zuboFacesAvailable_" + std::to_string(i), 0));
+        ctx.zuboFacesAvailable[size_t(i)] = int(ctx.config->getConfig("zuboFacesAvailable_" + std::to_string(i), 0, Config::FLAG));
 
     const TextFormat& small = ctx.main->formatSize1;
     lblBack = ScreenLabels::add(*ctx.gui, "GO BACK", false, small, 0, 260, 56);

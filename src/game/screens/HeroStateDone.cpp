@@ -297,7 +297,7 @@ void HeroStateDone::collectCoin() {
     const int i = hero->currentX - 2;
     if (i >= 0 && levelCoins[size_t(i)] > 0) {
         --levelCoins[size_t(i)];
-        ++ctx.gamePoints;
+        if (ctx.gamePoints < DefsGame::MAX_COINS) ++ctx.gamePoints;
         ScreenLabels::setCoins(lblPoints, ctx.gamePoints, 156, 576);
         blinkCoinCells(0.2, 0.2, 0.2);
         lblLevels[size_t(i)]->setText(std::to_string(levelCoins[size_t(i)]));
