@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "app/Excerpt.h"
+
 namespace {
 template <typename T>
 bool whole(const std::string& text, T& out) {
@@ -50,7 +52,7 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             if (!value(v)) return std::nullopt;
             int n = 0;
             if (!whole(v, n) || n < 1) {
-                error = "--frames needs a whole number of at least 1, not \"" + v + "\"";
+                error = "--frames needs a whole number of at least 1, not " + Excerpt::quote(v);
                 return std::nullopt;
             }
             cl.frames = n;
@@ -58,7 +60,7 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             if (!value(v)) return std::nullopt;
             uint64_t s = 0;
             if (!whole(v, s)) {
-                error = "--seed needs a whole number of 0 or more, not \"" + v + "\"";
+                error = "--seed needs a whole number of 0 or more, not " + Excerpt::quote(v);
                 return std::nullopt;
             }
             cl.seed = s;
@@ -77,12 +79,12 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             const size_t colon = v.find(':');
             int frame = 0;
             if (colon == std::string::npos || !whole(v.substr(0, colon), frame) || frame < 1 || colon + 1 >= v.size()) {
-                error = "--screenshot needs FRAME:FILE.png with a frame of at least 1, not \"" + v + "\"";
+                error = "--screenshot needs FRAME:FILE.png with a frame of at least 1, not " + Excerpt::quote(v);
                 return std::nullopt;
             }
             cl.screenshots.push_back({frame, v.substr(colon + 1)});
         } else {
-            error = "unknown option \"" + a + "\" (see zubo --help)";
+            error = "unknown option " + Excerpt::quote(a) + " (see zubo --help)";
             return std::nullopt;
         }
     }

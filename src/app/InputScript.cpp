@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/Excerpt.h"
 #include "engine/Data.h"
 
 namespace {
@@ -55,9 +56,14 @@ InputScript::Parsed InputScript::parse(std::istream& in, const std::string& name
     while (std::getline(in, line)) {
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        auto fail = [&](const std::string& why) {
+            result.error = name + ":" + std::to_string(lineNumber) + ": " + why + ": " + Excerpt::quote(line);
+            return result;
+        };
         if (lineNumber == 1 && line.rfind("# seed ", 0) == 0) {
             long long seed = 0;
-            if (readInt(line.substr(7), seed) && seed >= 0) result.seed = uint64_t(seed);
+            if (!readInt(line.substr(7), seed) || seed < 0) return fail("the seed must be a whole number of 0 or more");
+            result.seed = uint64_t(seed);
         }
         const std::string content = line.substr(0, line.find('#'));
         std::istringstream words(content);
@@ -65,10 +71,6 @@ InputScript::Parsed InputScript::parse(std::istream& in, const std::string& name
         for (std::string word; words >> word;) w.push_back(word);
         if (w.empty()) continue;
 
-        auto fail = [&](const std::string& why) {
-            result.error = name + ":" + std::to_string(lineNumber) + ": " + why + ": \"" + line + "\"";
-            return result;
-        };
         long long frame = 0;
         if (!readInt(w[0], frame) || frame < 1 || frame > 1000000000) return fail("the frame must be a whole number from 1");
         if (frame < lastFrame) return fail("events must be in frame order");

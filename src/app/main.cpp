@@ -1,7 +1,9 @@
 // zubo: picks a host (a window or headless), reads the command line and runs the game.
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -49,10 +51,20 @@ bool writable(const std::string& path) {
     return fs::is_directory(parent, ec) && ::access(parent.c_str(), W_OK) == 0;
 }
 
+// Why the input script at `path` cannot be read as a file, or empty when it can.
+std::string unreadableInput(const std::string& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return "the input file \"" + path + "\" is a folder";
+    if (::access(path.c_str(), R_OK) != 0) return "cannot read the input file \"" + path + "\" (" + std::strerror(errno) + ")";
+    return "";
+}
+
+using Screenshots = std::multimap<int, std::string>;  // several may be asked of one frame
+
 // The session as the window host sees it.
 class WindowSession : public WindowListener {
 public:
-    WindowSession(GameSession& session, WindowHost& host, const CommandLine& cl, const std::map<int, std::string>& shots)
+    WindowSession(GameSession& session, WindowHost& host, const CommandLine& cl, const Screenshots& shots)
         : session_(session), host_(host), cl_(cl), shots_(shots) {}
 
     void pointer(Pointer kind, double x, double y) override {
@@ -63,19 +75,25 @@ public:
     void focus(bool gained) override { session_.queue(gained ? InputEvent::Kind::Activate : InputEvent::Kind::Deactivate); }
     void frame() override {
         session_.step();
-        if (auto it = shots_.find(session_.frame()); it != shots_.end()) {
+        const auto [first, last] = shots_.equal_range(session_.frame());
+        for (auto it = first; it != last && !failed_; ++it) {
             std::string error;
-            if (!host_.screenshot(it->second, error)) std::cerr << "zubo: cannot write \"" << it->second << "\": " << error << '\n';
+            if (!host_.screenshot(it->second, error)) {
+                std::cerr << "zubo: cannot write the screenshot \"" << it->second << "\": " << error << '\n';
+                failed_ = true;
+            }
         }
     }
-    bool finished() override { return StopSignal::requested() || (cl_.frames && session_.frame() >= *cl_.frames); }
+    bool finished() override { return failed_ || StopSignal::requested() || (cl_.frames && session_.frame() >= *cl_.frames); }
     void drawn(double microseconds) override { session_.drawn(microseconds); }
+    bool failed() const { return failed_; }
 
 private:
     GameSession& session_;
     WindowHost& host_;
     const CommandLine& cl_;
-    const std::map<int, std::string>& shots_;
+    const Screenshots& shots_;
+    bool failed_ = false;
 };
 
 #ifdef __EMSCRIPTEN__
@@ -85,7 +103,7 @@ struct BrowserGame {
     std::unique_ptr<GameSession> session;
     std::unique_ptr<WindowSession> listener;
     CommandLine cl;
-    std::map<int, std::string> shots;
+    Screenshots shots;
 };
 
 int runInBrowser() {
@@ -145,21 +163,23 @@ int main(int argc, char** argv) {
     std::vector<InputEvent> script;
     std::optional<uint64_t> seed = cl.seed;
     if (cl.input) {
+        if (const std::string why = unreadableInput(*cl.input); !why.empty()) return fail(why);
         std::ifstream in(*cl.input);
         if (!in) return fail("cannot read the input file \"" + *cl.input + "\"");
         InputScript::Parsed input = InputScript::parse(in, *cl.input);
         if (!input.error.empty()) return fail(input.error);
+        if (in.bad()) return fail("cannot read the input file \"" + *cl.input + "\"");
         script = std::move(input.events);
         if (!seed) seed = input.seed;
         if (!cl.frames) cl.frames = framesAfterLastEvent(script);
     }
     if (!seed) seed = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
-    std::map<int, std::string> shots;
+    Screenshots shots;
     for (const auto& s : cl.screenshots) {
         if (cl.frames && s.frame > *cl.frames)
             return fail("--screenshot frame " + std::to_string(s.frame) + " comes after the last frame " + std::to_string(*cl.frames));
         if (!writable(s.path)) return fail("cannot write the screenshot \"" + s.path + "\"");
-        shots[s.frame] = s.path;
+        shots.emplace(s.frame, s.path);
     }
     std::ofstream trace, record, frameTimes;
     if (cl.frameTimes) {
@@ -191,8 +211,9 @@ int main(int argc, char** argv) {
             if (cl.frameTimes) session.setFrameTimes(&frameTimes);
             for (int f = 1; f <= *cl.frames && !StopSignal::requested(); ++f) {
                 session.step();
-                if (auto it = shots.find(f); it != shots.end() && !host.screenshot(it->second, error))
-                    return fail("cannot write the screenshot \"" + it->second + "\": " + error);
+                const auto [first, last] = shots.equal_range(f);
+                for (auto it = first; it != last; ++it)
+                    if (!host.screenshot(it->second, error)) return fail("cannot write the screenshot \"" + it->second + "\": " + error);
             }
             trace.flush();
             session.flushFrameTime();
@@ -216,7 +237,7 @@ int main(int argc, char** argv) {
         if (cl.record) session.setRecording(&record);
         WindowSession listener(session, *host, cl, shots);
         host->run(listener);
-        return 0;
+        return listener.failed() ? 2 : 0;
     } catch (const std::exception& e) {
         return fail(e.what());
     }

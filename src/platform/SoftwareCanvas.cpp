@@ -1,10 +1,10 @@
 #include "platform/SoftwareCanvas.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <stdexcept>
 
+#include "platform/PngWriter.h"
 #include "platform/Renderer.h"
 
 SoftwareCanvas::SoftwareCanvas(int width, int height, int logicalWidth, int logicalHeight)
@@ -28,9 +28,7 @@ void SoftwareCanvas::render(DisplayObject& root) {
 }
 
 bool SoftwareCanvas::savePng(const std::string& path) const {
-    if (IMG_SavePNG(surface_, path.c_str()) == 0) return true;
-    error_ = IMG_GetError();
-    return false;
+    return PngWriter::save(surface_, path, error_);
 }
 
 uint32_t SoftwareCanvas::pixel(int x, int y) const {

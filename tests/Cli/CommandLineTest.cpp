@@ -72,6 +72,9 @@ TEST(CommandLine, BadInputGivesOneLineAndStatusTwo) {
     Folder d;
     std::ofstream(d.path + "/bad.txt") << "1 down 10 10\n2 dwn 3 4\n";
     std::ofstream(d.path + "/order.txt") << "5 down 10 10\n2 up 3 4\n";
+    std::ofstream(d.path + "/seed.txt") << "# seed twelve\n40 down 180 320\n";
+    std::ofstream(d.path + "/long.txt") << "3 down \x1b[2J" << std::string(100000, '9') << "\n";
+    fs::create_directory(d.path + "/folder");
     struct Case {
         std::string args, mention;
     };
@@ -90,16 +93,45 @@ TEST(CommandLine, BadInputGivesOneLineAndStatusTwo) {
         {"--headless --frames 5 --screenshot 2:/nonexistent/s.png", "/nonexistent/s.png"},
         {"--headless --frames 5 --record r.txt", "--record"},
         {"--trace", "needs a value"},
+        {"--headless --frames 5 --input " + d.path + "/folder", "is a folder"},
+        {"--headless --frames 5 --input " + d.path + "/seed.txt", "seed.txt:1"},
+        {"--headless --frames 5 --input " + d.path + "/long.txt", "\"3 down \\x1b[2J999"},
+        {"--sheet /dev/full", "/dev/full"},
     };
     for (const Case& c : cases) {
         const auto r = run(zubo + " --store " + d.path + "/store " + c.args);
         EXPECT_EQ(r.status, 2) << c.args;
         EXPECT_EQ(countLines(r.err), 1) << c.args << ": " << r.err;
         EXPECT_NE(r.err.find(c.mention), std::string::npos) << c.args << ": " << r.err;
+        EXPECT_LT(r.err.size(), 300u) << c.args;  // a bad line is quoted in part, never whole
+        EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << c.args;
     }
     const auto quoted = run(zubo + " --headless --frames 5 --input " + d.path + "/bad.txt");
     EXPECT_NE(quoted.err.find("\"2 dwn 3 4\""), std::string::npos) << quoted.err;
     EXPECT_FALSE(fs::exists(d.path + "/store"));  // nothing ran
+}
+
+TEST(CommandLine, APictureThatCannotBeWrittenWholeIsRemovedAndTheGameStops) {
+    Folder d;
+    // A file size limit makes the write fail half way, as a full disk would.
+    for (const std::string args : {" --headless --frames 5 --screenshot 5:" + d.path + "/s.png", " --sheet " + d.path + "/s.png"}) {
+        const auto r = run("trap '' XFSZ; ulimit -f 8; exec " + zubo + " --store " + d.path + "/store" + args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_NE(r.err.find("s.png"), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(d.path + "/s.png")) << args;
+    }
+    const auto full = run(zubo + " --headless --frames 5 --store " + d.path + "/store --screenshot 5:/dev/full");
+    EXPECT_EQ(full.status, 2);
+    EXPECT_EQ(full.err, "zubo: cannot write the screenshot \"/dev/full\": No space left on device\n");
+}
+
+TEST(CommandLine, EveryScreenshotOfOneFrameIsWritten) {
+    Folder d;
+    const auto r = run(zubo + " --headless --frames 3 --store " + d.path + "/store --screenshot 3:" + d.path + "/a.png --screenshot 3:" +
+                       d.path + "/b.png");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(readFile(d.path + "/a.png").empty());
+    EXPECT_EQ(readFile(d.path + "/a.png"), readFile(d.path + "/b.png"));
 }
 
 TEST(CommandLine, AMissingPictureIsNamedBeforeAnyFrame) {
