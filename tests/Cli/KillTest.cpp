@@ -13,6 +13,7 @@
 #include <random>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "platform/KeyValueStore.h"
@@ -69,59 +70,90 @@ pid_t start(const std::vector<std::string>& args) {
     posix_spawn_file_actions_destroy(&actions);
     return pid;
 }
-}  // namespace
 
-// Killed at 200 random instants, the game always leaves a store that loads and holds only values it wrote.
-TEST(Kill, TheStoreSurvivesKillsAtAnyInstant) {
-    const std::string dir = tempFolder();
-    std::ofstream(dir + "/session.txt") << session();
-    std::string seed;
-    const std::string initial = KeyValueStore::serialise({{"gamePoints", "1000"}});
-    auto freshStore = [&](const std::string& store) {
-        fs::remove_all(store);
-        fs::create_directories(store);
-        std::ofstream(store + "/Zubo_config") << initial;
-    };
-    auto args = [&](const std::string& store, const std::string& trace, const std::string& s = "") {
+// The session's reference run: the seed it is played with, and every whole state of the store the game had
+// at the end of a frame (what one frame changes is written together).
+struct Reference {
+    std::string dir, seed;
+    double seconds = 0;
+    std::vector<std::map<std::string, std::string>> states;
+
+    std::vector<std::string> args(const std::string& store, const std::string& trace = "", const std::string& s = "") const {
         std::vector<std::string> a = {zubo, "--headless", "--frames", std::to_string(kFrames), "--seed", s.empty() ? seed : s,
                                       "--store", store, "--input", dir + "/session.txt"};
         if (!trace.empty()) a.insert(a.end(), {"--trace", trace});
         return a;
-    };
+    }
+    static void freshStore(const std::string& store) {
+        fs::remove_all(store);
+        fs::create_directories(store);
+        std::ofstream(store + "/Zubo_config") << KeyValueStore::serialise({{"gamePoints", "1000"}});
+    }
+    bool had(const std::map<std::string, std::string>& values) const {
+        return std::find(states.begin(), states.end(), values) != states.end();
+    }
+};
 
-    // The whole session once, on the first seed that wins a Sleep, counts coins in, buys faces and flips both
-    // switches: every value the game writes, and how long a run takes.
-    std::map<std::string, std::set<std::string>> written;
-    double seconds = 0;
-    for (uint64_t s = 1; s < 300 && seed.empty(); ++s) {
-        if (!opensWithSleep(dir, s)) continue;
-        freshStore(dir + "/ref");
+// Plays the whole session once, on the first seed that wins a Sleep, counts coins in, buys faces and flips
+// both switches.
+Reference reference() {
+    Reference ref;
+    ref.dir = tempFolder();
+    std::ofstream(ref.dir + "/session.txt") << session();
+    for (uint64_t s = 1; s < 300 && ref.seed.empty(); ++s) {
+        if (!opensWithSleep(ref.dir, s)) continue;
+        Reference::freshStore(ref.dir + "/ref");
         const auto began = std::chrono::steady_clock::now();
         int status = 0;
-        waitpid(start(args(dir + "/ref", dir + "/ref.jsonl", std::to_string(s))), &status, 0);
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-        ASSERT_EQ(WEXITSTATUS(status), 0);
-        written = {{"gamePoints", {"1000"}}};
-        const std::string trace = readFile(dir + "/ref.jsonl");
+        waitpid(start(ref.args(ref.dir + "/ref", ref.dir + "/ref.jsonl", std::to_string(s))), &status, 0);
+        ref.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        if (WEXITSTATUS(status) != 0) continue;
+        std::map<std::string, std::string> state = {{"gamePoints", "1000"}};
+        ref.states = {state};
+        std::set<std::string> coins;
+        std::istringstream trace(readFile(ref.dir + "/ref.jsonl"));
         const std::regex storeEvent("\"store ([A-Za-z0-9_]+)=([^\"]*)\"");
-        for (auto it = std::sregex_iterator(trace.begin(), trace.end(), storeEvent); it != std::sregex_iterator(); ++it)
-            written[(*it)[1]].insert((*it)[2]);
-        if (written["gamePoints"].size() >= 4 && written.count("musicVolume") && written.count("soundVolume")) seed = std::to_string(s);
+        for (std::string line; std::getline(trace, line);) {
+            bool changed = false;
+            for (auto it = std::sregex_iterator(line.begin(), line.end(), storeEvent); it != std::sregex_iterator(); ++it) {
+                state[(*it)[1]] = (*it)[2];
+                changed = true;
+            }
+            if (changed) ref.states.push_back(state);
+            coins.insert(state["gamePoints"]);
+        }
+        if (coins.size() >= 4 && state.count("musicVolume") && state.count("soundVolume")) ref.seed = std::to_string(s);
     }
-    ASSERT_FALSE(seed.empty()) << "no seed plays the whole session";
+    return ref;
+}
+
+// Whether the kept file loads and holds one of the states the game had.
+void expectAStateTheGameHad(const Reference& ref, const std::string& store, const std::string& what) {
+    std::map<std::string, std::string> values;
+    ASSERT_TRUE(KeyValueStore::parse(readFile(store + "/Zubo_config"), values)) << what;
+    std::string text;
+    for (const auto& [k, v] : values) text += k + "=" + v + " ";
+    EXPECT_TRUE(ref.had(values)) << what << ": " << text;
+}
+}  // namespace
+
+// Killed at 200 random instants, the game always leaves a store that loads and holds a state it had.
+TEST(Kill, TheStoreSurvivesKillsAtAnyInstant) {
+    const Reference ref = reference();
+    ASSERT_FALSE(ref.seed.empty()) << "no seed plays the whole session";
 
     // Eight games at a time, each killed at its own random instant.
     std::mt19937 dice(7);
-    std::uniform_real_distribution<double> when(0.0, seconds * 1.1);
+    std::uniform_real_distribution<double> when(0.0, ref.seconds * 1.1);
     int landed = 0;
     constexpr int kBatch = 8;
     for (int first = 0; first < 200; first += kBatch) {
         std::vector<std::pair<pid_t, double>> games;
         const auto began = std::chrono::steady_clock::now();
         for (int k = 0; k < kBatch; ++k) {
-            const std::string store = dir + "/kill" + std::to_string(k);
-            freshStore(store);
-            games.emplace_back(start(args(store, "")), when(dice));
+            const std::string store = ref.dir + "/kill" + std::to_string(k);
+            Reference::freshStore(store);
+            games.emplace_back(start(ref.args(store)), when(dice));
         }
         std::sort(games.begin(), games.end(), [](auto& a, auto& b) { return a.second < b.second; });
         for (auto [pid, at] : games) {
@@ -130,16 +162,34 @@ TEST(Kill, TheStoreSurvivesKillsAtAnyInstant) {
             waitpid(pid, nullptr, 0);
         }
         for (int k = 0; k < kBatch; ++k) {
-            std::map<std::string, std::string> values;
-            const std::string file = dir + "/kill" + std::to_string(k) + "/Zubo_config";
-            ASSERT_TRUE(KeyValueStore::parse(readFile(file), values)) << "kill " << first + k;
-            for (const auto& [key, value] : values) {
-                ASSERT_TRUE(written.count(key)) << key;
-                EXPECT_TRUE(written[key].count(value)) << "kill " << first + k << ": " << key << "=" << value;
-            }
-            landed += values.size() > 1;
+            const std::string store = ref.dir + "/kill" + std::to_string(k);
+            expectAStateTheGameHad(ref, store, "kill " + std::to_string(first + k));
+            landed += readFile(store + "/Zubo_config").find("sprZuboFaceID") != std::string::npos;
         }
     }
     EXPECT_GT(landed, 50);  // most kills came after the game had written something
-    fs::remove_all(dir);
+    fs::remove_all(ref.dir);
+}
+
+// Killed at the n-th rename or sync of the settings file, for every n the session reaches: a purchase is never
+// half kept (the price paid without the face), and the coins never go below a state the game had.
+TEST(Kill, AKillAtEachStepOfAWriteKeepsAWholeState) {
+    if (run("command -v strace >/dev/null").status != 0) GTEST_SKIP() << "strace is not installed";
+    const Reference ref = reference();
+    ASSERT_FALSE(ref.seed.empty()) << "no seed plays the whole session";
+    int killed = 0;
+    for (const std::string call : {"rename", "fsync"}) {
+        for (int n = 1;; ++n) {
+            const std::string store = ref.dir + "/" + call + std::to_string(n);
+            Reference::freshStore(store);
+            std::string command = "strace -f -qq -o /dev/null -e trace=" + call + " -e inject=" + call + ":signal=KILL:when=" + std::to_string(n);
+            for (const std::string& a : ref.args(store)) command += " " + a;
+            const auto r = run(command);
+            expectAStateTheGameHad(ref, store, call + " " + std::to_string(n));
+            if (r.status == 0) break;  // the session ended before its n-th call
+            ++killed;
+        }
+    }
+    EXPECT_GE(killed, 2);
+    fs::remove_all(ref.dir);
 }
