@@ -10,7 +10,7 @@
 #include <string>
 
 namespace {
-std::string ownerOf(int fd) {
+[[maybe_unused]] std::string ownerOf(int fd) {
     char buf[32] = {};
     const ssize_t n = ::pread(fd, buf, sizeof buf - 1, 0);
     std::string pid = n > 0 ? std::string(buf, size_t(n)) : "";
@@ -22,6 +22,9 @@ std::string ownerOf(int fd) {
 FolderLock::FolderLock(const std::string& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
+#ifdef __EMSCRIPTEN__
+    held_ = true;  // each page has its own copy of the folder in memory: there is nobody to exclude
+#else
     const std::string path = folder + "/Zubo_config.lock";
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -43,6 +46,8 @@ FolderLock::FolderLock(const std::string& folder) {
         // The lock holds without the pid; a second game would only name it "unknown".
     }
     fd_ = fd;
+    held_ = true;
+#endif
 }
 
 FolderLock::~FolderLock() {

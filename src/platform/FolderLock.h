@@ -19,10 +19,11 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    bool held() const { return fd_ >= 0; }
+    bool held() const { return held_; }
     const std::string& error() const { return error_; }
 
 private:
     int fd_ = -1;
+    bool held_ = false;
     std::string error_;
 };

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -40,9 +41,11 @@ std::string inQuotes(const std::string& path) { return "\"" + path + "\""; }
 std::string writeTarget(const std::string& path) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    std::error_code ec;
-    const fs::path target = fs::canonical(path, ec);
-    return ec ? path : target.string();
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (!resolved) return path;  // a dangling link is replaced like a file
+    std::string target = resolved;
+    std::free(resolved);
+    return target;
 }
 
 bool readAll(int fd, std::string& out) {
@@ -65,7 +68,7 @@ KeyValueStore::KeyValueStore(std::string folder, std::string name) : folder_(std
     }
     path_ = folder_ + "/" + name;
     lock_ = std::make_unique<FolderLock>(folder_);
-    if (!lock_->held()) stopSaving("cannot use the settings folder " + inQuotes(folder_) + " (" + lock_->error() + ")");
+    if (!lock_->held()) stopSaving("cannot use the settings folder \"" + folder_ + "\" (" + lock_->error() + ")");
     target_ = writeTarget(path_);
     load();
     if (persistent_)
@@ -129,13 +132,13 @@ void KeyValueStore::load() {
     const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         if (errno != ENOENT)
-            stopSaving("cannot read the settings file " + inQuotes(path_) + " (" + std::strerror(errno) + "); it is left as it is");
+            stopSaving("cannot read the settings file \"" + path_ + "\" (" + std::strerror(errno) + "); it is left as it is");
         return;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        stopSaving("the settings file " + inQuotes(path_) + " is not a regular file; it is left where it is");
+        stopSaving("the settings file \"" + path_ + "\" is not a regular file; it is left where it is");
         return;
     }
     std::string text;
@@ -143,7 +146,7 @@ void KeyValueStore::load() {
     const int readError = errno;
     ::close(fd);
     if (!read) {
-        stopSaving("cannot read the settings file " + inQuotes(path_) + " (" + std::strerror(readError) + "); it is left as it is");
+        stopSaving("cannot read the settings file \"" + path_ + "\" (" + std::strerror(readError) + "); it is left as it is");
         return;
     }
     std::map<std::string, std::string> loaded;
@@ -161,7 +164,7 @@ std::string KeyValueStore::keptName() const {
     fs::file_time_type oldestTime = fs::file_time_type::max();
     for (int i = 0; i < kKeptCopies; ++i) {
         std::string name = target_ + ".corrupt";
-        if (i > 0) name += "." + std::to_string(i);
+        if (i > 0) name += '.' + std::to_string(i);
         std::error_code ec;
         const auto status = fs::symlink_status(name, ec);
         if (!fs::exists(status)) return name;
@@ -180,7 +183,7 @@ std::string KeyValueStore::keptName() const {
 void KeyValueStore::moveAside() {
     const std::string kept = keptName();
     if (std::rename(target_.c_str(), kept.c_str()) != 0) {
-        stopSaving("the settings file " + inQuotes(path_) + " is damaged and cannot be kept aside (" + std::strerror(errno) +
+        stopSaving("the settings file \"" + path_ + "\" is damaged and cannot be kept aside (" + std::strerror(errno) +
                    "); it is left as it is");
         return;
     }
@@ -199,11 +202,11 @@ bool KeyValueStore::keepCopy(std::string& kept) {
 void KeyValueStore::rejectValue(const std::string& key) {
     if (!values_.erase(key)) return;
     dirty_ = true;
-    std::string said = "zubo: the settings file " + inQuotes(path_) + " has a bad value for " + key + ", which starts from its default";
+    std::string said = "zubo: the settings file \"" + path_ + "\" has a bad value for " + key + ", which starts from its default";
     if (persistent_ && !copyKept_) {
         std::string kept;
         copyKept_ = keepCopy(kept);
-        said += copyKept_ ? "; the file as it was is kept as " + inQuotes(kept) : "; no copy of the file could be kept";
+        said += copyKept_ ? "; the file as it was is kept as \"" + kept + "\"" : "; no copy of the file could be kept";
     }
     std::cerr << said << '\n';
 }

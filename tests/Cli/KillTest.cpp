@@ -180,13 +180,16 @@ TEST(Kill, AKillAtEachStepOfAWriteKeepsAWholeState) {
     int killed = 0;
     for (const std::string call : {"rename", "fsync"}) {
         for (int n = 1;; ++n) {
+            ASSERT_LT(n, 200) << "far more " << call << " calls than the session's writes";
             const std::string store = ref.dir + "/" + call + std::to_string(n);
             Reference::freshStore(store);
-            std::string command = "strace -f -qq -o /dev/null -e trace=" + call + " -e inject=" + call + ":signal=KILL:when=" + std::to_string(n);
+            // The leak checker cannot run under a tracer.
+            std::string command = "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null -e trace=" + call + " -e inject=" + call +
+                                  ":signal=KILL:when=" + std::to_string(n);
             for (const std::string& a : ref.args(store)) command += " " + a;
             const auto r = run(command);
             expectAStateTheGameHad(ref, store, call + " " + std::to_string(n));
-            if (r.status == 0) break;  // the session ended before its n-th call
+            if (r.status != 128 + SIGKILL) break;  // the session ended before its n-th call
             ++killed;
         }
     }

@@ -176,10 +176,14 @@ TEST(Store, AStoredValueOutOfItsRangeTakesTheDefaultAndTheFileIsKept) {
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(err.find(std::string("bad value for ") + c.key) != std::string::npos, c.damaged) << err;
         EXPECT_EQ(fs::exists(dir.path + "/Zubo_config.corrupt"), c.damaged);
-        if (c.damaged) EXPECT_EQ(readText(dir.path + "/Zubo_config.corrupt"), text);
+        if (c.damaged) {
+            EXPECT_EQ(readText(dir.path + "/Zubo_config.corrupt"), text);
+        }
         const auto kept = readStore(dir.path + "/Zubo_config");
         EXPECT_EQ(kept.at("soundVolume"), "0");  // the other keys stay as they were
-        if (c.damaged && kept.count(c.key)) EXPECT_NE(kept.at(c.key), c.stored);
+        if (c.damaged && kept.count(c.key)) {
+            EXPECT_NE(kept.at(c.key), c.stored);
+        }
     }
 }
 
