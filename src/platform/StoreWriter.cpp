@@ -10,8 +10,10 @@
 #include "platform/Browser.h"
 
 namespace {
+#ifndef __EMSCRIPTEN__
 // Bursts closer together than this are written as one.
 constexpr auto kMinGap = std::chrono::milliseconds(50);
+#endif
 
 bool writeAll(int fd, const std::string& text) {
     size_t done = 0;

@@ -1,11 +1,13 @@
 #pragma once
+#include <functional>
+#include <string>
+#ifndef __EMSCRIPTEN__
 #include <chrono>
 #include <condition_variable>
-#include <functional>
 #include <mutex>
 #include <optional>
-#include <string>
 #include <thread>
+#endif
 
 // Writes the settings file off the game thread. Each submit hands over the whole new text; the writer
 // keeps only the latest, so a burst of changes costs one write. A write goes to a fresh temporary file
