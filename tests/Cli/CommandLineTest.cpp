@@ -114,7 +114,7 @@ TEST(CommandLine, BadInputGivesOneLineAndStatusTwo) {
 TEST(CommandLine, APictureThatCannotBeWrittenWholeIsRemovedAndTheGameStops) {
     Folder d;
     // A file size limit makes the write fail half way, as a full disk would.
-    for (const std::string args : {" --headless --frames 5 --screenshot 5:" + d.path + "/s.png", " --sheet " + d.path + "/s.png"}) {
+    for (const std::string& args : {" --headless --frames 5 --screenshot 5:" + d.path + "/s.png", " --sheet " + d.path + "/s.png"}) {
         const auto r = run("trap '' XFSZ; ulimit -f 8; exec " + zubo + " --store " + d.path + "/store" + args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_NE(r.err.find("s.png"), std::string::npos) << r.err;
