@@ -48,6 +48,11 @@ void TextField::setGlow(std::optional<GlowFilter> glow) {
     imageValid_ = false;
 }
 
+void TextField::setOutline(std::optional<OutlineFilter> outline) {
+    outline_ = outline;
+    imageValid_ = false;
+}
+
 void TextField::setDensity(double density) {
     if (density == density_) return;
     density_ = density;
@@ -136,12 +141,57 @@ std::shared_ptr<Image> halo(const Image& text, const GlowFilter& glow, int radiu
     return out;
 }
 
+// The text's coverage grown by `radius` pixels in every direction, in the outline colour, with the text
+// drawn over it. A square grows a pixel font's square strokes evenly.
+std::shared_ptr<Image> outlined(const Image& text, const OutlineFilter& outline, int radius) {
+    const int w = text.width(), h = text.height();
+    std::vector<uint8_t> a(size_t(w) * h), tmp(size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) a[size_t(y) * w + x] = Image::alpha(text.pixel(x, y));
+    auto grow = [&](int dx, int dy) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                uint8_t m = 0;
+                for (int k = -radius; k <= radius; ++k) {
+                    const int sx = x + k * dx, sy = y + k * dy;
+                    if (sx >= 0 && sx < w && sy >= 0 && sy < h) m = std::max(m, a[size_t(sy) * w + sx]);
+                }
+                tmp[size_t(y) * w + x] = m;
+            }
+        a.swap(tmp);
+    };
+    grow(1, 0);
+    grow(0, 1);
+    auto out = std::make_shared<Image>(w, h, text.density());
+    const uint8_t r = (outline.color >> 16) & 0xFF, g = (outline.color >> 8) & 0xFF, b = outline.color & 0xFF;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = text.pixel(x, y);
+            const auto rim = static_cast<uint8_t>(std::lround(a[size_t(y) * w + x] * outline.alpha));
+            out->setPixel(x, y, over(Image::pack(r, g, b, rim), Image::red(p), Image::green(p), Image::blue(p), Image::alpha(p)));
+        }
+    return out;
+}
+
+// `top` drawn over `under`, both of one size.
+void compose(Image& under, const Image& top) {
+    for (int y = 0; y < under.height(); ++y)
+        for (int x = 0; x < under.width(); ++x) {
+            const uint32_t p = top.pixel(x, y);
+            under.setPixel(x, y, over(under.pixel(x, y), Image::red(p), Image::green(p), Image::blue(p), Image::alpha(p)));
+        }
+}
+
 }  // namespace
+
+double TextField::marginUnits() const {
+    return std::max(glow_ ? double(glow_->blur) : 0.0, outline_ ? std::ceil(outline_->width) : 0.0);
+}
 
 void TextField::render() {
     layout();
     const double d = density_;
-    const int margin = glow_ ? int(std::ceil(glow_->blur * d)) : 0;
+    const int margin = int(std::ceil(marginUnits() * d));
     // Laid out again at the rendered size: glyphs of a larger face are not exactly d times wider, and
     // the picture must hold all of them.
     const int size = std::max(1, int(std::lround(format_.size * d)));
@@ -173,18 +223,18 @@ void TextField::render() {
             }
         }
     }
-    if (glow_ && margin > 0 && w > 0 && h > 0) {
-        auto glowImage = halo(*image, *glow_, margin);
-        for (int py = 0; py < h; ++py)
-            for (int px = 0; px < w; ++px) {
-                const uint32_t p = image->pixel(px, py);
-                glowImage->setPixel(px, py, over(glowImage->pixel(px, py), Image::red(p), Image::green(p), Image::blue(p), Image::alpha(p)));
-            }
-        image = glowImage;
+    if (w > 0 && h > 0) {
+        const std::shared_ptr<Image> glyphs = image;
+        if (outline_) image = outlined(*glyphs, *outline_, std::max(1, int(std::lround(outline_->width * d))));
+        if (glow_ && glow_->blur > 0) {
+            auto glowImage = halo(*glyphs, *glow_, int(std::ceil(glow_->blur * d)));
+            compose(*glowImage, *image);
+            image = glowImage;
+        }
     }
     image_ = image;
     // Drawn in the rectangle the picture has at density 1, whatever density it was rendered at.
-    const int margin1 = glow_ ? glow_->blur : 0;
+    const double margin1 = marginUnits();
     imageOffset_ = margin1;
     drawWidth_ = std::ceil(textWidth_) + 2 * margin1;
     drawHeight_ = std::ceil(textHeight_) + 2 * margin1;

@@ -28,6 +28,13 @@ struct GlowFilter {
     double strength = 2.0;  // how far the halo's opacity is pushed toward full
 };
 
+// A dark rim around the glyphs, so a text reads over bright cells as well as over dark ones.
+struct OutlineFilter {
+    uint32_t color = 0x000000;
+    double alpha = 0.9;
+    double width = 2.0;  // logical units
+};
+
 // Plain or marked-up text in one font, sized to its content with the left edge fixed. The picture is rendered
 // again only when the text, colour, format or glow change.
 class TextField : public DisplayObject {
@@ -46,6 +53,7 @@ public:
     uint32_t textColor() const { return textColor_; }
     void setTextColor(uint32_t rgb);
     void setGlow(std::optional<GlowFilter> glow);
+    void setOutline(std::optional<OutlineFilter> outline);
 
     double textWidth();
     double textHeight();
@@ -61,12 +69,14 @@ private:
     void changed();
     void layout();
     void render();
+    double marginUnits() const;  // room around the glyphs for the glow or the outline
 
     TextFormat format_;
     std::string source_;
     bool html_ = false;
     uint32_t textColor_ = 0x000000;
     std::optional<GlowFilter> glow_;
+    std::optional<OutlineFilter> outline_;
     double density_ = 1.0;
 
     bool layoutValid_ = false;
@@ -75,7 +85,7 @@ private:
     double textWidth_ = 0.0;
     double textHeight_ = 0.0;
     std::shared_ptr<Image> image_;
-    double imageOffset_ = 0.0;  // the glow's margin
+    double imageOffset_ = 0.0;  // the glow's or the outline's margin
     double drawWidth_ = 0.0;    // the logical rectangle drawn
     double drawHeight_ = 0.0;
 };

@@ -54,3 +54,45 @@ TEST(Screenshot, TintedCellRotatedLabelAndHalfTransparentGlow) {
     root.removeChild(label->txt.get());
     game.ctx().gui->removeItem(label);
 }
+
+// White text over white cells reads through its dark rim: the rim darkens a band around the glyphs at
+// every density, and the glyphs stay white.
+TEST(Screenshot, LabelOutlineDarkensTheCellsAroundTheGlyphs) {
+    struct Count {
+        int dark = 0, white = 0;
+    };
+    auto count = [](bool outlined, int scale) {
+        GameHarness game;
+        DisplayObject root;
+        std::vector<std::unique_ptr<Bmp>> cells;
+        for (int i = 0; i < 4; ++i) {
+            cells.push_back(std::make_unique<Bmp>(game.ctx(), "gfx_roomField_0"));
+            cells.back()->setPosition(20 + 40 * i, 60);
+            Utils::setColor(cells.back().get(), 1, 1, 1);
+            root.addChild(cells.back().get());
+        }
+        LabelDef def;
+        def.text = "Tap";
+        def.color = 0xFFFFFF;
+        if (!outlined) def.outline.reset();
+        Label* label = game.ctx().gui->addLabel(def, 80, 60);
+        root.addChild(label->txt.get());
+        SoftwareCanvas canvas(360 * scale, 640 * scale);
+        canvas.render(root);
+        Count c;
+        for (int y = 45 * scale; y < 75 * scale; ++y)
+            for (int x = 50 * scale; x < 110 * scale; ++x) {
+                const uint32_t p = canvas.pixel(x, y);
+                if ((p & 0xFF) < 0x40) ++c.dark;
+                if (near(p, 0xFFFFFF, 8)) ++c.white;
+            }
+        root.removeChild(label->txt.get());
+        game.ctx().gui->removeItem(label);
+        return c;
+    };
+    for (int scale : {1, 3}) {
+        const Count plain = count(false, scale), rimmed = count(true, scale);
+        EXPECT_GT(rimmed.dark, plain.dark + 60 * scale * scale) << "scale " << scale;
+        EXPECT_GT(rimmed.white, 20 * scale * scale) << "scale " << scale;
+    }
+}

@@ -24,6 +24,7 @@ Label::Label(const LabelDef& def)
     else
         txt->setText(def.text);
     txt->setGlow(glow_);
+    txt->setOutline(def.outline);
 }
 
 Label::~Label() = default;

@@ -15,6 +15,8 @@ public:
     std::string text;
     bool html = false;
     std::optional<GlowFilter> glow;
+    // Every label stands on cells that may be bright, so by default it has a dark rim.
+    std::optional<OutlineFilter> outline = OutlineFilter{};
     const TextFormat* format = nullptr;  // none: the GUI's button format
     uint32_t color = 0xFFFFFFFF;
     unsigned allign = 0;
