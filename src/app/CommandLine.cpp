@@ -26,7 +26,14 @@ std::string CommandLine::usage() {
            "  --screenshot FRAME:FILE.png  save what frame FRAME shows (repeatable)\n"
            "  --record FILE                record this window session's events, seed first\n"
            "  --sheet FILE.png             draw every picture of the game on one sheet and exit\n"
+           "  --scale N                    screenshots and the sheet at N pixels per unit (1 to 4), as a screen that dense\n"
            "  --help, --version\n";
+}
+
+bool CommandLine::parseScale(const std::string& value, std::string& error) {
+    if (whole(value, scale) && scale >= 1 && scale <= 4) return true;
+    error = "--scale needs a whole number from 1 to 4, not \"" + value + "\"";
+    return false;
 }
 
 std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& args, std::string& error) {
@@ -74,6 +81,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
                          : a == "--sheet"  ? cl.sheet
                                            : cl.frameTimes;
             slot = v;
+        } else if (a == "--scale") {
+            if (!value(v) || !cl.parseScale(v, error)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(v)) return std::nullopt;
             const size_t colon = v.find(':');
@@ -90,6 +99,10 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
     }
     if (cl.headless && !cl.frames && !cl.sheet && !cl.input) {
         error = "--headless needs --frames N (or --input FILE, which runs to a second past its last event)";
+        return std::nullopt;
+    }
+    if (cl.scale != 1 && !cl.headless && !cl.sheet) {
+        error = "--scale is for --headless screenshots and --sheet; a window takes its screen's density";
         return std::nullopt;
     }
     if (cl.headless && cl.record) {

@@ -16,7 +16,7 @@ constexpr int kColumns = 12;
 constexpr double kTints[][3] = {{1, 1, 1}, {0, 0.6, 1}, {1, 1, 0}, {1, 0.16, 0.74}};
 }  // namespace
 
-bool PictureSheet::write(AssetLibrary& assets, const std::string& path, std::string& error) {
+bool PictureSheet::write(AssetLibrary& assets, const std::string& path, std::string& error, int scale) {
     std::vector<VectorPicture> pictures;
     for (const std::string& name : CEngine::assetSymbols()) {
         if (name.rfind("gfx_", 0) != 0) continue;
@@ -31,7 +31,7 @@ bool PictureSheet::write(AssetLibrary& assets, const std::string& path, std::str
     DisplayObject root;
     std::vector<std::unique_ptr<DisplayObject>> nodes;
     // A dark chequer behind every tile shows where a picture is transparent.
-    auto cell = assets.rasterize(assets.picture("gfx_roomField_0"), false);
+    auto cell = assets.rasterize(assets.picture("gfx_roomField_0"), false, scale);
     for (int t = 0; t < tiles; ++t) {
         const int col = t % kColumns, row = t / kColumns;
         auto back = std::make_unique<Bitmap>(cell);
@@ -44,7 +44,7 @@ bool PictureSheet::write(AssetLibrary& assets, const std::string& path, std::str
         nodes.push_back(std::move(back));
 
         const VectorPicture& p = pictures[size_t(t / 2)];
-        auto bitmap = std::make_unique<Bitmap>(assets.rasterize(p, true));
+        auto bitmap = std::make_unique<Bitmap>(assets.rasterize(p, true, scale));
         const double fit = std::min(1.0, (kTile - 8) / std::max(p.width, p.height));
         bitmap->scaleX = bitmap->scaleY = fit;
         bitmap->x = col * kTile + (kTile - p.width * fit) / 2;
@@ -54,7 +54,7 @@ bool PictureSheet::write(AssetLibrary& assets, const std::string& path, std::str
         root.addChild(bitmap.get());
         nodes.push_back(std::move(bitmap));
     }
-    SoftwareCanvas canvas(kColumns * kTile, rows * kTile, kColumns * kTile, rows * kTile);
+    SoftwareCanvas canvas(kColumns * kTile * scale, rows * kTile * scale, kColumns * kTile, rows * kTile);
     canvas.render(root);
     if (canvas.savePng(path)) return true;
     error = canvas.lastError();

@@ -7,5 +7,6 @@ class AssetLibrary;
 // be reviewed at a glance. Multi-frame pictures show all their frames.
 class PictureSheet {
 public:
-    static bool write(AssetLibrary& assets, const std::string& path, std::string& error);
+    // `scale`: pixels per unit of the sheet, the pictures rendered again at that density.
+    static bool write(AssetLibrary& assets, const std::string& path, std::string& error, int scale = 1);
 };

@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
     if (cl.sheet) {
         if (!writable(*cl.sheet)) return fail("cannot write \"" + *cl.sheet + "\"");
         try {
-            if (!PictureSheet::write(assets, *cl.sheet, error)) return fail("cannot write \"" + *cl.sheet + "\": " + error);
+            if (!PictureSheet::write(assets, *cl.sheet, error, cl.scale)) return fail("cannot write \"" + *cl.sheet + "\": " + error);
         } catch (const std::exception& e) {
             return fail(e.what());
         }
@@ -204,6 +204,7 @@ int main(int argc, char** argv) {
     try {
         if (cl.headless) {
             HeadlessHost host(assetRoot, storeFolder, *seed);
+            host.setScreenshotScale(cl.scale);
             host.services().events->setEnabled(bool(cl.trace));  // events are kept only for the trace
             GameSession session(host.services());
             session.setScript(std::move(script));

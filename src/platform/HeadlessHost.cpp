@@ -30,8 +30,14 @@ std::string HeadlessHost::platformText() {
 }
 
 SoftwareCanvas& HeadlessHost::canvas() {
-    if (!canvas_) canvas_ = std::make_unique<SoftwareCanvas>();
+    if (!canvas_) canvas_ = std::make_unique<SoftwareCanvas>(360 * scale_, 640 * scale_);
     return *canvas_;
+}
+
+void HeadlessHost::setScreenshotScale(int scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    canvas_.reset();
 }
 
 bool HeadlessHost::screenshot(const std::string& path, std::string& error) {

@@ -21,6 +21,8 @@ public:
 
     HostServices& services() { return services_; }
     bool screenshot(const std::string& path, std::string& error);
+    // Pixels per logical unit of screenshots, as on a screen that dense; the layout stays the same.
+    void setScreenshotScale(int scale);
     SoftwareCanvas& canvas();
 
     static std::string platformText();
@@ -34,4 +36,5 @@ private:
     EventLog events_;
     HostServices services_;
     std::unique_ptr<SoftwareCanvas> canvas_;
+    int scale_ = 1;
 };

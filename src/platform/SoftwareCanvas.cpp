@@ -28,7 +28,15 @@ void SoftwareCanvas::render(DisplayObject& root) {
 }
 
 bool SoftwareCanvas::savePng(const std::string& path) const {
-    return PngWriter::save(surface_, path, error_);
+    // Saved without alpha, as a screen shows it: the blended alpha left in the surface means nothing there.
+    SDL_Surface* opaque = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGB24, 0);
+    if (!opaque) {
+        error_ = SDL_GetError();
+        return false;
+    }
+    const bool saved = PngWriter::save(opaque, path, error_);
+    SDL_FreeSurface(opaque);
+    return saved;
 }
 
 uint32_t SoftwareCanvas::pixel(int x, int y) const {

@@ -50,6 +50,36 @@ TEST(CommandLine, HeadlessRunWritesOneTraceLinePerFrameAndAScreenshot) {
     EXPECT_EQ(be32(20), 640u);
 }
 
+// Screenshots and the sheet are opaque RGB pictures, as large as --scale makes them.
+TEST(CommandLine, ScreenshotsAndTheSheetAreOpaqueAtTheirScale) {
+    Folder d;
+    struct Size {
+        uint32_t width, height;
+    };
+    // `option` names the picture's file, given after it.
+    auto picture = [&](const std::string& option, const std::string& file) -> Size {
+        const auto r = run(zubo + " --seed 1 --store " + d.path + " " + option + d.path + "/" + file);
+        EXPECT_EQ(r.status, 0) << option << ": " << r.err;
+        const std::string png = readFile(d.path + "/" + file);
+        if (png.size() < 26) return {0, 0};
+        auto be32 = [&](size_t at) {
+            return (uint32_t(uint8_t(png[at])) << 24) | (uint32_t(uint8_t(png[at + 1])) << 16) |
+                   (uint32_t(uint8_t(png[at + 2])) << 8) | uint8_t(png[at + 3]);
+        };
+        EXPECT_EQ(png[25], 2) << file << ": colour type RGB, no alpha channel";
+        return {be32(16), be32(20)};
+    };
+    for (int scale : {1, 3}) {
+        const Size s = picture("--headless --frames 30 --scale " + std::to_string(scale) + " --screenshot 30:", "s.png");
+        EXPECT_EQ(s.width, 360u * scale);
+        EXPECT_EQ(s.height, 640u * scale);
+    }
+    const Size one = picture("--sheet ", "sheet1.png"), two = picture("--scale 2 --sheet ", "sheet2.png");
+    EXPECT_GT(one.width, 0u);
+    EXPECT_EQ(two.width, one.width * 2);
+    EXPECT_EQ(two.height, one.height * 2);
+}
+
 TEST(CommandLine, TheSameSeedAndInputGiveTheSameTrace) {
     Folder d;
     std::ofstream(d.path + "/in.txt") << "# a tap on the play arrow, then Sleep disturbed\n"
@@ -97,6 +127,9 @@ TEST(CommandLine, BadInputGivesOneLineAndStatusTwo) {
         {"--headless --frames 5 --input " + d.path + "/seed.txt", "seed.txt:1"},
         {"--headless --frames 5 --input " + d.path + "/long.txt", "\"3 down \\x1b[2J999"},
         {"--sheet /dev/full", "/dev/full"},
+        {"--headless --frames 5 --scale 5", "--scale"},
+        {"--headless --frames 5 --scale x2", "x2"},
+        {"--scale 2", "--scale is for"},
     };
     for (const Case& c : cases) {
         const auto r = run(zubo + " --store " + d.path + "/store " + c.args);
