@@ -11,6 +11,7 @@
 #include "game/run/HeroStateManager.h"
 #include "game/screens/HeroStateMenu.h"
 #include "GameHarness.h"
+#include "platform/SoftwareCanvas.h"
 
 namespace {
 struct Menu : GameHarness {
@@ -97,4 +98,23 @@ TEST(Menu, NoSparkleOrTapDuringTheClosingFade) {
     game.random().script(std::vector<double>(200, 0.5));  // any sparkle would land on (4, 8)
     game.step(20);
     EXPECT_FALSE(game.cell(4, 8).isGlowOnScreen());
+}
+
+// The road line starts at x = 87 and its letters end on the road's last cell, x = 320.
+TEST(Menu, TheRoadLineEndsOnTheRoad) {
+    Menu game;
+    game.step(120);  // the labels are in and the road's wave has passed
+    Label* road = game.menu()->lblLevel;
+    EXPECT_EQ(road->txt->text(), "MORE COINS EVERY LVL");
+    EXPECT_NEAR(road->txt->x, 87, 1e-9);
+    EXPECT_LE(road->txt->x + road->txt->width(), 320);
+    game.pixel(0, 0);  // renders the frame
+    int inkOn = 0, inkPast = 0;
+    for (int y = 484; y < 510; ++y)
+        for (int x = 88; x < 360; ++x) {
+            const uint32_t p = game.canvas().pixel(x, y);
+            if ((p >> 16) > 0xC0) ++(x < 320 ? inkOn : inkPast);  // white and yellow letters
+        }
+    EXPECT_GT(inkOn, 200);
+    EXPECT_EQ(inkPast, 0);
 }

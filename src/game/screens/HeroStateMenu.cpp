@@ -14,9 +14,13 @@
 #include "platform/AnalyticsClient.h"
 
 HeroStateMenu::HeroStateMenu(GameContext& context) : Screen(context, "HeroStateMenu") {
+    // Our face is wider than the one the road was laid out for: at 31 points the line would run past
+    // the road's last cell (x = 320), at 26 it ends on it.
+    TextFormat road = ctx.main->formatSize1;
+    road.size = 26;
     lblLevel = ScreenLabels::add(*ctx.gui, "<font color='#ffffff'>MORE </font><font color='#ffff00'>COINS </font>"
                                  "<font color='#ffffff'>EVERY LVL</font>",
-                                 true, ctx.main->formatSize1, 1, 87, 496);
+                                 true, road, 1, 87, 496);
     lblSettings = ScreenLabels::add(*ctx.gui, "Settings", false, ctx.main->formatSize1, 0, 260, 576);
     lblPoints = ScreenLabels::add(*ctx.gui, "", true, ctx.main->formatSize2, 2, 156, 576);
     btnPlaySnd_ = ctx.sound->createSound("sfx_yes");
