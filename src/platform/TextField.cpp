@@ -85,6 +85,26 @@ double TextField::textHeight() {
     return textHeight_;
 }
 
+double TextField::inkMiddle() {
+    layout();
+    if (!format_.font || lines_.empty()) return textHeight_ / 2;
+    int top = -1, bottom = -1;
+    const int skip = format_.font->lineSkip(format_.size);
+    for (size_t i = 0; i < lines_.size(); ++i)
+        for (const TextRun& run : lines_[i].runs) {
+            if (run.text.empty()) continue;
+            const auto glyphs = format_.font->render(run.text, format_.size);
+            for (int y = 0; y < glyphs->height(); ++y)
+                for (int x = 0; x < glyphs->width(); ++x)
+                    if (Image::alpha(glyphs->pixel(x, y)) > 0) {
+                        const int line = int(i) * skip + y;
+                        top = top < 0 ? line : std::min(top, line);
+                        bottom = std::max(bottom, line);
+                    }
+        }
+    return top < 0 ? textHeight_ / 2 : (top + bottom + 1) / 2.0;
+}
+
 namespace {
 
 // Source-over of one straight-alpha pixel.

@@ -57,6 +57,8 @@ public:
 
     double textWidth();
     double textHeight();
+    // How far below the top the glyphs' ink is centred: marks like "<" sit lower in the line than its middle.
+    double inkMiddle();
     double width() { return textWidth() * scaleX; }
     double height() { return textHeight() * scaleY; }
 

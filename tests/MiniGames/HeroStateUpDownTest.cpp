@@ -12,6 +12,7 @@
 #include "game/core/LocalProgressBar.h"
 #include "game/minigames/UpDown/HeroStateUpDown.h"
 #include "GameHarness.h"
+#include "platform/SoftwareCanvas.h"
 #include "platform/TextField.h"
 
 namespace {
@@ -206,23 +207,44 @@ TEST_F(UpDown, TheFloorScrollsAtEachStepBetweenWhiteWalls) {
     }
 }
 
-TEST_F(UpDown, TheSignComesWithTheHintFollowsTheCreatureAndIsRemoved) {
+// Upright beside the creature's column, its up mark above the top wall (row 6) and its down mark below
+// the bottom wall (row 9), whichever lane the creature is in.
+TEST_F(UpDown, TheSignComesWithTheHintStandsClearOfTheWallsAndIsRemoved) {
     game.ctx().gameProgressLevel = 1;
     game.activateState(INDEX);
     Label* s = sign();
     ASSERT_NE(s, nullptr);
     EXPECT_NE(game.active<HeroStateUpDown>()->panelHint, nullptr);
     EXPECT_DOUBLE_EQ(s->txt->rotation, 90);
-    EXPECT_DOUBLE_EQ(s->txt->x + s->txt->width() / 2, 127);
-    EXPECT_DOUBLE_EQ(s->txt->y + s->txt->height() / 2, 276);
+    auto expectClear = [&] {
+        const double mark = s->txt->width() / 12;
+        EXPECT_LE(s->txt->y + mark, 240);
+        EXPECT_GE(s->txt->y + s->txt->width() - mark, 400);
+        EXPECT_LE(s->txt->y + s->txt->width(), 440);
+    };
+    expectClear();
     game.step(20);
     EXPECT_NEAR(s->txt->alpha, 20 * 0.033, 1e-9);
     game.step(11);
     game.tap(180, 320);
     const double shown = s->txt->alpha;
     EXPECT_GE(shown, 1);
+    // Both marks drawn, centred in column 0 (the creature stands in column 1).
+    game.pixel(0, 0);
+    for (int top : {200, 400}) {
+        double weight = 0, moment = 0;
+        for (int y = top; y < top + 40; ++y)
+            for (int x = 0; x < 80; ++x) {
+                const double b = game.canvas().pixel(x, y) & 0xFF;
+                weight += b;
+                moment += b * x;
+            }
+        ASSERT_GT(weight, 255 * 20) << "no mark in row " << top / 40;
+        EXPECT_NEAR(moment / weight, 20, 2) << "row " << top / 40;
+    }
     game.tap(180, 320);
-    EXPECT_DOUBLE_EQ(s->txt->y + s->txt->height() / 2, 316);
+    EXPECT_EQ(game.hero().currentY, 8);
+    expectClear();
     EXPECT_NEAR(s->txt->alpha, shown - 0.033, 1e-9);
 
     game.activateState(StateId::Menu);

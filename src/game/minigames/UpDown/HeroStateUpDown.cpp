@@ -140,7 +140,7 @@ void HeroStateUpDown::drawCollision() {
     }
 }
 
-// The lane-switch sign: "<" and ">" turned upright beside the creature, shown with the hint.
+// The lane-switch sign: "<" and ">" turned upright into an up and a down mark, shown with the hint.
 void HeroStateUpDown::addSign() {
     LabelDef def;
     def.text = "<          >";
@@ -149,13 +149,22 @@ void HeroStateUpDown::addSign() {
     def.allign = 0;
     def.allignLocal = 0;
     lblDir = ctx.gui->addLabel(def, 0, 0);
-    placeSign();
     lblDir->txt->rotation = 90;
+    // Our face sets the marks further apart than the sign was laid out for; grown a little, the two
+    // marks stand just outside the walls, above and below both lanes, instead of on the walls.
+    const double length = lblDir->txt->textWidth(), mark = length / 12;  // twelve characters of one width
+    const double walls = 40.0 * (LANE_BOTTOM - LANE_TOP + 3);
+    lblDir->txt->scaleX = lblDir->txt->scaleY = std::max(1.0, (walls + 8) / (length - 2 * mark));
+    placeSign();
     lblDir->show(true);
     lblDir->txt->alpha = 0;
 }
 
+// Its ink centred in the column left of the creature and on the two lanes: turned a quarter clockwise
+// about its top-left corner, the text runs downward and left of its x.
 void HeroStateUpDown::placeSign() {
-    const Hero* hero = ctx.hero;
-    DirectionHint::place(lblDir, 40 * hero->currentX + 87, 40 * hero->currentY - 4);
+    if (!lblDir) return;
+    TextField& t = *lblDir->txt;
+    t.x = 40.0 * ctx.hero->currentX - 20 + t.inkMiddle() * t.scaleY;
+    t.y = 40.0 * LANE_BOTTOM - t.width() / 2;
 }
