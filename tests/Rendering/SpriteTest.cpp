@@ -7,6 +7,8 @@
 #include "engine/bmp/ColorMoveEffect.h"
 #include "game/core/GameContext.h"
 #include "GameHarness.h"
+#include "platform/AssetLibrary.h"
+#include "platform/HostServices.h"
 
 namespace {
 // A sprite that counts its updates.
@@ -160,4 +162,26 @@ TEST(ColourCycle, DarkerStartsLagBehind) {
     c.update();
     EXPECT_EQ(c.red, 1);
     EXPECT_EQ(c.phase(), 2);
+}
+
+// The button games' hint draws no buttons of its own: at the right tap only the right cell button
+// (columns 5 to 8 of rows 13 to 15, seen from the hint's place at (180, 590)) lights, edge on its cells,
+// and nothing stands over the left button or the gap column.
+TEST(Hints, TheButtonHintLightsTheCellButtonItTaps) {
+    GameHarness game;
+    AssetLibrary& assets = *game.ctx().host->assets;
+    const VectorPicture frame = assets.frame("gfx_HintTouchButtons2", 15);  // the right press
+    const auto image = assets.rasterize(frame, true);
+    ASSERT_EQ(image->width(), 360);
+    ASSERT_EQ(image->height(), 140);
+    auto alpha = [&](int screenX, int screenY) { return int(Image::alpha(image->pixel(screenX, screenY - 520))); };
+    int overLeft = 0;
+    for (int y = 520; y < 640; ++y)
+        for (int x = 0; x < 200; ++x) overLeft += alpha(x, y) > 0;
+    EXPECT_EQ(overLeft, 0);
+    for (int y : {530, 630}) {
+        EXPECT_EQ(alpha(201, y), 0) << y;     // the seam between the gap column and the button
+        EXPECT_GT(alpha(206, y), 60) << y;    // the button's own cells
+        EXPECT_GT(alpha(354, y), 60) << y;
+    }
 }
