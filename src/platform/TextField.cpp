@@ -94,10 +94,10 @@ double TextField::inkMiddle() {
         for (const TextRun& run : lines_[i].runs) {
             if (run.text.empty()) continue;
             const auto glyphs = format_.font->render(run.text, format_.size);
-            for (int y = 0; y < glyphs->height(); ++y)
-                for (int x = 0; x < glyphs->width(); ++x)
-                    if (Image::alpha(glyphs->pixel(x, y)) > 0) {
-                        const int line = int(i) * skip + y;
+            for (int gy = 0; gy < glyphs->height(); ++gy)
+                for (int gx = 0; gx < glyphs->width(); ++gx)
+                    if (Image::alpha(glyphs->pixel(gx, gy)) > 0) {
+                        const int line = int(i) * skip + gy;
                         top = top < 0 ? line : std::min(top, line);
                         bottom = std::max(bottom, line);
                     }
@@ -106,6 +106,9 @@ double TextField::inkMiddle() {
 }
 
 namespace {
+
+// Below this luminance a text's colour is too dark for a dark rim (#555555 is 0.09, #BBBBBB 0.5).
+constexpr double kDarkText = 0.2;
 
 // Source-over of one straight-alpha pixel.
 uint32_t over(uint32_t under, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
@@ -161,13 +164,13 @@ std::shared_ptr<Image> halo(const Image& text, const GlowFilter& glow, int radiu
     return out;
 }
 
-// The text's coverage grown by `radius` pixels in every direction, in the outline colour, with the text
-// drawn over it. A square grows a pixel font's square strokes evenly.
-std::shared_ptr<Image> outlined(const Image& text, const OutlineFilter& outline, int radius) {
-    const int w = text.width(), h = text.height();
+// The glyphs' coverage grown by `radius` pixels in every direction, in `color`. A square grows a pixel
+// font's square strokes evenly.
+std::shared_ptr<Image> rim(const Image& glyphs, uint32_t color, double alpha, int radius) {
+    const int w = glyphs.width(), h = glyphs.height();
     std::vector<uint8_t> a(size_t(w) * h), tmp(size_t(w) * h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) a[size_t(y) * w + x] = Image::alpha(text.pixel(x, y));
+        for (int x = 0; x < w; ++x) a[size_t(y) * w + x] = Image::alpha(glyphs.pixel(x, y));
     auto grow = [&](int dx, int dy) {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
@@ -182,15 +185,21 @@ std::shared_ptr<Image> outlined(const Image& text, const OutlineFilter& outline,
     };
     grow(1, 0);
     grow(0, 1);
-    auto out = std::make_shared<Image>(w, h, text.density());
-    const uint8_t r = (outline.color >> 16) & 0xFF, g = (outline.color >> 8) & 0xFF, b = outline.color & 0xFF;
+    auto out = std::make_shared<Image>(w, h, glyphs.density());
+    const uint8_t r = (color >> 16) & 0xFF, g = (color >> 8) & 0xFF, b = color & 0xFF;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const uint32_t p = text.pixel(x, y);
-            const auto rim = static_cast<uint8_t>(std::lround(a[size_t(y) * w + x] * outline.alpha));
-            out->setPixel(x, y, over(Image::pack(r, g, b, rim), Image::red(p), Image::green(p), Image::blue(p), Image::alpha(p)));
-        }
+        for (int x = 0; x < w; ++x)
+            out->setPixel(x, y, Image::pack(r, g, b, static_cast<uint8_t>(std::lround(a[size_t(y) * w + x] * alpha))));
     return out;
+}
+
+// Relative luminance of an 0xRRGGBB colour, 0 black to 1 white.
+double luminance(uint32_t rgb) {
+    auto channel = [](uint32_t c) {
+        const double v = c / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel((rgb >> 16) & 0xFF) + 0.7152 * channel((rgb >> 8) & 0xFF) + 0.0722 * channel(rgb & 0xFF);
 }
 
 // `top` drawn over `under`, both of one size.
@@ -230,6 +239,9 @@ void TextField::render() {
     const int w = (d == 1.0 ? int(std::ceil(textWidth_)) : blockWidth) + 2 * margin;
     const int h = (d == 1.0 ? int(std::ceil(textHeight_)) : blockHeight) + 2 * margin;
     auto image = std::make_shared<Image>(w, h, d);
+    // Runs too dark to stand out from a dark rim get a light one.
+    auto darkRuns = outline_ ? std::make_shared<Image>(w, h, d) : nullptr;
+    bool anyDark = false;
     if (format_.font && w > 0 && h > 0) {
         for (size_t i = 0; i < lines_.size(); ++i) {
             int px = margin;
@@ -239,13 +251,23 @@ void TextField::render() {
             for (const TextRun& run : lines_[i].runs) {
                 auto glyphs = format_.font->render(run.text, size);
                 blendGlyphs(*image, *glyphs, px, py, run.color);
+                if (darkRuns && luminance(run.color) < kDarkText) {
+                    blendGlyphs(*darkRuns, *glyphs, px, py, run.color);
+                    anyDark = true;
+                }
                 px += format_.font->width(run.text, size);
             }
         }
     }
     if (w > 0 && h > 0) {
         const std::shared_ptr<Image> glyphs = image;
-        if (outline_) image = outlined(*glyphs, *outline_, std::max(1, int(std::lround(outline_->width * d))));
+        if (outline_) {
+            const int radius = std::max(1, int(std::lround(outline_->width * d)));
+            image = rim(*glyphs, outline_->color, outline_->alpha, radius);
+            // Thinner: a light rim as wide as the dark one fills a dark text's counters.
+            if (anyDark) compose(*image, *rim(*darkRuns, outline_->colorAroundDark, outline_->alpha, std::max(1, radius / 2)));
+            compose(*image, *glyphs);
+        }
         if (glow_ && glow_->blur > 0) {
             auto glowImage = halo(*glyphs, *glow_, int(std::ceil(glow_->blur * d)));
             compose(*glowImage, *image);

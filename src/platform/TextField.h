@@ -28,9 +28,11 @@ struct GlowFilter {
     double strength = 2.0;  // how far the halo's opacity is pushed toward full
 };
 
-// A dark rim around the glyphs, so a text reads over bright cells as well as over dark ones.
+// A rim around the glyphs, so a text reads over bright cells as well as over dark ones: dark around
+// light text, light around dark text.
 struct OutlineFilter {
     uint32_t color = 0x000000;
+    uint32_t colorAroundDark = 0xFFFFFF;  // around dark grey text, which a dark rim would not lift
     double alpha = 0.9;
     double width = 2.0;  // logical units
 };

@@ -96,3 +96,29 @@ TEST(Screenshot, LabelOutlineDarkensTheCellsAroundTheGlyphs) {
         EXPECT_GT(rimmed.white, 20 * scale * scale) << "scale " << scale;
     }
 }
+
+// Dark grey text on black gets a light rim instead: around "Road" the picture lightens, in that run only.
+TEST(Screenshot, DarkTextGetsALightRim) {
+    GameHarness game;
+    DisplayObject root;
+    LabelDef def;
+    def.html = true;
+    def.text = "<font color='#ffffff'>Cross </font><font color='#555555'>Road</font>";
+    Label* label = game.ctx().gui->addLabel(def, 180, 100);
+    root.addChild(label->txt.get());
+    SoftwareCanvas canvas;
+    canvas.render(root);
+    const double split = label->txt->x + label->txt->textWidth() * 6 / 10;  // "Cross " is six of ten characters
+    int lightAroundRoad = 0, roadInk = 0;
+    for (int y = 80; y < 120; ++y)
+        for (int x = 0; x < 360; ++x) {
+            const uint32_t p = canvas.pixel(x, y);
+            const bool inRoad = x >= split;
+            if (near(p, 0x555555, 6) && inRoad) ++roadInk;
+            if ((p & 0xFF) > 0xC0 && inRoad) ++lightAroundRoad;
+        }
+    EXPECT_GT(roadInk, 30);
+    EXPECT_GT(lightAroundRoad, 60);  // the rim
+    root.removeChild(label->txt.get());
+    game.ctx().gui->removeItem(label);
+}
