@@ -11,12 +11,7 @@ namespace fs = std::filesystem;
 namespace {
 const std::string zubo = ZUBO_BINARY;
 
-int countLines(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
 
-struct Folder {
-    std::string path = tempFolder();
-    ~Folder() { fs::remove_all(path); }
-};
 }  // namespace
 
 TEST(CommandLine, HeadlessRunWritesOneTraceLinePerFrameAndAScreenshot) {

@@ -11,12 +11,7 @@ namespace fs = std::filesystem;
 namespace {
 const std::string zubo = ZUBO_BINARY;
 
-struct Folder {
-    std::string path = tempFolder();
-    ~Folder() { fs::remove_all(path); }
-};
 
-int countLines(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
 }  // namespace
 
 // A replay needs no frame count: it runs a second (60 frames) past its last event, and a screenshot

@@ -18,10 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 const std::string zubo = ZUBO_BINARY;
 
-struct Folder {
-    std::string path = tempFolder();
-    ~Folder() { fs::remove_all(path); }
-};
 
 std::map<std::string, std::string> storeIn(const std::string& folder) {
     std::map<std::string, std::string> values;

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,4 +28,11 @@ std::string readFile(const std::string& path) {
 std::string tempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "zubo-run-XXXXXX").string();
     return mkdtemp(pattern.data());
+}
+
+int countLines(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
+
+Folder::~Folder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
 }

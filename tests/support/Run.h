@@ -9,3 +9,13 @@ struct RunResult {
 RunResult run(const std::string& command);
 std::string readFile(const std::string& path);
 std::string tempFolder();  // a new empty folder
+int countLines(const std::string& text);
+
+// A new empty folder, removed with all it holds when the test is done with it.
+struct Folder {
+    Folder() : path(tempFolder()) {}
+    ~Folder();
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    std::string path;
+};
