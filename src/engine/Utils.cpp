@@ -16,14 +16,13 @@ void Utils::setColor4V(DisplayObject* object, const Color4V& color) {
     setColor(object, color.red, color.green, color.blue, color.alpha);
 }
 
-std::unique_ptr<Bitmap> Utils::rasterize(AssetLibrary& library, const VectorPicture& picture, bool transparent) {
-    AssetLibrary* assets = &library;
-    auto bitmap = std::make_unique<Bitmap>(assets->rasterize(picture, transparent, Defs::mobileScreenScaleFactor));
-    bitmap->x = picture.x;
-    bitmap->y = picture.y;
+std::unique_ptr<Bitmap> Utils::rasterize(AssetLibrary& assets, const std::string& name, bool transparent) {
+    const VectorPicture* picture = &assets.picture(name);  // the library keeps it as long as itself
+    auto bitmap = std::make_unique<Bitmap>(assets.rasterize(*picture, transparent, Defs::mobileScreenScaleFactor));
+    bitmap->x = picture->x;
+    bitmap->y = picture->y;
     // The bitmap keeps its logical size; a dense screen gets the same picture rendered for it.
-    auto source = std::make_shared<const VectorPicture>(picture);
-    bitmap->setSharpener([assets, source, transparent](double density) { return assets->rasterize(*source, transparent, density); });
+    bitmap->setSharpener([&assets, picture, transparent](double density) { return assets.rasterize(*picture, transparent, density); });
     return bitmap;
 }
 

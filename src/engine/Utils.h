@@ -6,7 +6,6 @@ class AssetLibrary;
 class Bitmap;
 class Color4V;
 class DisplayObject;
-struct VectorPicture;
 
 // The engine's toolbox: tinting, rasterising, the platform test and coin texts.
 class Utils {
@@ -15,9 +14,9 @@ public:
     static void setColor(DisplayObject* object, double red, double green, double blue, double alpha = 1);
     static void setColor4V(DisplayObject* object, const Color4V& color);
 
-    // A bitmap of the picture's bounds rounded up, placed at the bounds' top-left corner so that it covers
+    // A bitmap of the named picture's bounds rounded up, placed at the bounds' top-left corner so that it covers
     // what the picture covered relative to its registration point.
-    static std::unique_ptr<Bitmap> rasterize(AssetLibrary& assets, const VectorPicture& picture, bool transparent = true);
+    static std::unique_ptr<Bitmap> rasterize(AssetLibrary& assets, const std::string& name, bool transparent = true);
 
     static bool isMobile(const std::string& platform);  // the host's platform text
     static std::string getPriceString(int amount);

@@ -11,7 +11,7 @@ Bmp::Bmp(EngineContext& ctx, const std::string& name, bool /*screenSize*/, bool 
     sprites_->add(this);
     registered_ = true;
     if (empty || name.empty()) return;
-    bitmap_ = Utils::rasterize(*ctx.host->assets, ctx.host->assets->picture(name), transparent);
+    bitmap_ = Utils::rasterize(*ctx.host->assets, name, transparent);
     addChild(bitmap_.get());
 }
 
