@@ -13,6 +13,8 @@ BenchGame::BenchGame() {
     host = std::make_unique<HeadlessHost>(ZUBO_ASSET_DIR, storeDir, 1);
     host->services().events->setEnabled(false);  // as the game runs without a trace
     session = std::make_unique<GameSession>(host->services());
+    // Steady play starts once the pictures prepared after start-up are ready.
+    while (!session->engine().warmedUp()) session->step();
 }
 
 BenchGame::~BenchGame() {

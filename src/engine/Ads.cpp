@@ -19,13 +19,15 @@ std::string setting(const char* name, const char* builtIn) {
 AdClient* Ads::client() const { return host_.ads && host_.ads->isSupported() ? host_.ads : nullptr; }
 
 void Ads::record(const std::string& operation) const {
-    if (host_.events) host_.events->record("ad " + operation);
+    if (host_.events && host_.events->enabled()) host_.events->record("ad " + operation);
 }
 
-std::string Ads::bannerUnit() { return setting("ZUBO_AD_BANNER_UNIT", "adnet-pub-4820117365092214/7310554821"); }
-std::string Ads::interstitialUnit() { return setting("ZUBO_AD_INTERSTITIAL_UNIT", "adnet-pub-4820117365092214/9046172235"); }
-std::string Ads::companionUnit() { return setting("ZUBO_AD_COMPANION_UNIT", "adnet-pub-4820117365092214/2593807416"); }
-std::string Ads::supportUnit() { return setting("ZUBO_AD_SUPPORT_UNIT", "adnet-pub-9155038412776630/5168240973"); }
+Ads::Ads(HostServices& host)
+    : host_(host),
+      bannerUnit_(setting("ZUBO_AD_BANNER_UNIT", "adnet-pub-4820117365092214/7310554821")),
+      interstitialUnit_(setting("ZUBO_AD_INTERSTITIAL_UNIT", "adnet-pub-4820117365092214/9046172235")),
+      companionUnit_(setting("ZUBO_AD_COMPANION_UNIT", "adnet-pub-4820117365092214/2593807416")),
+      supportUnit_(setting("ZUBO_AD_SUPPORT_UNIT", "adnet-pub-9155038412776630/5168240973")) {}
 
 void Ads::setAdNetwork(const std::string& banner, const std::string& interstitial, const std::string& companion) {
     AdClient* ads = client();

@@ -20,6 +20,8 @@ AssetWarmUp::AssetWarmUp(EngineContext& ctx, const std::vector<std::string>& ani
         pieces_.push_back([=] { assets->rasterize(assets->picture(name), true, Defs::mobileScreenScaleFactor); });
 }
 
+void AssetWarmUp::add(std::function<void()> piece) { pieces_.push_back(std::move(piece)); }
+
 void AssetWarmUp::step() {
     if (!done()) pieces_[next_++]();
 }

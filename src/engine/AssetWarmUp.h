@@ -12,6 +12,7 @@ class AssetWarmUp {
 public:
     AssetWarmUp(EngineContext& ctx, const std::vector<std::string>& animations, const std::vector<std::string>& pictures);
 
+    void add(std::function<void()> piece);  // after the pictures
     void step();  // one piece; nothing once all are ready
     bool done() const { return next_ == pieces_.size(); }
 

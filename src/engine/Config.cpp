@@ -27,5 +27,5 @@ void Config::setConfig(const std::string& key, double value) {
     if (!host_.store) return;
     const std::string text = Data::serialise(Data::clone(value));
     host_.store->set(key, text);
-    if (host_.events) host_.events->record("store " + key + "=" + text);
+    if (host_.events && host_.events->enabled()) host_.events->record("store " + key + "=" + text);
 }

@@ -7,15 +7,22 @@ class Audio;
 // frames.
 class SoundChannel {
 public:
-    SoundChannel(int hostId, Audio& audio) : id(hostId), audio_(audio) {}
+    SoundChannel(int hostId, Audio& audio) : id_(hostId), audio_(audio) {}
 
     void stop();
     void setVolume(double volume);
     bool isPlaying() const;
+    int id() const { return id_; }
 
-    const int id;
+    // The engine hands out a channel nobody holds any more for the next play.
+    void reuse(int hostId) {
+        id_ = hostId;
+        onComplete = nullptr;
+    }
+
     std::function<void()> onComplete;
 
 private:
+    int id_;
     Audio& audio_;
 };

@@ -38,11 +38,17 @@ std::shared_ptr<SoundChannel> SoundEngine::start(Sound* sound, double startMs, i
     if (!sound || !host_.audio) return nullptr;
     const int id = host_.audio->play(sound->id, startMs, repeats, volume);
     if (id == 0) return nullptr;
-    if (host_.events) host_.events->record("sound " + sound->name);
-    auto channel = std::make_shared<SoundChannel>(id, *host_.audio);
-    if (listening_.size() > 256) std::erase_if(listening_, [](const auto& entry) { return entry.second.expired(); });
-    listening_[id] = channel;
-    return channel;
+    if (host_.events && host_.events->enabled()) host_.events->record("sound " + sound->name);
+    return freeChannel(id);
+}
+
+const std::shared_ptr<SoundChannel>& SoundEngine::freeChannel(int hostId) {
+    for (const std::shared_ptr<SoundChannel>& channel : channels_)
+        if (channel.use_count() == 1) {  // stopped or ended, and let go by whoever played it
+            channel->reuse(hostId);
+            return channel;
+        }
+    return channels_.emplace_back(std::make_shared<SoundChannel>(hostId, *host_.audio));
 }
 
 void SoundEngine::loadGameMusic(const std::string& name) {
@@ -166,12 +172,11 @@ void SoundEngine::stopAll() {
 
 void SoundEngine::channelsEnded(const std::vector<int>& ids) {
     for (int id : ids) {
-        auto it = listening_.find(id);
-        if (it == listening_.end()) continue;
-        std::shared_ptr<SoundChannel> channel = it->second.lock();
-        listening_.erase(it);
+        auto it = std::find_if(channels_.begin(), channels_.end(), [&](const auto& c) { return c->id() == id; });
+        if (it == channels_.end()) continue;
+        SoundChannel* channel = it->get();
         // A finished effect needs no stopping any more.
-        sounds_.erase(std::remove(sounds_.begin(), sounds_.end(), channel), sounds_.end());
-        if (channel && channel->onComplete) channel->onComplete();
+        std::erase_if(sounds_, [&](const auto& c) { return c.get() == channel; });
+        if (channel->onComplete) channel->onComplete();
     }
 }

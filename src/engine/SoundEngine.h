@@ -53,11 +53,13 @@ private:
     void stopMusic(std::shared_ptr<SoundChannel>& channel, double& volume, double& speed, bool& fading, bool fade);
     void fadeStep(std::shared_ptr<SoundChannel>& channel, double& volume, double speed, bool& fading, bool inclusive);
     std::shared_ptr<SoundChannel> start(Sound* sound, double startMs, int repeats, double volume);
+    const std::shared_ptr<SoundChannel>& freeChannel(int hostId);
 
     HostServices& host_;
     Config& config_;
     std::map<std::string, std::unique_ptr<Sound>> library_;
-    std::map<int, std::weak_ptr<SoundChannel>> listening_;
+    // Every channel handed out; one that only this list holds is free for the next play.
+    std::vector<std::shared_ptr<SoundChannel>> channels_;
 
     Sound* musicMenu_ = nullptr;
     Sound* musicGame_ = nullptr;

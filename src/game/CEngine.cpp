@@ -12,6 +12,8 @@
 #include "engine/TracedAnalytics.h"
 #include "engine/Utils.h"
 #include "game/core/DefsGame.h"
+#include "game/core/GridSize.h"
+#include "game/core/Room.h"
 #include "game/Main.h"
 #include "platform/Audio.h"
 #include "platform/DisplayObject.h"
@@ -48,6 +50,7 @@ CEngine::CEngine(HostServices& host) : host_(host) {
     main_->init();
     warmUp_ = std::make_unique<AssetWarmUp>(context_, std::vector<std::string>{"gfx_HintTouch", "gfx_HintTouchButtons2"},
                                             faceSymbols());
+    for (int row = 0; row < kGridRows; ++row) warmUp_->add([this, row] { context_.room->prepareGlows(row); });
 }
 
 CEngine::~CEngine() {
@@ -63,7 +66,7 @@ CEngine::~CEngine() {
 
 void CEngine::setUpMobileServices() {
     if (!Utils::isMobile(host_.platform)) return;
-    ads_->setAdNetwork(Ads::bannerUnit(), Ads::interstitialUnit(), Ads::companionUnit());
+    ads_->setAdNetwork(ads_->bannerUnit(), ads_->interstitialUnit(), ads_->companionUnit());
     if (host_.analytics && host_.analytics->isSupported()) {
         analytics_ = std::make_unique<TracedAnalytics>(host_.analytics, host_.events);
         context_.analytics = analytics_.get();
@@ -77,7 +80,8 @@ void CEngine::setUpMobileServices() {
 void CEngine::enterFrame() {
     // Sounds that ended since the last frame are reported before it runs.
     host_.audio->pump(Defs::timeStep);
-    context_.sound->channelsEnded(host_.audio->takeEnded());
+    host_.audio->takeEnded(endedChannels_);
+    context_.sound->channelsEnded(endedChannels_);
 
     context_.actors->update();
     main_->update();
@@ -86,6 +90,8 @@ void CEngine::enterFrame() {
     // After the first frame, so that it is shown as soon as it can be.
     if (framesRun_++ > 0) warmUp_->step();
 }
+
+bool CEngine::warmedUp() const { return warmUp_->done(); }
 
 void CEngine::pointerDown(double x, double y) { pointer_.keyDown(x, y); }
 void CEngine::pointerUp(double x, double y) { pointer_.keyUp(x, y); }

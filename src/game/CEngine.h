@@ -34,6 +34,7 @@ public:
 
     Main* main() const { return main_.get(); }
     GameContext& context() { return context_; }
+    bool warmedUp() const;  // every picture prepared ahead of need is ready
     const GameContext& context() const { return context_; }
 
     // Every picture, sound and font the game names.
@@ -56,4 +57,5 @@ private:
     std::unique_ptr<Main> main_;
     std::unique_ptr<AssetWarmUp> warmUp_;
     int framesRun_ = 0;
+    std::vector<int> endedChannels_;  // kept between frames for its storage
 };

@@ -23,7 +23,12 @@ public:
 
     // Between frames: `seconds` of game time have passed; collects the channels that ended since.
     virtual void pump(double seconds) = 0;
-    std::vector<ChannelId> takeEnded() { return std::move(ended_); }
+    // Hands over the channels that ended into `into` (cleared first); the two lists swap storage, so
+    // steady play allocates nothing.
+    void takeEnded(std::vector<ChannelId>& into) {
+        into.clear();
+        into.swap(ended_);
+    }
 
 protected:
     std::vector<ChannelId> ended_;

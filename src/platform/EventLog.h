@@ -12,6 +12,7 @@ public:
     const std::vector<std::string>& events() const { return events_; }
     void clear() { events_.clear(); }
     void setEnabled(bool on) { enabled_ = on; }
+    bool enabled() const { return enabled_; }  // ask before building an event's text
 
 private:
     std::vector<std::string> events_;

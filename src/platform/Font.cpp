@@ -19,32 +19,41 @@ Font::Font(std::string path, double pointScale) : path_(std::move(path)), pointS
 }
 
 Font::~Font() {
-    for (auto& [size, f] : faces_) TTF_CloseFont(f);
+    for (auto& [size, f] : faces_) TTF_CloseFont(f.font);
 }
 
-TTF_Font* Font::face(int size) {
+Font::Face& Font::face(int size) {
     auto it = faces_.find(size);
     if (it != faces_.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(path_.c_str(), std::max(1, int(std::lround(size * pointScale_))));
     if (!f) throw std::runtime_error("cannot open font \"" + path_ + "\": " + TTF_GetError());
-    faces_[size] = f;
-    return f;
+    return faces_.emplace(size, Face{f, {}}).first->second;
 }
 
-int Font::width(const std::string& utf8, int size) {
+namespace {
+constexpr size_t kWidthsKept = 4096;  // per size; far more than the game's texts and their typed prefixes
+}
+
+int Font::width(std::string_view utf8, int size) {
     if (utf8.empty()) return 0;
+    Face& f = face(size);
+    if (auto it = f.widths.find(utf8); it != f.widths.end()) return it->second;
+    scratch_.assign(utf8);
     int w = 0, h = 0;
-    TTF_SizeUTF8(face(size), utf8.c_str(), &w, &h);
+    TTF_SizeUTF8(f.font, scratch_.c_str(), &w, &h);
+    if (f.widths.size() >= kWidthsKept) f.widths.clear();
+    f.widths.emplace(scratch_, w);
     return w;
 }
 
-int Font::height(int size) { return TTF_FontHeight(face(size)); }
+int Font::height(int size) { return TTF_FontHeight(face(size).font); }
 
-int Font::lineSkip(int size) { return TTF_FontLineSkip(face(size)); }
+int Font::lineSkip(int size) { return TTF_FontLineSkip(face(size).font); }
 
-std::shared_ptr<Image> Font::render(const std::string& utf8, int size) {
+std::shared_ptr<Image> Font::render(std::string_view utf8, int size) {
     if (utf8.empty()) return std::make_shared<Image>(0, height(size));
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(face(size), utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    scratch_.assign(utf8);
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(face(size).font, scratch_.c_str(), SDL_Color{255, 255, 255, 255});
     if (!glyphs) return std::make_shared<Image>(0, height(size));
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(glyphs);

@@ -2,6 +2,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/Image.h"
 
@@ -18,15 +20,27 @@ public:
     Font& operator=(const Font&) = delete;
 
     const std::string& path() const { return path_; }
-    int width(const std::string& utf8, int size);
+    int width(std::string_view utf8, int size);  // remembered: texts are measured again and again
     int height(int size);    // ascent to descent of one line
     int lineSkip(int size);  // distance between two baselines
     // White glyphs whose alpha is the coverage, one line of text.
-    std::shared_ptr<Image> render(const std::string& utf8, int size);
+    std::shared_ptr<Image> render(std::string_view utf8, int size);
 
 private:
-    _TTF_Font* face(int size);
+    // Looked up by a view, so that asking for a known width builds no string.
+    struct ViewHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using Widths = std::unordered_map<std::string, int, ViewHash, std::equal_to<>>;
+    struct Face {
+        _TTF_Font* font;
+        Widths widths;
+    };
+    Face& face(int size);
+
     std::string path_;
     double pointScale_;
-    std::map<int, _TTF_Font*> faces_;
+    std::map<int, Face> faces_;
+    std::string scratch_;  // a view made into a C string for the font library
 };

@@ -24,14 +24,16 @@ MixerAudio::MixerAudio() {
     int channels = 0;
     Mix_QuerySpec(&frequency_, &format, &channels);
     frameBytes_ = SDL_AUDIO_BITSIZE(format) / 8 * channels;
-    Mix_AllocateChannels(kChannels);
+    plays_.resize(size_t(Mix_AllocateChannels(kChannels)));
+    finished_.reserve(plays_.size());
+    finishing_.reserve(plays_.size());
     Mix_ChannelFinished(&MixerAudio::channelFinished);
 }
 
 MixerAudio::~MixerAudio() {
     Mix_ChannelFinished(nullptr);
     Mix_HaltChannel(-1);
-    for (auto& [id, play] : plays_)
+    for (Play& play : plays_)
         if (play.offsetChunk) Mix_FreeChunk(play.offsetChunk);
     for (auto& [id, chunk] : chunks_) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
@@ -75,59 +77,58 @@ Audio::ChannelId MixerAudio::play(SoundId sound, double startMs, int repeats, do
         return 0;
     }
     Mix_Volume(mixerChannel, int(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+    Play& play = plays_[size_t(mixerChannel)];
     // A play that ended on this mixer channel since the last pump ends now, before the channel is reused.
-    if (auto old = byMixerChannel_.find(mixerChannel); old != byMixerChannel_.end()) {
-        const ChannelId oldId = old->second;
-        byMixerChannel_.erase(old);
-        if (Mix_Chunk* c = plays_[oldId].offsetChunk) Mix_FreeChunk(c);
-        plays_.erase(oldId);
-        ended_.push_back(oldId);
+    if (play.id != 0) {
+        ended_.push_back(play.id);
+        if (play.offsetChunk) Mix_FreeChunk(play.offsetChunk);
     }
-    const ChannelId id = nextChannel_++;
-    plays_[id] = {mixerChannel, offsetChunk};
-    byMixerChannel_[mixerChannel] = id;
-    return id;
+    play = {nextChannel_++, offsetChunk};
+    return play.id;
+}
+
+MixerAudio::Play* MixerAudio::find(ChannelId id) {
+    if (id == 0) return nullptr;
+    auto it = std::find_if(plays_.begin(), plays_.end(), [&](const Play& p) { return p.id == id; });
+    return it == plays_.end() ? nullptr : &*it;
 }
 
 void MixerAudio::setVolume(ChannelId channel, double volume) {
-    if (auto it = plays_.find(channel); it != plays_.end())
-        Mix_Volume(it->second.mixerChannel, int(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+    if (Play* play = find(channel))
+        Mix_Volume(int(play - plays_.data()), int(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
 }
 
 void MixerAudio::stop(ChannelId channel) {
-    auto it = plays_.find(channel);
-    if (it == plays_.end()) return;
-    const int mixerChannel = it->second.mixerChannel;
-    release(channel);  // forget it first, so the finish notice that Mix_HaltChannel raises is not an end
-    Mix_HaltChannel(mixerChannel);
+    Play* play = find(channel);
+    if (!play) return;
+    release(*play);  // forget it first, so the finish notice that Mix_HaltChannel raises is not an end
+    Mix_HaltChannel(int(play - plays_.data()));
 }
 
-bool MixerAudio::isPlaying(ChannelId channel) const { return plays_.count(channel) > 0; }
+bool MixerAudio::isPlaying(ChannelId channel) const { return const_cast<MixerAudio*>(this)->find(channel) != nullptr; }
 
-void MixerAudio::release(ChannelId id) {
-    auto it = plays_.find(id);
-    if (it == plays_.end()) return;
-    byMixerChannel_.erase(it->second.mixerChannel);
+void MixerAudio::release(Play& play) {
     // A halted chunk is no longer read by the mixer once Mix_HaltChannel has returned.
-    if (it->second.offsetChunk) {
-        Mix_HaltChannel(it->second.mixerChannel);
-        Mix_FreeChunk(it->second.offsetChunk);
+    if (play.offsetChunk) {
+        Mix_HaltChannel(int(&play - plays_.data()));
+        Mix_FreeChunk(play.offsetChunk);
     }
-    plays_.erase(it);
+    play = {};
 }
 
 void MixerAudio::pump(double) {
-    std::vector<int> finished;
+    finishing_.clear();
     {
         std::lock_guard<std::mutex> lock(finishedLock_);
-        finished.swap(finished_);
+        finishing_.swap(finished_);  // both lists keep their storage
     }
-    for (int mixerChannel : finished) {
-        auto it = byMixerChannel_.find(mixerChannel);
-        if (it == byMixerChannel_.end()) continue;
-        const ChannelId id = it->second;
+    for (int mixerChannel : finishing_) {
+        if (mixerChannel < 0 || size_t(mixerChannel) >= plays_.size()) continue;
+        Play& play = plays_[size_t(mixerChannel)];
+        if (play.id == 0) continue;
         if (Mix_Playing(mixerChannel)) continue;  // a notice of an earlier play; a newer one runs there now
-        release(id);
+        const ChannelId id = play.id;
+        release(play);
         ended_.push_back(id);
     }
 }

@@ -25,16 +25,18 @@ public:
     void pump(double seconds) override;
 
 private:
+    // What plays on one mixer channel.
     struct Play {
-        int mixerChannel;
-        Mix_Chunk* offsetChunk;  // owned, or null when the sound's own chunk plays
+        ChannelId id = 0;                  // 0 when nothing of ours plays there
+        Mix_Chunk* offsetChunk = nullptr;  // owned, or null when the sound's own chunk plays
     };
     static void channelFinished(int mixerChannel);
-    void release(ChannelId id);
+    Play* find(ChannelId id);
+    void release(Play& play);
 
     std::map<SoundId, Mix_Chunk*> chunks_;
-    std::map<ChannelId, Play> plays_;
-    std::map<int, ChannelId> byMixerChannel_;
+    std::vector<Play> plays_;     // by mixer channel
+    std::vector<int> finishing_;  // the audio thread's finish notices, taken over by pump()
     ChannelId nextChannel_ = 1;
     int frequency_ = 0;
     int frameBytes_ = 0;

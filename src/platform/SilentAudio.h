@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <vector>
 
 #include "platform/Audio.h"
 
@@ -19,10 +20,14 @@ public:
 
 private:
     struct Playing {
+        ChannelId channel;
         double remaining;
         double volume;
     };
+    Playing* find(ChannelId channel);
+    const Playing* find(ChannelId channel) const;
+
     std::map<SoundId, double> durations_;
-    std::map<ChannelId, Playing> playing_;
+    std::vector<Playing> playing_;  // in channel order, as channels are numbered upwards; reused storage
     ChannelId nextChannel_ = 1;
 };

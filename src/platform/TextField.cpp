@@ -59,18 +59,24 @@ void TextField::setDensity(double density) {
     imageValid_ = false;
 }
 
+void TextField::lineWidths(int size, std::vector<int>& into) {
+    into.assign(size_t(runs_.lines), 0);
+    for (const TextRuns::Run& run : runs_.runs) into[size_t(run.line)] += format_.font->width(runs_.text(run), size);
+}
+
 void TextField::layout() {
     if (layoutValid_) return;
-    lines_ = html_ ? TextMarkup::parse(source_, textColor_) : TextMarkup::plain(source_, textColor_);
+    if (html_)
+        TextMarkup::parse(source_, textColor_, runs_);
+    else
+        TextMarkup::plain(source_, textColor_, runs_);
     textWidth_ = 0.0;
     textHeight_ = 0.0;
+    inkMiddle_.reset();
     if (format_.font) {
-        for (const TextLine& line : lines_) {
-            int w = 0;
-            for (const TextRun& run : line.runs) w += format_.font->width(run.text, format_.size);
-            textWidth_ = std::max(textWidth_, double(w));
-        }
-        textHeight_ = format_.font->lineSkip(format_.size) * double(lines_.size() - 1) + format_.font->height(format_.size);
+        lineWidths(format_.size, lineWidths_);
+        for (int w : lineWidths_) textWidth_ = std::max(textWidth_, double(w));
+        textHeight_ = format_.font->lineSkip(format_.size) * double(runs_.lines - 1) + format_.font->height(format_.size);
     }
     layoutValid_ = true;
 }
@@ -87,22 +93,23 @@ double TextField::textHeight() {
 
 double TextField::inkMiddle() {
     layout();
-    if (!format_.font || lines_.empty()) return textHeight_ / 2;
+    if (inkMiddle_) return *inkMiddle_;
     int top = -1, bottom = -1;
-    const int skip = format_.font->lineSkip(format_.size);
-    for (size_t i = 0; i < lines_.size(); ++i)
-        for (const TextRun& run : lines_[i].runs) {
-            if (run.text.empty()) continue;
-            const auto glyphs = format_.font->render(run.text, format_.size);
+    if (format_.font) {
+        const int skip = format_.font->lineSkip(format_.size);
+        for (const TextRuns::Run& run : runs_.runs) {
+            const auto glyphs = format_.font->render(runs_.text(run), format_.size);
             for (int gy = 0; gy < glyphs->height(); ++gy)
                 for (int gx = 0; gx < glyphs->width(); ++gx)
                     if (Image::alpha(glyphs->pixel(gx, gy)) > 0) {
-                        const int line = int(i) * skip + gy;
+                        const int line = run.line * skip + gy;
                         top = top < 0 ? line : std::min(top, line);
                         bottom = std::max(bottom, line);
                     }
         }
-    return top < 0 ? textHeight_ / 2 : (top + bottom + 1) / 2.0;
+    }
+    inkMiddle_ = top < 0 ? textHeight_ / 2 : (top + bottom + 1) / 2.0;
+    return *inkMiddle_;
 }
 
 namespace {
@@ -228,13 +235,9 @@ void TextField::render() {
     int blockWidth = 0, blockHeight = 0, skip = 0;
     if (format_.font) {
         skip = format_.font->lineSkip(size);
-        for (const TextLine& line : lines_) {
-            int lw = 0;
-            for (const TextRun& run : line.runs) lw += format_.font->width(run.text, size);
-            widths.push_back(lw);
-            blockWidth = std::max(blockWidth, lw);
-        }
-        blockHeight = skip * int(lines_.size() - 1) + format_.font->height(size);
+        lineWidths(size, widths);
+        for (int lw : widths) blockWidth = std::max(blockWidth, lw);
+        blockHeight = skip * (runs_.lines - 1) + format_.font->height(size);
     }
     const int w = (d == 1.0 ? int(std::ceil(textWidth_)) : blockWidth) + 2 * margin;
     const int h = (d == 1.0 ? int(std::ceil(textHeight_)) : blockHeight) + 2 * margin;
@@ -243,20 +246,22 @@ void TextField::render() {
     auto darkRuns = outline_ ? std::make_shared<Image>(w, h, d) : nullptr;
     bool anyDark = false;
     if (format_.font && w > 0 && h > 0) {
-        for (size_t i = 0; i < lines_.size(); ++i) {
-            int px = margin;
-            if (format_.align == TextAlign::Center) px += (blockWidth - widths[i]) / 2;
-            if (format_.align == TextAlign::Right) px += blockWidth - widths[i];
-            const int py = margin + int(i) * skip;
-            for (const TextRun& run : lines_[i].runs) {
-                auto glyphs = format_.font->render(run.text, size);
-                blendGlyphs(*image, *glyphs, px, py, run.color);
-                if (darkRuns && luminance(run.color) < kDarkText) {
-                    blendGlyphs(*darkRuns, *glyphs, px, py, run.color);
-                    anyDark = true;
-                }
-                px += format_.font->width(run.text, size);
+        int line = -1, px = 0;
+        for (const TextRuns::Run& run : runs_.runs) {
+            if (run.line != line) {  // a line starts at its alignment
+                line = run.line;
+                const int spare = blockWidth - widths[size_t(line)];
+                px = margin + (format_.align == TextAlign::Center ? spare / 2 : format_.align == TextAlign::Right ? spare : 0);
             }
+            const int py = margin + line * skip;
+            const std::string_view text = runs_.text(run);
+            auto glyphs = format_.font->render(text, size);
+            blendGlyphs(*image, *glyphs, px, py, run.color);
+            if (darkRuns && luminance(run.color) < kDarkText) {
+                blendGlyphs(*darkRuns, *glyphs, px, py, run.color);
+                anyDark = true;
+            }
+            px += format_.font->width(text, size);
         }
     }
     if (w > 0 && h > 0) {

@@ -83,11 +83,16 @@ private:
     std::optional<OutlineFilter> outline_;
     double density_ = 1.0;
 
+    // Widths of each line at a size, into `into` (reused storage).
+    void lineWidths(int size, std::vector<int>& into);
+
     bool layoutValid_ = false;
     bool imageValid_ = false;
-    std::vector<TextLine> lines_;
+    TextRuns runs_;
+    std::vector<int> lineWidths_;
     double textWidth_ = 0.0;
     double textHeight_ = 0.0;
+    std::optional<double> inkMiddle_;
     std::shared_ptr<Image> image_;
     double imageOffset_ = 0.0;  // the glow's or the outline's margin
     double drawWidth_ = 0.0;    // the logical rectangle drawn

@@ -16,7 +16,7 @@ struct Sounds : GameHarness {
         step();
     }
     SoundEngine& engine() { return *ctx().sound; }
-    double volumeOf(SoundChannel* c) { return c ? audio().volume(c->id) : -1; }
+    double volumeOf(SoundChannel* c) { return c ? audio().volume(c->id()) : -1; }
 };
 }  // namespace
 
@@ -39,7 +39,7 @@ TEST(SoundEngine, AFadeOutStopsTheChannelAtItsFifteenthStep) {
     Sounds game;
     game.engine().loadGameMusic("sfx_loop3");
     game.engine().playMusicGame(true, false);
-    const int id = game.engine().gameChannel()->id;
+    const int id = game.engine().gameChannel()->id();
     game.engine().playMusicGame(false, true);
     for (int step = 1; step <= 14; ++step) {
         game.engine().fadeMusic();
@@ -96,7 +96,7 @@ TEST(SoundEngine, EffectVolumesAndTheSoundSwitch) {
     EXPECT_EQ(game.volumeOf(loud.get()), 1);
     EXPECT_EQ(game.engine().playSound(yes, 0, 0), nullptr);
     game.engine().soundsVolumeReverse();
-    EXPECT_FALSE(game.audio().isPlaying(half->id));  // switching off stops what plays
+    EXPECT_FALSE(game.audio().isPlaying(half->id()));  // switching off stops what plays
     EXPECT_EQ(game.engine().playSound(yes), nullptr);
     EXPECT_EQ(game.stored("soundVolume"), "0");
     game.engine().soundsVolumeReverse();
@@ -138,12 +138,12 @@ TEST(SoundEngine, LosingTheForegroundStopsEverythingAndComingBackFadesOnlyTheGam
     game.step();
     EXPECT_EQ(game.engine().menuChannel(), nullptr);
     EXPECT_EQ(game.engine().gameChannel(), nullptr);
-    EXPECT_FALSE(game.audio().isPlaying(effect->id));
+    EXPECT_FALSE(game.audio().isPlaying(effect->id()));
     game.activate();
     game.step();
     EXPECT_EQ(game.engine().menuChannel(), nullptr);
     ASSERT_NE(game.engine().gameChannel(), nullptr);
-    EXPECT_EQ(game.audio().soundOf(game.engine().gameChannel()->id), "sfx_loop5");
+    EXPECT_EQ(game.audio().soundOf(game.engine().gameChannel()->id()), "sfx_loop5");
     EXPECT_TRUE(game.engine().isGameFading());
     EXPECT_EQ(game.frameEvents().front(), "sound sfx_loop5");
 }

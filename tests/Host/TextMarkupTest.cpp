@@ -3,20 +3,20 @@
 #include "platform/TextMarkup.h"
 
 namespace {
-std::string describe(const std::vector<TextLine>& lines) {
+std::string describe(const TextRuns& runs) {
     std::string out;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (i) out += " / ";
-        for (const TextRun& r : lines[i].runs) {
-            char buf[16];
-            std::snprintf(buf, sizeof buf, "%06x", r.color);
-            out += '[';
-            out += buf;
-            out += ':';
-            out += r.text;
-            out += ']';
-        }
+    int line = 0;
+    for (const TextRuns::Run& r : runs.runs) {
+        for (; line < r.line; ++line) out += " / ";
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%06x", r.color);
+        out += '[';
+        out += buf;
+        out += ':';
+        out += runs.text(r);
+        out += ']';
     }
+    for (; line < runs.lines - 1; ++line) out += " / ";
     return out;
 }
 }  // namespace
@@ -35,8 +35,20 @@ TEST(TextMarkup, RunsAndLines) {
         {"<font color='#12'>bad</font>", "[ffffff:bad]"},
         {"</font></font>x", "[ffffff:x]"},
         {"", ""},
+        {"a\n\n", "[ffffff:a] /  / "},
+        {"<FONT COLOR='#AbCdEf'>up</FONT>", "[abcdef:up]"},
     };
     for (const auto& [markup, expected] : cases) EXPECT_EQ(describe(TextMarkup::parse(markup, 0xFFFFFF)), expected) << markup;
+}
+
+// A text that changes every frame (the typed instruction) is parsed into the same runs again and again.
+TEST(TextMarkup, ParsingAgainReplacesTheRuns) {
+    TextRuns runs;
+    TextMarkup::parse("<font color='#ff0000'>one\ntwo</font> three", 0xFFFFFF, runs);
+    TextMarkup::parse("<font color='#00ff00'>x</font>", 0xFFFFFF, runs);
+    EXPECT_EQ(describe(runs), "[00ff00:x]");
+    TextMarkup::plain("a\n\nb", 0x123456, runs);
+    EXPECT_EQ(describe(runs), "[123456:a] /  / [123456:b]");
 }
 
 TEST(TextMarkup, StripTagsKeepsLineBreaks) {

@@ -174,7 +174,7 @@ TEST_F(Coins, AFaceTappedWhileSlidingIsOnTheNewPage) {
 
 TEST_F(Coins, WatchAdRequestsOneAdPerTenSeconds) {
     open();
-    const std::string request = "load " + Ads::supportUnit() + " show " + Ads::companionUnit();
+    const std::string request = "load " + game.ctx().ads->supportUnit() + " show " + game.ctx().ads->companionUnit();
     game.tapCell(4, 13);
     game.step(300);
     game.tapCell(2, 14);

@@ -86,6 +86,10 @@ void Room::sparkleGlow(int x, int y) {
     setCellGlowAlpha(x, y, 1);
 }
 
+void Room::prepareGlows(int row) {
+    for (int x = 0; x < kGridColumns; ++x) cell(x, row)->prepareGlow();
+}
+
 void Room::sparkle(int x, int y, const Color4V& color, double centre, double side, double corner) {
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy) {

@@ -35,6 +35,7 @@ public:
 
     // A glow at full strength that fades out at once.
     void sparkleGlow(int x, int y);
+    void prepareGlows(int row);  // each cell's glow of a row, ahead of its first flash
     // Adds `color` times `centre`, `side` and `corner` to a 3 x 3 block and flashes the centre's glow.
     void sparkle(int x, int y, const Color4V& color, double centre, double side, double corner);
 

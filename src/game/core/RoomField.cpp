@@ -24,7 +24,7 @@ RoomField::~RoomField() = default;
 
 void RoomField::tint() {
     Utils::setColor4V(sprite_.get(), color);
-    if (glow_) Utils::setColor4V(glow_.get(), color);
+    if (isGlowOnScreen()) Utils::setColor4V(glow_.get(), color);  // a hidden glow is tinted when it shows
 }
 
 void RoomField::setColor(double r, double g, double b) {
@@ -45,8 +45,12 @@ void RoomField::fadeStep() {
     setColor(color.red + dr, color.green + dg, color.blue + db);
 }
 
-void RoomField::addGlow() {
+void RoomField::prepareGlow() {
     if (!glow_) glow_ = std::make_unique<Bmp>(engine(), "gfx_pixelGlow", false, true);
+}
+
+void RoomField::addGlow() {
+    prepareGlow();
     if (!glow_->isVisible) {
         engine().sprites->addToDrawArr(glow_.get());
         if (!glow_->parent()) parentFrame->addChild(glow_.get());

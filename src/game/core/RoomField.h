@@ -20,6 +20,7 @@ public:
     void addColor(double r, double g, double b);
     void fadeStep();                              // one frame toward the target
     void addGlow();
+    void prepareGlow();  // made ahead of the first flash, so that a flash allocates nothing
     void hideGlow();                              // starts the fade-out of a glow on screen
     void setGlowAlpha(double alpha);
     bool isGlowOnScreen() const { return glow_ && glow_->isVisible; }

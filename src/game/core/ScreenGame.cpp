@@ -160,9 +160,9 @@ void ScreenGame::updateTyping() {
 void ScreenGame::typeStep() {
     const std::string& text = textToType_;
     typingPos_ = TextMarkup::stepOver(text, typingPos_);  // a tag is never shown in part
-    std::string shown = text.substr(0, typingPos_);
-    if (typingPos_ + 1 < text.size()) shown += CURSOR;
-    info_->setText(shown, true);
+    typed_.assign(text, 0, typingPos_);
+    if (typingPos_ + 1 < text.size()) typed_ += CURSOR;
+    info_->setText(typed_, true);
     info_->setPosition(typingPoint_->first, typingPoint_->second);
 }
 

@@ -54,6 +54,7 @@ private:
 
     bool visible_ = false;
     std::string textToType_;
+    std::string typed_;  // the part shown so far, kept for its storage
     std::optional<Point> typingPoint_;
     bool isFadingOut_ = false;
     bool isFadingIn_ = false;

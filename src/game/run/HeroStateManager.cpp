@@ -81,7 +81,7 @@ void HeroStateManager::setActiveByID(int index) {
     } else {
         nextGameID = indexOf(StateId::Done);
         ++ctx.LevelCounter;
-        if (ctx.LevelCounter % 6 == 0) ctx.ads->showInterstitial(Ads::interstitialUnit(), Ads::companionUnit());
+        if (ctx.LevelCounter % 6 == 0) ctx.ads->showInterstitial(ctx.ads->interstitialUnit(), ctx.ads->companionUnit());
     }
     active_ = state(index);
     active_->activate();

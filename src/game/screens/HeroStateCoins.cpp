@@ -242,7 +242,7 @@ void HeroStateCoins::watchAd() {
     isAdsShow = true;
     timeAds = 0;
     ctx.sound->playSound(sndSelect_);
-    ctx.ads->showInterstitial(Ads::supportUnit(), Ads::companionUnit(), true);
+    ctx.ads->showInterstitial(ctx.ads->supportUnit(), ctx.ads->companionUnit(), true);
 }
 
 void HeroStateCoins::touchPrevFacesButton() { changePage(prevArrow(), -1); }

@@ -20,6 +20,14 @@ constexpr double TRAIL = 0.07;
 int nearestCell(double position) { return int(std::floor(position / DefsGame::CELL_SIZE + 0.5)); }
 }  // namespace
 
+void FruitNinjaFruit::reset() {
+    isActive = false;
+    isBomb = false;
+    x = y = velocityX = velocityY = 0;
+    idX = idY = 0;
+    color = Color4V();
+}
+
 void FruitNinjaFruit::respown(double red, double green, double blue) {
     isActive = true;
     color = Color4V(red, green, blue);

@@ -16,6 +16,7 @@ public:
     bool checkCollision(int cellX, int cellY) const;
     void deactivate();
     void setAsBomb() { isBomb = true; }
+    void reset();  // as made, for the next round
 
     bool isActive = false;
     bool isBomb = false;

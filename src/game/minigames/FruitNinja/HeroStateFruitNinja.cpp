@@ -35,12 +35,20 @@ void HeroStateFruitNinja::activate() {
 
 void HeroStateFruitNinja::deactivate() {
     MiniGame::deactivate();
+    clearFruits();
+}
+
+void HeroStateFruitNinja::clearFruits() {
+    for (auto& fruit : arrFruits) {
+        fruit->reset();
+        spareFruits_.push_back(std::move(fruit));
+    }
     arrFruits.clear();
 }
 
 void HeroStateFruitNinja::setStartParams() {
     timerAddFruits = delayAddFruits;
-    arrFruits.clear();
+    clearFruits();
     ctx.bar->setProgressBarSize(0);
 }
 
@@ -69,7 +77,12 @@ void HeroStateFruitNinja::throwVolley() {
         ++thrown;
     }
     for (; thrown < n; ++thrown) {
-        arrFruits.push_back(std::make_unique<FruitNinjaFruit>(ctx));
+        if (spareFruits_.empty()) {
+            arrFruits.push_back(std::make_unique<FruitNinjaFruit>(ctx));
+        } else {
+            arrFruits.push_back(std::move(spareFruits_.back()));
+            spareFruits_.pop_back();
+        }
         throwFruit(*arrFruits.back());
     }
     timerAddFruits = 0;

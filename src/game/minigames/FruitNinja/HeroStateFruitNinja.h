@@ -29,6 +29,7 @@ public:
     static int volleySize(int level, int draw);
 
     std::vector<std::unique_ptr<FruitNinjaFruit>> arrFruits;
+    std::vector<std::unique_ptr<FruitNinjaFruit>> spareFruits_;  // a past round's, as good as new
     double timerAddFruits = delayAddFruits;
     const std::array<Color4V, 12>& arrColor;
 
@@ -37,6 +38,7 @@ private:
     void play() override;
     void throwVolley();
     void throwFruit(FruitNinjaFruit& fruit);
+    void clearFruits();
     bool moveFruits();   // true when the game ended
     bool touchFruits();  // true when the game ended
     bool anyActive() const;
