@@ -1,10 +1,13 @@
 #include "BenchGame.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "game/CEngine.h"
 #include "game/core/Hero.h"
 #include "game/run/HeroStateManager.h"
+#include "platform/AssetLibrary.h"
 #include "platform/EventLog.h"
 
 BenchGame::BenchGame() {
@@ -13,8 +16,12 @@ BenchGame::BenchGame() {
     host = std::make_unique<HeadlessHost>(ZUBO_ASSET_DIR, storeDir, 1);
     host->services().events->setEnabled(false);  // as the game runs without a trace
     session = std::make_unique<GameSession>(host->services());
-    // Steady play starts once the pictures prepared after start-up are ready.
-    while (!session->engine().warmedUp()) session->step();
+    // Steady play starts once the pictures prepared after start-up are ready. Each frame waits for the
+    // background first, so that every run starts on the same frame.
+    while (!session->engine().warmedUp()) {
+        while (host->services().assets->workingAhead()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        session->step();
+    }
 }
 
 BenchGame::~BenchGame() {

@@ -1,5 +1,7 @@
 #include "engine/AssetWarmUp.h"
 
+#include <algorithm>
+
 #include "engine/bmp/BmpAnimationManager.h"
 #include "engine/Defs.h"
 #include "engine/EngineContext.h"
@@ -7,21 +9,31 @@
 #include "platform/HostServices.h"
 
 AssetWarmUp::AssetWarmUp(EngineContext& ctx, const std::vector<std::string>& animations,
-                         const std::vector<std::string>& pictures) {
-    AssetLibrary* assets = ctx.host->assets;
+                         const std::vector<std::string>& pictures)
+    : assets_(ctx.host->assets) {
+    AssetLibrary* assets = assets_;
     BmpAnimationManager* sprites = ctx.sprites;
+    constexpr double frameScale = Defs::mobileScreenScaleFactor;  // as animations build their frames
     for (const std::string& name : animations) {
         for (int n = 1; n <= assets->frameCount(name); ++n)
-            pieces_.push_back([=] { assets->rasterize(assets->frame(name, n), true, Defs::mobileScreenScaleFactor); });
+            addPicture([=] { assets->rasterize(assets->frame(name, n), true, frameScale); });
         pieces_.push_back([=] { sprites->frames(*assets, name); });
     }
-    // As sprites ask for them: with transparency, at the logical density.
+    // As sprites ask for them: with transparency, at the density the screen is drawn at.
+    const double density = std::max(Defs::mobileScreenScaleFactor, assets->drawDensity());
     for (const std::string& name : pictures)
-        pieces_.push_back([=] { assets->rasterize(assets->picture(name), true, Defs::mobileScreenScaleFactor); });
+        addPicture([=] { assets->rasterize(assets->picture(name), true, density); });
+}
+
+void AssetWarmUp::addPicture(std::function<void()> piece) {
+    if (!assets_->ahead(piece)) pieces_.push_back(std::move(piece));
 }
 
 void AssetWarmUp::add(std::function<void()> piece) { pieces_.push_back(std::move(piece)); }
 
 void AssetWarmUp::step() {
-    if (!done()) pieces_[next_++]();
+    // Frames are built from rasterised pictures: those wait until the background has made them.
+    if (next_ < pieces_.size() && !assets_->workingAhead()) pieces_[next_++]();
 }
+
+bool AssetWarmUp::done() const { return next_ == pieces_.size() && !assets_->workingAhead(); }

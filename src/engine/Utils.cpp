@@ -1,5 +1,6 @@
 #include "engine/Utils.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Color4V.h"
@@ -18,11 +19,16 @@ void Utils::setColor4V(DisplayObject* object, const Color4V& color) {
 
 std::unique_ptr<Bitmap> Utils::rasterize(AssetLibrary& assets, const std::string& name, bool transparent) {
     const VectorPicture* picture = &assets.picture(name);  // the library keeps it as long as itself
-    auto bitmap = std::make_unique<Bitmap>(assets.rasterize(*picture, transparent, Defs::mobileScreenScaleFactor));
+    auto bitmap = std::make_unique<Bitmap>();
     bitmap->x = picture->x;
     bitmap->y = picture->y;
     // The bitmap keeps its logical size; a dense screen gets the same picture rendered for it.
     bitmap->setSharpener([&assets, picture, transparent](double density) { return assets.rasterize(*picture, transparent, density); });
+    const double scale = Defs::mobileScreenScaleFactor;  // as the library sizes a rasterisation
+    bitmap->setDeferred(scale, std::ceil(picture->width * scale) / scale, std::ceil(picture->height * scale) / scale);
+    // Rendered for the screen in the background, so that its first frame finds it ready.
+    const double density = std::max(scale, assets.drawDensity());
+    assets.ahead([&assets, picture, transparent, density] { assets.rasterize(*picture, transparent, density); });
     return bitmap;
 }
 

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/WorkerThread.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -49,6 +51,8 @@ std::string frameFile(int frame) {
 
 AssetLibrary::AssetLibrary(std::string root) : root_(std::move(root)) {}
 
+AssetLibrary::~AssetLibrary() { worker_.reset(); }
+
 std::vector<std::string> AssetLibrary::searchFolders() {
     if (const char* env = std::getenv("ZUBO_ASSETS"); env && *env) return {env};
     std::string base;
@@ -82,6 +86,7 @@ bool AssetLibrary::hasPicture(const std::string& name) const {
 }
 
 const VectorPicture& AssetLibrary::parsed(const std::string& name, const std::string& path) const {
+    std::lock_guard<std::mutex> lock(mutex_);
     if (auto it = pictures_.find(path); it != pictures_.end()) return it->second;
     return pictures_.emplace(path, parsePicture(name, path)).first->second;
 }
@@ -91,6 +96,7 @@ const VectorPicture& AssetLibrary::picture(const std::string& name) const {
 }
 
 int AssetLibrary::frameCount(const std::string& name) const {
+    std::lock_guard<std::mutex> lock(mutex_);
     if (auto it = frameCounts_.find(name); it != frameCounts_.end()) return it->second;
     int n = 0;
     while (fs::is_regular_file(root_ + "/gfx/" + name + "/" + frameFile(n + 1))) ++n;
@@ -102,11 +108,50 @@ const VectorPicture& AssetLibrary::frame(const std::string& name, int frame) con
 }
 
 std::shared_ptr<const Image> AssetLibrary::rasterize(const VectorPicture& picture, bool transparent, double scale) {
-    std::ostringstream key;
-    key << picture.name << '|' << (picture.hash ? picture.hash : std::hash<std::string>{}(picture.svg)) << '|'
-        << transparent << '|' << scale;
-    if (auto it = rasterized_.find(key.str()); it != rasterized_.end()) return it->second;
+    std::ostringstream text;
+    text << picture.name << '|' << (picture.hash ? picture.hash : std::hash<std::string>{}(picture.svg)) << '|'
+         << transparent << '|' << scale;
+    const std::string key = text.str();
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        drawn_.wait(lock, [&] { return !drawing_.count(key); });  // the other thread has it in hand
+        if (auto it = rasterized_.find(key); it != rasterized_.end()) return it->second;
+        drawing_.insert(key);
+    }
+    std::shared_ptr<const Image> image;
+    try {
+        image = draw(picture, transparent, scale);
+    } catch (...) {
+        finished(key, nullptr);
+        throw;
+    }
+    finished(key, image);
+    return image;
+}
 
+void AssetLibrary::finished(const std::string& key, std::shared_ptr<const Image> image) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (image) rasterized_[key] = std::move(image);
+        drawing_.erase(key);
+    }
+    drawn_.notify_all();
+}
+
+bool AssetLibrary::ahead(std::function<void()> job) {
+#ifdef __EMSCRIPTEN__
+    (void)job;
+    return false;
+#else
+    if (!worker_) worker_ = std::make_unique<WorkerThread>();
+    worker_->post(std::move(job));
+    return true;
+#endif
+}
+
+bool AssetLibrary::workingAhead() const { return worker_ && !worker_->idle(); }
+
+std::shared_ptr<const Image> AssetLibrary::draw(const VectorPicture& picture, bool transparent, double scale) const {
     const int w = int(std::ceil(picture.width * scale)), h = int(std::ceil(picture.height * scale));
     auto image = std::make_shared<Image>(w, h, scale);
     if (w > 0 && h > 0) {
@@ -135,7 +180,6 @@ std::shared_ptr<const Image> AssetLibrary::rasterize(const VectorPicture& pictur
     } else if (!transparent) {
         for (int i = 0; i < w * h; ++i) image->pixels()[i] = Image::pack(0, 0, 0, 255);
     }
-    rasterized_[key.str()] = image;
     return image;
 }
 

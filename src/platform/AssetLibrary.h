@@ -1,10 +1,16 @@
 #pragma once
+#include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/Image.h"
+
+class WorkerThread;
 
 // A vector picture: its source and its bounds (the viewBox) in its own coordinates; (0, 0) is its
 // registration point.
@@ -20,9 +26,11 @@ struct VectorPicture {
 //   gfx/NAME/001.svg, ...    a multi-frame picture
 //   sfx/NAME.wav             a sound
 //   NAME.ttf                 a font
+// Pictures may be read and rasterised from a second thread, the library's own (see ahead()).
 class AssetLibrary {
 public:
     explicit AssetLibrary(std::string root);
+    ~AssetLibrary();
 
     // The folder beside the running binary (in a build tree) or in ../share/zubo (installed), unless
     // ZUBO_ASSETS names another: the first of searchFolders() that exists.
@@ -39,8 +47,17 @@ public:
     const VectorPicture& frame(const std::string& name, int frame) const;  // frame counts from 1
 
     // Pixels of the picture's bounds (rounded up) at `scale` pixels per unit; transparent, or over opaque
-    // black. Results are shared: the same picture asked for twice is rasterised once.
+    // black. Results are shared: the same picture asked for twice is rasterised once, even when both
+    // threads ask at the same time.
     std::shared_ptr<const Image> rasterize(const VectorPicture& picture, bool transparent, double scale = 1.0);
+
+    // Runs `job` on the library's background thread, in the order asked; the job may use only the picture
+    // methods above. False, and nothing is run, where there is no second thread (in a browser).
+    bool ahead(std::function<void()> job);
+    bool workingAhead() const;  // a job asked ahead has not finished
+    // The pixels per logical unit that the host draws the screen at, for pictures rasterised ahead.
+    double drawDensity() const { return drawDensity_; }
+    void setDrawDensity(double density) { drawDensity_ = density; }
 
     std::string soundPath(const std::string& name) const;
     std::string fontPath(const std::string& name) const;
@@ -52,9 +69,16 @@ public:
 
 private:
     const VectorPicture& parsed(const std::string& name, const std::string& path) const;
+    std::shared_ptr<const Image> draw(const VectorPicture& picture, bool transparent, double scale) const;
+    void finished(const std::string& key, std::shared_ptr<const Image> image);
 
     std::string root_;
-    mutable std::map<std::string, VectorPicture> pictures_;  // by path
+    double drawDensity_ = 1.0;
+    mutable std::mutex mutex_;  // guards the maps and the set below
+    std::condition_variable drawn_;
+    mutable std::map<std::string, VectorPicture> pictures_;  // by path; nodes stay put as the map grows
     mutable std::map<std::string, int> frameCounts_;
     std::map<std::string, std::shared_ptr<const Image>> rasterized_;
+    std::set<std::string> drawing_;  // rasterisations under way, on either thread
+    std::unique_ptr<WorkerThread> worker_;  // made when first asked; stopped before the rest goes
 };

@@ -30,6 +30,9 @@ public:
         into.swap(ended_);
     }
 
+    // The length of a WAV file in seconds, read without an audio device; negative when it cannot be read.
+    static double wavSeconds(const std::string& path);
+
 protected:
     std::vector<ChannelId> ended_;
 };

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/DisplayObject.h"
 #include "platform/Image.h"
@@ -11,8 +12,11 @@ class Bitmap : public DisplayObject {
 public:
     explicit Bitmap(std::shared_ptr<const Image> image = nullptr) : image_(std::move(image)) {}
 
-    const std::shared_ptr<const Image>& image() const { return image_; }
-    void setImage(std::shared_ptr<const Image> image) { image_ = std::move(image); }
+    const std::shared_ptr<const Image>& image() const;
+    void setImage(std::shared_ptr<const Image> image) {
+        image_ = std::move(image);
+        deferred_.reset();
+    }
 
     bool smoothing = false;
 
@@ -21,13 +25,29 @@ public:
     using Sharpener = std::function<std::shared_ptr<const Image>(double density)>;
     void setSharpener(Sharpener sharpener) { sharpener_ = std::move(sharpener); }
 
-    double width() const { return image_ ? image_->logicalWidth() * scaleX : 0.0; }
-    double height() const { return image_ ? image_->logicalHeight() * scaleY : 0.0; }
+    // The picture is rendered by the sharpener when first needed, at `density`, and is `width` x `height`
+    // logical units: a bitmap never shown costs nothing, and one shown on a dense screen is rendered only
+    // at the screen's density.
+    void setDeferred(double density, double width, double height) { deferred_ = Deferred{density, width, height}; }
+
+    double width() const { return logicalWidth() * scaleX; }
+    double height() const { return logicalHeight() * scaleY; }
 
     DrawContent content(double density) override;
 
+    // The density a picture drawn at `scale` pixels per unit is rendered at: never below 1.
+    static double densityFor(double scale);
+
 private:
-    std::shared_ptr<const Image> image_;
+    struct Deferred {
+        double density, width, height;
+    };
+    double logicalWidth() const;
+    double logicalHeight() const;
+    double baseDensity() const;
+
+    mutable std::shared_ptr<const Image> image_;
+    mutable std::optional<Deferred> deferred_;
     Sharpener sharpener_;
     double sharpDensity_ = 1.0;
     std::shared_ptr<const Image> sharp_;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/Bitmap.h"
 #include "platform/SoftwareCanvas.h"
 
 HeadlessHost::HeadlessHost(const std::string& assetRoot, const std::string& storeFolder, uint64_t seed)
@@ -37,6 +38,7 @@ SoftwareCanvas& HeadlessHost::canvas() {
 void HeadlessHost::setScreenshotScale(int scale) {
     if (scale == scale_) return;
     scale_ = scale;
+    assets_.setDrawDensity(Bitmap::densityFor(scale));
     canvas_.reset();
 }
 

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/WorkerThread.h"
+
 std::mutex MixerAudio::finishedLock_;
 std::vector<int> MixerAudio::finished_;
 
@@ -17,7 +19,8 @@ constexpr int kChannels = 32;  // two music loops and plenty of effects at once
 MixerAudio::MixerAudio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(std::string("no audio: ") + SDL_GetError());
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The subsystem stays up for whoever shuts SDL down: quitting it here waits up to 100 ms for the
+        // driver's device watcher, and the game would open its window that much later.
         throw std::runtime_error(std::string("no audio device: ") + Mix_GetError());
     }
     Uint16 format = 0;
@@ -31,11 +34,13 @@ MixerAudio::MixerAudio() {
 }
 
 MixerAudio::~MixerAudio() {
+    converter_.reset();
     Mix_ChannelFinished(nullptr);
     Mix_HaltChannel(-1);
     for (Play& play : plays_)
         if (play.offsetChunk) Mix_FreeChunk(play.offsetChunk);
-    for (auto& [id, chunk] : chunks_) Mix_FreeChunk(chunk);
+    for (auto& [id, chunk] : chunks_)
+        if (chunk) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -46,23 +51,46 @@ void MixerAudio::channelFinished(int mixerChannel) {
 }
 
 Audio::SoundId MixerAudio::load(const std::string& path) {
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) return 0;
-    const SoundId id = SoundId(chunks_.size()) + 1;
-    chunks_[id] = chunk;
+    const SoundId id = SoundId(seconds_.size()) + 1;
+#ifdef __EMSCRIPTEN__
+    // The page's sounds are compressed, and there is no second thread to convert them on.
+    Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
+    if (!loaded) return 0;
+    seconds_[id] = frameBytes_ && frequency_ ? double(loaded->alen) / frameBytes_ / frequency_ : 0.0;
+    converted(id, loaded);
+#else
+    const double seconds = wavSeconds(path);
+    if (seconds < 0) return 0;
+    seconds_[id] = seconds;
+    if (!converter_) converter_ = std::make_unique<WorkerThread>();
+    converter_->post([this, id, path] { converted(id, Mix_LoadWAV(path.c_str())); });
+#endif
     return id;
 }
 
+void MixerAudio::converted(SoundId sound, Mix_Chunk* chunk) {
+    {
+        std::lock_guard<std::mutex> lock(chunksLock_);
+        chunks_[sound] = chunk;
+    }
+    chunkReady_.notify_all();
+}
+
+Mix_Chunk* MixerAudio::chunk(SoundId sound) {
+    if (!seconds_.count(sound)) return nullptr;
+    std::unique_lock<std::mutex> lock(chunksLock_);
+    chunkReady_.wait(lock, [&] { return chunks_.count(sound) > 0; });
+    return chunks_[sound];
+}
+
 double MixerAudio::duration(SoundId sound) const {
-    auto it = chunks_.find(sound);
-    if (it == chunks_.end() || frameBytes_ == 0 || frequency_ == 0) return 0.0;
-    return double(it->second->alen) / frameBytes_ / frequency_;
+    auto it = seconds_.find(sound);
+    return it == seconds_.end() ? 0.0 : it->second;
 }
 
 Audio::ChannelId MixerAudio::play(SoundId sound, double startMs, int repeats, double volume) {
-    auto it = chunks_.find(sound);
-    if (it == chunks_.end()) return 0;
-    Mix_Chunk* chunk = it->second;
+    Mix_Chunk* chunk = this->chunk(sound);
+    if (!chunk) return 0;
     Mix_Chunk* offsetChunk = nullptr;
     if (startMs > 0) {
         const Uint32 skip = Uint32(std::floor(startMs / 1000.0 * frequency_)) * Uint32(frameBytes_);

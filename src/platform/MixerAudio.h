@@ -1,4 +1,5 @@
 #pragma once
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -7,9 +8,12 @@
 #include "platform/Audio.h"
 
 struct Mix_Chunk;
+class WorkerThread;
 
 // Sound through SDL2_mixer: every play is a chunk on a mixer channel. A play from an offset gets a chunk that
 // views the samples from there; it is released once its channel has ended.
+// A sound's length is read from its file at once; its samples are converted for the device on a background
+// thread, in the order the sounds were loaded, and a play that comes first waits for its own sound.
 class MixerAudio : public Audio {
 public:
     // Opens the audio device; throws std::runtime_error when there is none.
@@ -33,13 +37,20 @@ private:
     static void channelFinished(int mixerChannel);
     Play* find(ChannelId id);
     void release(Play& play);
+    void converted(SoundId sound, Mix_Chunk* chunk);  // null when the file could not be read
+    Mix_Chunk* chunk(SoundId sound);                   // waits until the sound is converted
 
-    std::map<SoundId, Mix_Chunk*> chunks_;
+    std::map<SoundId, double> seconds_;
+    std::mutex chunksLock_;
+    std::condition_variable chunkReady_;
+    std::map<SoundId, Mix_Chunk*> chunks_;  // filled by the converter
     std::vector<Play> plays_;     // by mixer channel
     std::vector<int> finishing_;  // the audio thread's finish notices, taken over by pump()
     ChannelId nextChannel_ = 1;
     int frequency_ = 0;
     int frameBytes_ = 0;
+
+    std::unique_ptr<WorkerThread> converter_;  // stopped first, while the rest is there
 
     static std::mutex finishedLock_;
     static std::vector<int> finished_;  // mixer channels, filled on the audio thread

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "platform/Bitmap.h"
 #include "platform/FrameClock.h"
 #include "platform/HeadlessHost.h"
 #include "platform/Letterbox.h"
@@ -34,11 +35,11 @@ WindowHost::WindowHost(const std::string& assetRoot, const std::string& storeFol
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() + ")");
     SDL_SetWindowMinimumSize(window_, WindowSize::MIN_WIDTH, WindowSize::MIN_HEIGHT);
-    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    vsync_ = sdlRenderer_ != nullptr;
-    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!sdlRenderer_) throw std::runtime_error(std::string("cannot draw in the window (") + SDL_GetError() + ")");
-    renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+    int pixelWidth = size.width, pixelHeight = size.height;
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+    SDL_GetWindowSizeInPixels(window_, &pixelWidth, &pixelHeight);
+#endif
+    noteDrawSize(pixelWidth, pixelHeight);
 
     try {
         audio_ = std::make_unique<MixerAudio>();
@@ -66,12 +67,29 @@ WindowSize WindowHost::firstWindowSize() {
 #endif
 }
 
+// Made once the game is built: the game's pictures are rasterised in the background meanwhile, and
+// making a renderer is the slowest step of opening a window.
+void WindowHost::openRenderer() {
+    if (sdlRenderer_) return;
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    vsync_ = sdlRenderer_ != nullptr;
+    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdlRenderer_) throw std::runtime_error(std::string("cannot draw in the window (") + SDL_GetError() + ")");
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+}
+
+void WindowHost::noteDrawSize(int pixelWidth, int pixelHeight) {
+    assets_.setDrawDensity(Bitmap::densityFor(Letterbox::fit(pixelWidth, pixelHeight).scale));
+}
+
 WindowHost::~WindowHost() {
     canvas_.reset();
     renderer_.reset();
-    audio_.reset();
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
     if (window_) SDL_DestroyWindow(window_);
+    // Sound goes after the window, whose closing the player sees; shutting audio down can take a while.
+    audio_.reset();
+    if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -135,6 +153,7 @@ void WindowHost::handleEvents(WindowListener& listener, bool& quit) {
 }
 
 bool WindowHost::iterate(WindowListener& listener) {
+    openRenderer();
     if (!clock_) clock_ = std::make_unique<FrameClock>();
     bool quit = false;
     handleEvents(listener, quit);
@@ -145,6 +164,7 @@ bool WindowHost::iterate(WindowListener& listener) {
         const uint64_t start = SDL_GetPerformanceCounter();
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+        noteDrawSize(w, h);
         renderer_->render(stage_, w, h);
         SDL_RenderPresent(sdlRenderer_);
         listener.drawn(1e6 * double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency()));
@@ -153,6 +173,7 @@ bool WindowHost::iterate(WindowListener& listener) {
 }
 
 void WindowHost::run(WindowListener& listener) {
+    openRenderer();  // here, where a failure can still be reported
 #ifdef __EMSCRIPTEN__
     struct Loop {
         WindowHost* host;

@@ -37,7 +37,8 @@ public:
 // input, real sound (silent when there is no audio device), a 60 Hz clock, F11 for full screen.
 class WindowHost {
 public:
-    // Throws std::runtime_error when there is no display.
+    // Throws std::runtime_error when there is no display. The window is drawn in from the first run or
+    // iterate, which throw when it cannot be.
     WindowHost(const std::string& assetRoot, const std::string& storeFolder, uint64_t seed);
     ~WindowHost();
 
@@ -50,6 +51,8 @@ public:
 
 private:
     static WindowSize firstWindowSize();
+    void openRenderer();  // throws std::runtime_error when the window cannot be drawn in
+    void noteDrawSize(int pixelWidth, int pixelHeight);
     void handleEvents(WindowListener& listener, bool& quit);
     void toLogical(double wx, double wy, double& lx, double& ly) const;
 
