@@ -143,7 +143,7 @@ bool AssetLibrary::ahead(std::function<void()> job) {
     (void)job;
     return false;
 #else
-    if (!worker_) worker_ = std::make_unique<WorkerThread>();
+    if (!worker_) worker_ = std::make_unique<WorkerThread>("zubo pictures");
     worker_->post(std::move(job));
     return true;
 #endif
@@ -156,6 +156,7 @@ std::shared_ptr<const Image> AssetLibrary::draw(const VectorPicture& picture, bo
     auto image = std::make_shared<Image>(w, h, scale);
     if (w > 0 && h > 0) {
         SDL_RWops* rw = SDL_RWFromConstMem(picture.svg.data(), int(picture.svg.size()));
+        if (!rw) throw std::runtime_error("cannot rasterise picture \"" + picture.name + "\": " + SDL_GetError());
         SDL_Surface* drawn = IMG_LoadSizedSVG_RW(rw, w, h);
         SDL_RWclose(rw);
         if (!drawn) throw std::runtime_error("cannot rasterise picture \"" + picture.name + "\": " + IMG_GetError());

@@ -62,7 +62,7 @@ Audio::SoundId MixerAudio::load(const std::string& path) {
     const double seconds = wavSeconds(path);
     if (seconds < 0) return 0;
     seconds_[id] = seconds;
-    if (!converter_) converter_ = std::make_unique<WorkerThread>();
+    if (!converter_) converter_ = std::make_unique<WorkerThread>("zubo sounds");
     converter_->post([this, id, path] { converted(id, Mix_LoadWAV(path.c_str())); });
 #endif
     return id;

@@ -56,6 +56,7 @@ public:
     void setTextColor(uint32_t rgb);
     void setGlow(std::optional<GlowFilter> glow);
     void setOutline(std::optional<OutlineFilter> outline);
+    const std::optional<OutlineFilter>& outline() const { return outline_; }
 
     double textWidth();
     double textHeight();

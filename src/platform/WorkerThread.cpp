@@ -1,8 +1,15 @@
 #include "platform/WorkerThread.h"
 
-#include <exception>
+#include <SDL.h>
 
-WorkerThread::WorkerThread() : thread_([this] { run(); }) {}
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+WorkerThread::WorkerThread(const char* name) {
+    thread_ = SDL_CreateThread(&WorkerThread::run, name, this);
+    if (!thread_) throw std::runtime_error(std::string("cannot start a thread: ") + SDL_GetError());
+}
 
 WorkerThread::~WorkerThread() {
     {
@@ -11,7 +18,7 @@ WorkerThread::~WorkerThread() {
         jobs_.clear();
     }
     wake_.notify_one();
-    thread_.join();
+    SDL_WaitThread(thread_, nullptr);
 }
 
 void WorkerThread::post(std::function<void()> job) {
@@ -27,20 +34,21 @@ bool WorkerThread::idle() const {
     return jobs_.empty() && !busy_;
 }
 
-void WorkerThread::run() {
-    std::unique_lock<std::mutex> lock(mutex_);
+int WorkerThread::run(void* self) {
+    auto& worker = *static_cast<WorkerThread*>(self);
+    std::unique_lock<std::mutex> lock(worker.mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-        if (stopping_) return;
-        std::function<void()> job = std::move(jobs_.front());
-        jobs_.pop_front();
-        busy_ = true;
+        worker.wake_.wait(lock, [&] { return worker.stopping_ || !worker.jobs_.empty(); });
+        if (worker.stopping_) return 0;
+        std::function<void()> job = std::move(worker.jobs_.front());
+        worker.jobs_.pop_front();
+        worker.busy_ = true;
         lock.unlock();
         try {
             job();
         } catch (const std::exception&) {
         }
         lock.lock();
-        busy_ = false;
+        worker.busy_ = false;
     }
 }

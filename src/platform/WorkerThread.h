@@ -3,14 +3,16 @@
 #include <deque>
 #include <functional>
 #include <mutex>
-#include <thread>
+
+struct SDL_Thread;
 
 // One background thread running posted jobs in the order they came. A job that throws is dropped: whoever
 // needs its result asks again on their own thread and learns why. Jobs not yet started when the worker is
-// destroyed are dropped too; the one running is finished first.
+// destroyed are dropped too; the one running is finished first. An SDL thread, so that SDL's own per-thread
+// state (the error text of a failed call) is freed with it.
 class WorkerThread {
 public:
-    WorkerThread();
+    explicit WorkerThread(const char* name);  // throws std::runtime_error when no thread can be made
     ~WorkerThread();
     WorkerThread(const WorkerThread&) = delete;
     WorkerThread& operator=(const WorkerThread&) = delete;
@@ -19,11 +21,11 @@ public:
     bool idle() const;  // nothing waiting or running
 
 private:
-    void run();
+    static int run(void* self);
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> jobs_;
     bool busy_ = false, stopping_ = false;
-    std::thread thread_;  // last, so that it starts once the rest is made
+    SDL_Thread* thread_ = nullptr;  // started once the rest is made
 };

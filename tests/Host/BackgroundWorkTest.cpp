@@ -18,7 +18,7 @@ std::string assetRoot() { return std::getenv("ZUBO_ASSETS") ? std::getenv("ZUBO_
 TEST(WorkerThread, RunsJobsInOrderAndOutlivesAJobThatThrows) {
     std::vector<int> ran;
     {
-        WorkerThread worker;
+        WorkerThread worker("test");
         worker.post([&] { ran.push_back(1); });
         worker.post([] { throw std::runtime_error("bad picture"); });
         worker.post([&] { ran.push_back(2); });
@@ -43,7 +43,7 @@ TEST(AssetLibrary, APictureAskedAheadAndOnTheSpotIsRasterisedOnce) {
 
 TEST(AssetLibrary, AFailedRasterisationAheadIsReportedWhenAskedAgain) {
     AssetLibrary assets(assetRoot());
-    VectorPicture broken{"broken", "<svg viewBox=\"0 0 10 10\"", 0, 0, 10, 10, 0};
+    VectorPicture broken{"broken", "", 0, 0, 10, 10, 0};  // no source to draw from
     ASSERT_TRUE(assets.ahead([&] { assets.rasterize(broken, true, 1.0); }));
     while (assets.workingAhead()) std::this_thread::yield();
     EXPECT_THROW(assets.rasterize(broken, true, 1.0), std::runtime_error);
