@@ -1,10 +1,9 @@
 #include "engine/AssetWarmUp.h"
 
-#include <algorithm>
-
 #include "engine/bmp/BmpAnimationManager.h"
 #include "engine/Defs.h"
 #include "engine/EngineContext.h"
+#include "engine/Utils.h"
 #include "platform/AssetLibrary.h"
 #include "platform/HostServices.h"
 
@@ -20,7 +19,7 @@ AssetWarmUp::AssetWarmUp(EngineContext& ctx, const std::vector<std::string>& ani
         pieces_.push_back([=] { sprites->frames(*assets, name); });
     }
     // As sprites ask for them: with transparency, at the density the screen is drawn at.
-    const double density = std::max(Defs::mobileScreenScaleFactor, assets->drawDensity());
+    const double density = Utils::aheadDensity(*assets);
     for (const std::string& name : pictures)
         addPicture([=] { assets->rasterize(assets->picture(name), true, density); });
 }

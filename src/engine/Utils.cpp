@@ -27,9 +27,13 @@ std::unique_ptr<Bitmap> Utils::rasterize(AssetLibrary& assets, const std::string
     const double scale = Defs::mobileScreenScaleFactor;  // as the library sizes a rasterisation
     bitmap->setDeferred(scale, std::ceil(picture->width * scale) / scale, std::ceil(picture->height * scale) / scale);
     // Rendered for the screen in the background, so that its first frame finds it ready.
-    const double density = std::max(scale, assets.drawDensity());
+    const double density = aheadDensity(assets);
     assets.ahead([&assets, picture, transparent, density] { assets.rasterize(*picture, transparent, density); });
     return bitmap;
+}
+
+double Utils::aheadDensity(const AssetLibrary& assets) {
+    return std::max(Defs::mobileScreenScaleFactor, assets.drawDensity());
 }
 
 bool Utils::isMobile(const std::string& platform) {

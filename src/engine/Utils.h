@@ -17,6 +17,8 @@ public:
     // A bitmap of the named picture's bounds rounded up, placed at the bounds' top-left corner so that it covers
     // what the picture covered relative to its registration point.
     static std::unique_ptr<Bitmap> rasterize(AssetLibrary& assets, const std::string& name, bool transparent = true);
+    // The density pictures are rasterised at ahead of need: the screen's, and never below the pictures' own.
+    static double aheadDensity(const AssetLibrary& assets);
 
     static bool isMobile(const std::string& platform);  // the host's platform text
     static std::string getPriceString(int amount);
