@@ -76,6 +76,13 @@ void WindowHost::openRenderer() {
     if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdlRenderer_) throw std::runtime_error(std::string("cannot draw in the window (") + SDL_GetError() + ")");
     renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+    noteDrawSize();
+}
+
+void WindowHost::noteDrawSize() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+    noteDrawSize(w, h);
 }
 
 void WindowHost::noteDrawSize(int pixelWidth, int pixelHeight) {
@@ -144,6 +151,7 @@ void WindowHost::handleEvents(WindowListener& listener, bool& quit) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) listener.focus(false);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) listener.focus(true);
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) noteDrawSize();
                 break;
             case SDL_APP_WILLENTERBACKGROUND: listener.focus(false); break;
             case SDL_APP_DIDENTERFOREGROUND: listener.focus(true); break;
@@ -164,7 +172,6 @@ bool WindowHost::iterate(WindowListener& listener) {
         const uint64_t start = SDL_GetPerformanceCounter();
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
-        noteDrawSize(w, h);
         renderer_->render(stage_, w, h);
         SDL_RenderPresent(sdlRenderer_);
         listener.drawn(1e6 * double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency()));

@@ -52,6 +52,9 @@ public:
 private:
     static WindowSize firstWindowSize();
     void openRenderer();  // throws std::runtime_error when the window cannot be drawn in
+    // The density pictures are rasterised at ahead of need: from the drawing size, or the window's before
+    // there is a renderer.
+    void noteDrawSize();
     void noteDrawSize(int pixelWidth, int pixelHeight);
     void handleEvents(WindowListener& listener, bool& quit);
     void toLogical(double wx, double wy, double& lx, double& ly) const;
