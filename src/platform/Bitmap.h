@@ -47,7 +47,7 @@ private:
     double baseDensity() const;
 
     mutable std::shared_ptr<const Image> image_;
-    mutable std::optional<Deferred> deferred_;
+    std::optional<Deferred> deferred_;
     Sharpener sharpener_;
     double sharpDensity_ = 1.0;
     std::shared_ptr<const Image> sharp_;
