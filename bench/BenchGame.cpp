@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <thread>
 
-#include "game/CEngine.h"
-#include "game/core/Hero.h"
-#include "game/run/HeroStateManager.h"
+#include "game/Game.h"
+#include "game/core/Creature.h"
+#include "game/run/Sequencer.h"
 #include "platform/AssetLibrary.h"
 #include "platform/EventLog.h"
 
@@ -39,4 +39,4 @@ void BenchGame::step(int frames) {
     for (int i = 0; i < frames; ++i) session->step();
 }
 
-HeroStateManager& BenchGame::manager() { return *session->engine().context().hero->stateManager; }
+Sequencer& BenchGame::manager() { return *session->engine().context().creature->sequencer; }

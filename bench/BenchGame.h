@@ -6,7 +6,7 @@
 #include "app/GameSession.h"
 #include "platform/HeadlessHost.h"
 
-class HeroStateManager;
+class Sequencer;
 
 // The real game on the headless host with a throw-away store, for the benchmarks.
 struct BenchGame {
@@ -14,7 +14,7 @@ struct BenchGame {
     ~BenchGame();
     void tap(double x, double y);
     void step(int frames = 1);
-    HeroStateManager& manager();
+    Sequencer& manager();
 
     std::string storeDir;
     std::unique_ptr<HeadlessHost> host;

@@ -4,8 +4,8 @@
 #include "AllocationCount.h"
 #include "BenchGame.h"
 #include "game/core/DefsGame.h"
-#include "game/core/Hero.h"
-#include "game/run/HeroStateManager.h"
+#include "game/core/Creature.h"
+#include "game/run/Sequencer.h"
 
 namespace {
 
@@ -38,12 +38,12 @@ BENCHMARK(BM_FrameMenu);
 
 void BM_FrameResultScreen(benchmark::State& state) {
     BenchGame game;
-    game.manager().setActive(StateId::Done);
+    game.manager().activate(StateId::Done);
     int frames = 0;
     AllocationsPerFrame count(state);
     for (auto _ : state) {
         game.step();
-        if (++frames % 150 == 0) game.manager().setActive(StateId::Done);  // keep drawing the tick
+        if (++frames % 150 == 0) game.manager().activate(StateId::Done);  // keep drawing the tick
     }
 }
 BENCHMARK(BM_FrameResultScreen);
@@ -54,7 +54,7 @@ void BM_FrameShop(benchmark::State& state) {
         state.SkipWithError("no shop");
         return;
     }
-    game.manager().setActive(StateId::Coins);
+    game.manager().activate(StateId::Coins);
     game.step(40);
     int frames = 0;
     AllocationsPerFrame count(state);
@@ -69,14 +69,14 @@ BENCHMARK(BM_FrameShop);
 void BM_FrameMiniGame(benchmark::State& state) {
     const int index = int(state.range(0));
     BenchGame game;
-    HeroState* mini = game.manager().state(index);
+    GameState* mini = game.manager().state(index);
     if (!mini) {
         state.SkipWithError("not in the pool");
         return;
     }
     state.SetLabel(mini->className);
     auto start = [&] {
-        game.manager().setActiveByID(index);
+        game.manager().activateAt(index);
         game.step(31);
         game.tap(180, 320);
         game.step();
@@ -88,7 +88,7 @@ void BM_FrameMiniGame(benchmark::State& state) {
         ++frames;
         if (frames % 7 == 0) game.tap(20 + 40 * (frames / 7 % 9), 500 + 40 * (frames / 7 % 3));
         game.step();
-        if (game.manager().activeState() != mini || mini->state == DefsGame::GAME_COMPLITE) {
+        if (game.manager().activeState() != mini || mini->state == DefsGame::GAME_CLOSING) {
             state.PauseTiming();
             count.exclude(start);
             state.ResumeTiming();

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "BenchGame.h"
-#include "game/run/HeroState.h"
-#include "game/run/HeroStateManager.h"
+#include "game/run/GameState.h"
+#include "game/run/Sequencer.h"
 
 namespace {
 

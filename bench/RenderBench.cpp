@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "BenchGame.h"
-#include "game/run/HeroStateManager.h"
+#include "game/run/Sequencer.h"
 #include "game/run/StateId.h"
 #include "platform/HostServices.h"
 #include "platform/Renderer.h"
@@ -24,7 +24,7 @@ void show(BenchGame& game, int scene) {
         game.step(120);
         return;
     }
-    game.manager().setActiveByID(indexOf(StateId::FruitNinja));
+    game.manager().activateAt(indexOf(StateId::FruitNinja));
     game.step(31);
     game.tap(180, 320);
     game.step(150);

@@ -6,10 +6,10 @@
 #include "engine/gui/Label.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
-#include "game/core/Hero.h"
-#include "game/core/RoomField.h"
-#include "game/run/HeroStateManager.h"
-#include "game/screens/HeroStateMenu.h"
+#include "game/core/Creature.h"
+#include "game/core/GridCell.h"
+#include "game/run/Sequencer.h"
+#include "game/screens/MenuScreen.h"
 #include "GameHarness.h"
 #include "platform/SoftwareCanvas.h"
 
@@ -21,22 +21,22 @@ struct Menu : GameHarness {
         o.mobile = true;
         return o;
     }
-    HeroStateMenu* menu() { return active<HeroStateMenu>(); }
+    MenuScreen* menu() { return active<MenuScreen>(); }
 };
 }  // namespace
 
 TEST(Menu, FirstFrameShowsTheMenuWithTheGrid) {
     Menu game;
     EXPECT_EQ(game.activeName(), "HeroStateMenu");
-    EXPECT_TRUE(game.hero().visible);
-    EXPECT_EQ(game.hero().currentX, 1);
-    EXPECT_EQ(game.hero().currentY, 12);
+    EXPECT_TRUE(game.creature().visible);
+    EXPECT_EQ(game.creature().currentX, 1);
+    EXPECT_EQ(game.creature().currentY, 12);
     EXPECT_TRUE(game.cell(0, 0).visible);
     EXPECT_TRUE(game.cell(8, 15).visible);
 }
 
 TEST(Menu, TapAreas) {
-    using Choice = HeroStateMenu::Choice;
+    using Choice = MenuScreen::Choice;
     struct Case {
         int x, y;
         std::optional<Choice> next;  // none: nothing happens
@@ -49,8 +49,8 @@ TEST(Menu, TapAreas) {
         Menu game;
         game.step(40);
         game.tapCell(c.x, c.y);
-        HeroStateMenu* menu = game.menu();
-        EXPECT_EQ(menu->state == DefsGame::GAME_COMPLITE, c.next.has_value()) << c.x << "," << c.y;
+        MenuScreen* menu = game.menu();
+        EXPECT_EQ(menu->state == DefsGame::GAME_CLOSING, c.next.has_value()) << c.x << "," << c.y;
         if (c.next) {
             EXPECT_EQ(menu->choice, *c.next) << c.x << "," << c.y;
         }
@@ -62,11 +62,11 @@ TEST(Menu, TheArrowStartsTheRunEvenWhenPushedIn) {
     game.step(40);
     game.stepUntil([&] { return game.menu()->btnPlaySpace == 0; }, 200);
     game.tapCell(3, 8);
-    EXPECT_EQ(game.menu()->state, DefsGame::GAME_COMPLITE);
-    const int planned = game.manager().arrForThisGame[0];
+    EXPECT_EQ(game.menu()->state, DefsGame::GAME_CLOSING);
+    const int planned = game.manager().plannedGames[0];
     game.stepUntil([&] { return game.activeName() != "HeroStateMenu"; }, 100);
-    EXPECT_EQ(game.manager().activeID, planned);
-    EXPECT_EQ(game.ctx().LevelCounter, 1);
+    EXPECT_EQ(game.manager().activeIndex, planned);
+    EXPECT_EQ(game.ctx().activations, 1);
 }
 
 TEST(Menu, ATapInTheFirstHalfSecondDoesNothing) {

@@ -6,13 +6,13 @@
 #include <cstdio>
 
 #include "engine/Data.h"
-#include "engine/gui/GUIInterface.h"
+#include "engine/gui/Gui.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
-#include "game/core/Hero.h"
-#include "game/core/LocalProgressBar.h"
-#include "game/core/Room.h"
-#include "game/run/HeroStateManager.h"
+#include "game/core/Creature.h"
+#include "game/core/TimeBar.h"
+#include "game/core/Grid.h"
+#include "game/run/Sequencer.h"
 
 std::string FrameTrace::quote(const std::string& text) {
     std::string out = "\"";
@@ -43,11 +43,11 @@ std::string FrameTrace::number(double value) {
     return s;
 }
 
-std::string FrameTrace::cellRow(const Room& room, int row) {
+std::string FrameTrace::cellRow(const Grid& grid, int row) {
     std::string out;
     char buf[8];
-    for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x) {
-        const Color4V* c = room.getColor(x, row);
+    for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x) {
+        const Color* c = grid.getColor(x, row);
         auto byte = [](double v) { return int(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
         std::snprintf(buf, sizeof buf, "%02x%02x%02x", byte(c->red), byte(c->green), byte(c->blue));
         if (x) out += ',';
@@ -58,28 +58,28 @@ std::string FrameTrace::cellRow(const Room& room, int row) {
 
 std::string FrameTrace::line(const GameContext& ctx, int frame, const std::vector<std::string>& events) {
     std::string out = "{\"frame\":" + std::to_string(frame);
-    Hero* hero = ctx.hero;
-    HeroState* state = hero ? hero->stateManager->activeState() : nullptr;
+    Creature* creature = ctx.creature;
+    GameState* state = creature ? creature->sequencer->activeState() : nullptr;
     out += ",\"state\":" + (state ? quote(state->className) : std::string("null"));
     out += ",\"stateValue\":" + (state ? std::to_string(state->stateValue()) : std::string("null"));
-    out += ",\"isPlay\":" + std::string(state ? (state->isPlay ? "true" : "false") : "null");
+    out += ",\"isPlay\":" + std::string(state ? (state->isPlaying ? "true" : "false") : "null");
     out += ",\"level\":" + std::to_string(ctx.gameProgressLevel);
     out += ",\"progressPoints\":" + std::to_string(ctx.gameProgressPoints);
     out += ",\"coins\":" + std::to_string(ctx.gamePoints);
-    out += ",\"levelCounter\":" + std::to_string(ctx.LevelCounter);
-    if (hero) {
-        out += ",\"hero\":{\"x\":" + std::to_string(hero->currentX) + ",\"y\":" + std::to_string(hero->currentY) +
-               ",\"visible\":" + (hero->visible ? "true" : "false") + ",\"faceSet\":" + std::to_string(ctx.sprZuboFaceID) +
-               ",\"emotion\":" + std::to_string(hero->emotion()) + "}";
+    out += ",\"levelCounter\":" + std::to_string(ctx.activations);
+    if (creature) {
+        out += ",\"hero\":{\"x\":" + std::to_string(creature->currentX) + ",\"y\":" + std::to_string(creature->currentY) +
+               ",\"visible\":" + (creature->visible ? "true" : "false") + ",\"faceSet\":" + std::to_string(ctx.sprZuboFaceID) +
+               ",\"emotion\":" + std::to_string(creature->emotion()) + "}";
     } else {
         out += ",\"hero\":null";
     }
-    out += ",\"bar\":" + (ctx.bar ? number(ctx.bar->value) : std::string("null"));
-    if (ctx.room) {
+    out += ",\"bar\":" + (ctx.timeBar ? number(ctx.timeBar->value) : std::string("null"));
+    if (ctx.grid) {
         out += ",\"cells\":[";
-        for (int y = 0; y < DefsGame::ROOM_COUNT_Y; ++y) {
+        for (int y = 0; y < DefsGame::GRID_ROWS; ++y) {
             if (y) out += ',';
-            out += quote(cellRow(*ctx.room, y));
+            out += quote(cellRow(*ctx.grid, y));
         }
         out += "]";
     } else {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-class Room;
+class Grid;
 struct GameContext;
 
 // One JSON object describing the game after a frame: the active state, the run's values, the creature,
@@ -10,7 +10,7 @@ struct GameContext;
 class FrameTrace {
 public:
     static std::string line(const GameContext& ctx, int frame, const std::vector<std::string>& events);
-    static std::string cellRow(const Room& room, int row);  // "rrggbb,..." for the nine cells of a row
+    static std::string cellRow(const Grid& grid, int row);  // "rrggbb,..." for the nine cells of a row
     static std::string quote(const std::string& text);
     static std::string number(double value);
 };

@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "app/FrameTrace.h"
-#include "game/CEngine.h"
+#include "game/Game.h"
 #include "platform/EventLog.h"
 #include "platform/HostServices.h"
 #include "platform/KeyValueStore.h"
 
 GameSession::GameSession(HostServices& host) : host_(host) {
     host_.events->clear();
-    engine_ = std::make_unique<CEngine>(host_);  // what start-up does is told with the first frame
+    engine_ = std::make_unique<Game>(host_);  // what start-up does is told with the first frame
 }
 
 GameSession::~GameSession() { flushFrameTime(); }
@@ -23,7 +23,7 @@ void GameSession::setScript(std::vector<InputEvent> events) {
 
 void GameSession::queue(InputEvent::Kind kind, double x, double y) { live_.push_back({frame_ + 1, kind, x, y}); }
 
-void GameSession::queueKey(CInputKeys::Key key) {
+void GameSession::queueKey(Keys::Key key) {
     InputEvent event{frame_ + 1, InputEvent::Kind::Key};
     event.key = key;
     live_.push_back(event);

@@ -6,7 +6,7 @@
 
 #include "app/InputScript.h"
 
-class CEngine;
+class Game;
 struct HostServices;
 
 // Runs the game frame by frame on a host: feeds scripted or live events in just before the frame they
@@ -25,13 +25,13 @@ public:
 
     // A live event, delivered before the next frame.
     void queue(InputEvent::Kind kind, double x = 0, double y = 0);
-    void queueKey(CInputKeys::Key key);
+    void queueKey(Keys::Key key);
     void step();
     void drawn(double microseconds);  // the last frame was drawn and shown in that time
     void flushFrameTime();            // the last frame's time, if not written yet
 
     int frame() const { return frame_; }  // frames run so far
-    CEngine& engine() { return *engine_; }
+    Game& engine() { return *engine_; }
     const std::vector<std::string>& lastEvents() const { return lastEvents_; }
     std::string lastTraceLine() const;
 
@@ -39,7 +39,7 @@ private:
     void deliver(const InputEvent& event);
 
     HostServices& host_;
-    std::unique_ptr<CEngine> engine_;
+    std::unique_ptr<Game> engine_;
     std::vector<InputEvent> script_;
     size_t nextScripted_ = 0;
     std::vector<InputEvent> live_;

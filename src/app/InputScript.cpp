@@ -30,14 +30,14 @@ std::optional<InputEvent::Kind> kindOf(const std::string& word) {
     return std::nullopt;
 }
 
-std::optional<CInputKeys::Key> keyNamed(const std::string& name) {
-    if (name == "escape") return CInputKeys::Key::Escape;
+std::optional<Keys::Key> keyNamed(const std::string& name) {
+    if (name == "escape") return Keys::Key::Escape;
     return std::nullopt;
 }
 
-std::string nameOf(CInputKeys::Key key) {
+std::string nameOf(Keys::Key key) {
     switch (key) {
-        case CInputKeys::Key::Escape: return "escape";
+        case Keys::Key::Escape: return "escape";
     }
     return "escape";
 }

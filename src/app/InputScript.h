@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/CInputKeys.h"
+#include "engine/Keys.h"
 
 // One recorded event: delivered just before game frame `frame` runs (frames count from 1).
 struct InputEvent {
@@ -14,7 +14,7 @@ struct InputEvent {
     Kind kind = Kind::Down;
     double x = 0;
     double y = 0;
-    CInputKeys::Key key = CInputKeys::Key::Escape;  // for Kind::Key
+    Keys::Key key = Keys::Key::Escape;  // for Kind::Key
 };
 
 // The text form of recorded events, one per line: "FRAME down X Y", "FRAME up X Y", "FRAME move X Y",

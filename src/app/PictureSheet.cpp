@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/CEngine.h"
+#include "game/Game.h"
 #include "platform/AssetLibrary.h"
 #include "platform/Bitmap.h"
 #include "platform/DisplayObject.h"
@@ -18,7 +18,7 @@ constexpr double kTints[][3] = {{1, 1, 1}, {0, 0.6, 1}, {1, 1, 0}, {1, 0.16, 0.7
 
 bool PictureSheet::write(AssetLibrary& assets, const std::string& path, std::string& error, int scale) {
     std::vector<VectorPicture> pictures;
-    for (const std::string& name : CEngine::assetSymbols()) {
+    for (const std::string& name : Game::assetSymbols()) {
         if (name.rfind("gfx_", 0) != 0) continue;
         if (const int frames = assets.frameCount(name); frames > 0)
             for (int f = 1; f <= frames; ++f) pictures.push_back(assets.frame(name, f));

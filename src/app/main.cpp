@@ -15,7 +15,7 @@
 #include "app/InputScript.h"
 #include "app/PictureSheet.h"
 #include "engine/Defs.h"
-#include "game/CEngine.h"
+#include "game/Game.h"
 #include "platform/AssetLibrary.h"
 #include "platform/Browser.h"
 #include "platform/EventLog.h"
@@ -71,7 +71,7 @@ public:
         const auto k = kind == Pointer::Down ? InputEvent::Kind::Down : kind == Pointer::Up ? InputEvent::Kind::Up : InputEvent::Kind::Move;
         session_.queue(k, x, y);
     }
-    void key(Key) override { session_.queueKey(CInputKeys::Key::Escape); }  // Escape is the one key there is
+    void key(Key) override { session_.queueKey(Keys::Key::Escape); }  // Escape is the one key there is
     void focus(bool gained) override { session_.queue(gained ? InputEvent::Kind::Activate : InputEvent::Kind::Deactivate); }
     void frame() override {
         session_.step();
@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
 
     const std::string assetRoot = AssetLibrary::defaultRoot();
     AssetLibrary assets(assetRoot);
-    if (const std::string missing = assets.firstMissing(CEngine::assetSymbols()); !missing.empty())
+    if (const std::string missing = assets.firstMissing(Game::assetSymbols()); !missing.empty())
         return fail(missing + "; " + AssetLibrary::searchReport());
     if (cl.sheet) {
         if (!writable(*cl.sheet)) return fail("cannot write \"" + *cl.sheet + "\"");

@@ -1,7 +1,7 @@
 #include "engine/Actor.h"
 
-#include "engine/bmp/Bmp.h"
-#include "engine/bmp/BmpAnimationManager.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteList.h"
 #include "engine/EngineContext.h"
 
 Actor::Actor(EngineContext& engine) : engine_(engine) {}

@@ -2,7 +2,7 @@
 #include <memory>
 #include <utility>
 
-class Bmp;
+class Sprite;
 class DisplayObject;
 struct EngineContext;
 
@@ -21,7 +21,7 @@ public:
     std::pair<double, double> getPosition() const;
 
     int id = -1;
-    Bmp* spr = nullptr;  // the sprite shown; owned by the subclass
+    Sprite* spr = nullptr;  // the sprite shown; owned by the subclass
     DisplayObject* parentFrame = nullptr;
     bool visible = false;
 

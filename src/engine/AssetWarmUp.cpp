@@ -1,6 +1,6 @@
 #include "engine/AssetWarmUp.h"
 
-#include "engine/bmp/BmpAnimationManager.h"
+#include "engine/sprites/SpriteList.h"
 #include "engine/Defs.h"
 #include "engine/EngineContext.h"
 #include "engine/Utils.h"
@@ -11,7 +11,7 @@ AssetWarmUp::AssetWarmUp(EngineContext& ctx, const std::vector<std::string>& ani
                          const std::vector<std::string>& pictures)
     : assets_(ctx.host->assets) {
     AssetLibrary* assets = assets_;
-    BmpAnimationManager* sprites = ctx.sprites;
+    SpriteList* sprites = ctx.sprites;
     constexpr double frameScale = Defs::mobileScreenScaleFactor;  // as animations build their frames
     for (const std::string& name : animations) {
         for (int n = 1; n <= assets->frameCount(name); ++n)

@@ -3,12 +3,12 @@
 class ActorManager;
 class Ads;
 class AnalyticsClient;
-class BmpAnimationManager;
-class CInputKeys;
-class CInputMouse;
+class SpriteList;
+class Keys;
+class Pointer;
 class Config;
 class DisplayObject;
-class GUIInterface;
+class Gui;
 class SoundEngine;
 struct HostServices;
 
@@ -18,13 +18,13 @@ struct HostServices;
 struct EngineContext {
     HostServices* host = nullptr;
     ActorManager* actors = nullptr;
-    BmpAnimationManager* sprites = nullptr;  // what is drawn, and the animations' clock
-    GUIInterface* gui = nullptr;
+    SpriteList* sprites = nullptr;  // what is drawn, and the animations' clock
+    Gui* gui = nullptr;
     SoundEngine* sound = nullptr;
     Config* config = nullptr;
     Ads* ads = nullptr;
-    CInputMouse* pointer = nullptr;
-    CInputKeys* keys = nullptr;
+    Pointer* pointer = nullptr;
+    Keys* keys = nullptr;
     AnalyticsClient* analytics = nullptr;  // only on a phone or tablet that has one
     // The display layers, back to front.
     DisplayObject* background = nullptr;

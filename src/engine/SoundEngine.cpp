@@ -86,16 +86,16 @@ void SoundEngine::stopMusic(std::shared_ptr<SoundChannel>& channel, double& volu
 void SoundEngine::playMusicGame(bool on, bool fade) {
     if (!musicGame_) return;
     if (on)
-        startMusic(musicGame_, chanelMusicGame_, chanelMusicGameVolume_, chanelMusicGameFadeSpeed_, isFadeGameMusic_, fade);
+        startMusic(musicGame_, gameChannel_, gameVolume_, gameFadeSpeed_, isFadeGameMusic_, fade);
     else
-        stopMusic(chanelMusicGame_, chanelMusicGameVolume_, chanelMusicGameFadeSpeed_, isFadeGameMusic_, fade);
+        stopMusic(gameChannel_, gameVolume_, gameFadeSpeed_, isFadeGameMusic_, fade);
 }
 
 void SoundEngine::playMusicMenu(bool on, bool fade) {
     if (on)
-        startMusic(musicMenu_, chanelMusicMenu_, chanelMusicMenuVolume_, chanelMusicMenuFadeSpeed_, isFadeMenuMusic_, fade);
+        startMusic(musicMenu_, menuChannel_, menuVolume_, menuFadeSpeed_, isFadeMenuMusic_, fade);
     else
-        stopMusic(chanelMusicMenu_, chanelMusicMenuVolume_, chanelMusicMenuFadeSpeed_, isFadeMenuMusic_, fade);
+        stopMusic(menuChannel_, menuVolume_, menuFadeSpeed_, isFadeMenuMusic_, fade);
 }
 
 void SoundEngine::playMusic(bool on, bool fade) {
@@ -125,23 +125,23 @@ void SoundEngine::fadeStep(std::shared_ptr<SoundChannel>& channel, double& volum
 }
 
 void SoundEngine::fadeMusic() {
-    fadeStep(chanelMusicGame_, chanelMusicGameVolume_, chanelMusicGameFadeSpeed_, isFadeGameMusic_, false);
-    fadeStep(chanelMusicMenu_, chanelMusicMenuVolume_, chanelMusicMenuFadeSpeed_, isFadeMenuMusic_, true);
+    fadeStep(gameChannel_, gameVolume_, gameFadeSpeed_, isFadeGameMusic_, false);
+    fadeStep(menuChannel_, menuVolume_, menuFadeSpeed_, isFadeMenuMusic_, true);
 }
 
-void SoundEngine::musicVolumeReverse() {
+void SoundEngine::toggleMusic() {
     if (musicVolume == 0) {
         musicVolume = 1;
         playMusicMenu(true, true);
     } else {
         musicVolume = 0;
         playMusicGame(false, false);
-        stopMusic(chanelMusicMenu_, chanelMusicMenuVolume_, chanelMusicMenuFadeSpeed_, isFadeMenuMusic_, false);
+        stopMusic(menuChannel_, menuVolume_, menuFadeSpeed_, isFadeMenuMusic_, false);
     }
     config_.setConfig("musicVolume", musicVolume);
 }
 
-void SoundEngine::soundsVolumeReverse() {
+void SoundEngine::toggleSounds() {
     if (soundsVolume == 0) {
         soundsVolume = 1;
     } else {
@@ -165,8 +165,8 @@ void SoundEngine::clear() {
 }
 
 void SoundEngine::stopAll() {
-    stopMusic(chanelMusicMenu_, chanelMusicMenuVolume_, chanelMusicMenuFadeSpeed_, isFadeMenuMusic_, false);
-    stopMusic(chanelMusicGame_, chanelMusicGameVolume_, chanelMusicGameFadeSpeed_, isFadeGameMusic_, false);
+    stopMusic(menuChannel_, menuVolume_, menuFadeSpeed_, isFadeMenuMusic_, false);
+    stopMusic(gameChannel_, gameVolume_, gameFadeSpeed_, isFadeGameMusic_, false);
     clear();
 }
 

@@ -24,8 +24,8 @@ public:
     void playMusicMenu(bool on = true, bool fade = false);
     void playMusic(bool on, bool fade);
     void fadeMusic();
-    void musicVolumeReverse();
-    void soundsVolumeReverse();
+    void toggleMusic();
+    void toggleSounds();
     std::shared_ptr<SoundChannel> playSound(Sound* sound, double startMs = 0, double volume = 1, int repeats = 0);
     void clear();
 
@@ -36,10 +36,10 @@ public:
 
     // For tests and the trace.
     const std::string& musicGameName() const { return musicGameName_; }
-    SoundChannel* menuChannel() const { return chanelMusicMenu_.get(); }
-    SoundChannel* gameChannel() const { return chanelMusicGame_.get(); }
-    double menuFadeVolume() const { return chanelMusicMenuVolume_; }
-    double gameFadeVolume() const { return chanelMusicGameVolume_; }
+    SoundChannel* menuChannel() const { return menuChannel_.get(); }
+    SoundChannel* gameChannel() const { return gameChannel_.get(); }
+    double menuFadeVolume() const { return menuVolume_; }
+    double gameFadeVolume() const { return gameVolume_; }
     bool isMenuFading() const { return isFadeMenuMusic_; }
     bool isGameFading() const { return isFadeGameMusic_; }
     size_t effectCount() const { return sounds_.size(); }
@@ -64,12 +64,12 @@ private:
     Sound* musicMenu_ = nullptr;
     Sound* musicGame_ = nullptr;
     std::string musicGameName_;
-    std::shared_ptr<SoundChannel> chanelMusicMenu_;
-    std::shared_ptr<SoundChannel> chanelMusicGame_;
-    double chanelMusicMenuVolume_ = 0;
-    double chanelMusicGameVolume_ = 0;
-    double chanelMusicMenuFadeSpeed_ = 0;
-    double chanelMusicGameFadeSpeed_ = 0;
+    std::shared_ptr<SoundChannel> menuChannel_;
+    std::shared_ptr<SoundChannel> gameChannel_;
+    double menuVolume_ = 0;
+    double gameVolume_ = 0;
+    double menuFadeSpeed_ = 0;
+    double gameFadeSpeed_ = 0;
     bool isFadeMenuMusic_ = false;
     bool isFadeGameMusic_ = false;
     bool oneSound_ = true;

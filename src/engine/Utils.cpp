@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Color4V.h"
+#include "engine/Color.h"
 #include "engine/Defs.h"
 #include "platform/AssetLibrary.h"
 #include "platform/Bitmap.h"
@@ -13,7 +13,7 @@ void Utils::setColor(DisplayObject* object, double red, double green, double blu
     object->colorTransform = ColorTransform{red, green, blue, alpha};
 }
 
-void Utils::setColor4V(DisplayObject* object, const Color4V& color) {
+void Utils::setColor(DisplayObject* object, const Color& color) {
     setColor(object, color.red, color.green, color.blue, color.alpha);
 }
 

@@ -4,7 +4,7 @@
 
 class AssetLibrary;
 class Bitmap;
-class Color4V;
+class Color;
 class DisplayObject;
 
 // The engine's toolbox: tinting, rasterising, the platform test and coin texts.
@@ -12,7 +12,7 @@ class Utils {
 public:
     // Replaces the object's colour transform by plain multipliers; nothing for an absent object.
     static void setColor(DisplayObject* object, double red, double green, double blue, double alpha = 1);
-    static void setColor4V(DisplayObject* object, const Color4V& color);
+    static void setColor(DisplayObject* object, const Color& color);
 
     // A bitmap of the named picture's bounds rounded up, placed at the bounds' top-left corner so that it covers
     // what the picture covered relative to its registration point.

@@ -1,14 +1,14 @@
 #include "game/Main.h"
 
 #include "engine/ActorManager.h"
-#include "engine/bmp/BmpAnimationManager.h"
+#include "engine/sprites/SpriteList.h"
 #include "engine/Defs.h"
-#include "engine/gui/GUIInterface.h"
+#include "engine/gui/Gui.h"
 #include "engine/SoundEngine.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
-#include "game/core/Hero.h"
-#include "game/core/ScreenGame.h"
+#include "game/core/Creature.h"
+#include "game/core/Overlay.h"
 #include "platform/AssetLibrary.h"
 #include "platform/Font.h"
 #include "platform/HostServices.h"
@@ -19,9 +19,9 @@ Main::Main(GameContext& ctx) : ctx_(ctx) {
     ctx_.actors = actors_.get();
     soundEngine_ = std::make_unique<SoundEngine>(*ctx_.host, *ctx_.config);
     ctx_.sound = soundEngine_.get();
-    bmpAniManager_ = std::make_unique<BmpAnimationManager>();
-    ctx_.sprites = bmpAniManager_.get();
-    gui_ = std::make_unique<GUIInterface>(*bmpAniManager_, ctx_.objects);
+    sprites_ = std::make_unique<SpriteList>();
+    ctx_.sprites = sprites_.get();
+    gui_ = std::make_unique<Gui>(*sprites_, ctx_.objects);
     ctx_.gui = gui_.get();
 }
 
@@ -29,11 +29,11 @@ Main::~Main() {
     // The game's objects refer to the GUI and the sprite list, so they go first: the creature (with the
     // states) before the grid it is painted on.
     actors_.reset();
-    screenGame_.reset();
+    overlay_.reset();
     gui_.reset();
-    bmpAniManager_.reset();
+    sprites_.reset();
     soundEngine_.reset();
-    ctx_.screen = nullptr;
+    ctx_.overlay = nullptr;
     ctx_.gui = nullptr;
     ctx_.sprites = nullptr;
     ctx_.sound = nullptr;
@@ -49,21 +49,21 @@ void Main::init() {
     formatSize2 = TextFormat{fntGame_.get(), 46, TextAlign::Left};
     ctx_.gui->setButtonFormat(&formatSize1);
 
-    screenGame_ = std::make_unique<ScreenGame>(ctx_);
-    ctx_.screen = screenGame_.get();
-    screenGame_->init();
+    overlay_ = std::make_unique<Overlay>(ctx_);
+    ctx_.overlay = overlay_.get();
+    overlay_->init();
     showScreenGame();
 }
 
 void Main::showScreenGame() {
     ctx_.gui->show(Defs::GS_MENU);
-    ctx_.screen->show(true);
-    ctx_.hero->play();
+    ctx_.overlay->show(true);
+    ctx_.creature->play();
 }
 
 void Main::update() {
     ctx_.sound->fadeMusic();
     ctx_.sprites->update();
-    if (ctx_.gui->shownGroups() & Defs::GS_MENU) ctx_.screen->update();
+    if (ctx_.gui->shownGroups() & Defs::GS_MENU) ctx_.overlay->update();
     ctx_.gui->update();
 }

@@ -4,11 +4,11 @@
 #include "platform/TextField.h"
 
 class ActorManager;
-class BmpAnimationManager;
+class SpriteList;
 struct GameContext;
 class Font;
-class GUIInterface;
-class ScreenGame;
+class Gui;
+class Overlay;
 class SoundEngine;
 
 // The application object: it owns the sound engine, the GUI manager, the sprite list, the font and its
@@ -32,8 +32,8 @@ private:
     GameContext& ctx_;
     std::unique_ptr<ActorManager> actors_;
     std::unique_ptr<SoundEngine> soundEngine_;
-    std::unique_ptr<GUIInterface> gui_;
-    std::unique_ptr<BmpAnimationManager> bmpAniManager_;
+    std::unique_ptr<Gui> gui_;
+    std::unique_ptr<SpriteList> sprites_;
     std::unique_ptr<Font> fntGame_;
-    std::unique_ptr<ScreenGame> screenGame_;
+    std::unique_ptr<Overlay> overlay_;
 };

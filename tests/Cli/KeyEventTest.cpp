@@ -29,7 +29,7 @@ TEST(KeyEvents, AKeyLineReadsAndWritesBackTheSame) {
     ASSERT_EQ(parsed.error, "");
     ASSERT_EQ(parsed.events.size(), 1u);
     EXPECT_EQ(parsed.events[0].kind, InputEvent::Kind::Key);
-    EXPECT_EQ(parsed.events[0].key, CInputKeys::Key::Escape);
+    EXPECT_EQ(parsed.events[0].key, Keys::Key::Escape);
     EXPECT_EQ(InputScript::format(parsed.events[0]), "12 key escape");
 
     for (const char* bad : {"5 key", "5 key enter", "5 key escape now", "5 key 10 10"}) {

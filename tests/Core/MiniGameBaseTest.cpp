@@ -4,10 +4,10 @@
 #include "engine/gui/Panel.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
-#include "game/core/Hero.h"
-#include "game/core/LocalProgressBar.h"
-#include "game/core/RoomField.h"
-#include "game/run/HeroStateManager.h"
+#include "game/core/Creature.h"
+#include "game/core/TimeBar.h"
+#include "game/core/GridCell.h"
+#include "game/run/Sequencer.h"
 #include "GameHarness.h"
 #include "TestMiniGame.h"
 
@@ -36,7 +36,7 @@ TEST(MiniGameBase, AMiniGameAddedToTheTableJoinsThePoolAndIsPlanned) {
     EXPECT_EQ(g.manager().pool().size(), 20u);
     for (int index : g.manager().pool()) g.manager().gameCounter(index) = index == g.slot ? 0 : 2;
     g.manager().playNewGame();
-    EXPECT_EQ(g.manager().arrForThisGame[0], g.slot);  // the only one left to plan
+    EXPECT_EQ(g.manager().plannedGames[0], g.slot);  // the only one left to plan
     g.step(40);
     g.tapCell(4, 8);  // the menu's play arrow
     g.stepUntil([&] { return g.activeState() != g.manager().state(StateId::Menu); }, 200);
@@ -49,10 +49,10 @@ TEST(MiniGameBase, ATapInTheFirstHalfSecondIsIgnoredAndTheStartingTapIsNotSeen) 
     g.step(10);
     g.tap(100, 100);
     g.step(10);
-    EXPECT_FALSE(g.game->isPlay);
+    EXPECT_FALSE(g.game->isPlaying);
     g.step(10);  // 31 frames since activation: "Tap to play" is up
     g.tap(100, 100);
-    EXPECT_TRUE(g.game->isPlay);
+    EXPECT_TRUE(g.game->isPlaying);
     EXPECT_EQ(g.game->startFrames, 1);
     EXPECT_EQ(g.game->tapsSeen, 0);
     g.tap(100, 100);
@@ -70,13 +70,13 @@ TEST(MiniGameBase, AWinEndsOnceTurnsGreenAndMovesOnHalfASecondLater) {
     EXPECT_NEAR(g.color(4, 9).green, 0.967, 1e-9);  // all green at once, then the frame's first fade step
     EXPECT_EQ(g.ctx().gameProgressLevel, level + 1);
     EXPECT_EQ(g.ctx().gameProgressPoints, 10);
-    EXPECT_EQ(g.hero().emotion(), Hero::FACE_HAPPY);
+    EXPECT_EQ(g.creature().emotion(), Creature::FACE_HAPPY);
     EXPECT_EQ(g.analytics().events.back(), "Mini Game Done - HeroStateTestGame | " + std::to_string(level));
     EXPECT_TRUE(g.sawEvent("sound sfx_yes"));
     const int frames = g.stepUntil([&] { return g.activeName() == "HeroStateDone"; }, 100);
     EXPECT_EQ(frames, 31);
     EXPECT_EQ(g.game->doneCalls, 1);
-    EXPECT_TRUE(g.active<HeroState>()->isQuestSolved);
+    EXPECT_TRUE(g.active<GameState>()->isWon);
 }
 
 TEST(MiniGameBase, ALossTurnsRedAndKeepsTheLevel) {
@@ -88,24 +88,24 @@ TEST(MiniGameBase, ALossTurnsRedAndKeepsTheLevel) {
     EXPECT_NEAR(g.color(0, 15).red, 0.967, 1e-9);
     EXPECT_NEAR(g.color(0, 15).green, 0, 0.04);
     EXPECT_EQ(g.ctx().gameProgressLevel, 1);
-    EXPECT_EQ(g.hero().emotion(), Hero::FACE_SAD);
+    EXPECT_EQ(g.creature().emotion(), Creature::FACE_SAD);
     EXPECT_EQ(g.analytics().events.back(), "Mini Game Fail - HeroStateTestGame | 1");
     g.stepUntil([&] { return g.activeName() == "HeroStateDone"; }, 100);
-    EXPECT_FALSE(g.active<HeroState>()->isQuestSolved);
+    EXPECT_FALSE(g.active<GameState>()->isWon);
 }
 
 TEST(MiniGameBase, HintsShowUntilTwoWinsAndTheCountIsStored) {
     BaseGame g;
     for (int win = 1; win <= 3; ++win) {
         g.activateState(g.slot);
-        EXPECT_EQ(g.game->panelHint != nullptr, win <= 2) << win;
+        EXPECT_EQ(g.game->hintPanel != nullptr, win <= 2) << win;
         g.step(31);
         g.tap(10, 10);
         g.game->finishWith = true;
         g.game->finishNow = true;
         g.stepUntil([&] { return g.activeName() == "HeroStateDone"; }, 100);
         g.game->finishNow = false;
-        EXPECT_EQ(g.game->panelHint, nullptr);  // faded and removed once play began
+        EXPECT_EQ(g.game->hintPanel, nullptr);  // faded and removed once play began
         EXPECT_EQ(g.stored("hint_HeroStateTestGame"), std::to_string(std::min(win, 2)));
     }
 }
@@ -113,7 +113,7 @@ TEST(MiniGameBase, HintsShowUntilTwoWinsAndTheCountIsStored) {
 TEST(MiniGameBase, TheBarIsDrawnOnlyWhilePlaying) {
     BaseGame g;
     g.activateState(g.slot);
-    g.ctx().bar->setProgressBarSize(1);
+    g.ctx().timeBar->setProgressBarSize(1);
     g.step(20);
     EXPECT_EQ(g.cell(0, 0).targetColor.green, 0);  // waiting for the tap: row 0 keeps black
     g.step(11);

@@ -6,8 +6,8 @@
 
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
-#include "game/core/Hero.h"
-#include "game/run/HeroStateManager.h"
+#include "game/core/Creature.h"
+#include "game/run/Sequencer.h"
 #include "GameHarness.h"
 
 namespace {
@@ -30,13 +30,13 @@ struct FullPool : GameHarness {
         return int(std::count_if(manager().pool().begin(), manager().pool().end(),
                                  [&](int index) { return manager().gameCounter(index) == value; }));
     }
-    std::set<int> plan() const { return {manager().arrForThisGame.begin(), manager().arrForThisGame.end()}; }
+    std::set<int> plan() const { return {manager().plannedGames.begin(), manager().plannedGames.end()}; }
 };
 }  // namespace
 
 TEST(Sequencer, TheFirstRunHoldsSevenDifferentMiniGamesEachCountedOnce) {
     FullPool game;
-    const auto& plan = game.manager().arrForThisGame;
+    const auto& plan = game.manager().plannedGames;
     std::set<int> distinct(plan.begin(), plan.end());
     EXPECT_EQ(distinct.size(), 7u);
     for (int index : plan) {
@@ -69,27 +69,27 @@ TEST(Sequencer, WhenSevenMiniGamesRemainThePlanIsExactlyThoseSeven) {
 
 TEST(Sequencer, CountersAreLoweredByTheirMinimumBeforeEachRun) {
     FullPool game;
-    HeroStateManager& m = game.manager();
+    Sequencer& m = game.manager();
     int distinctRuns = 0;
     for (int run = 0; run < 200; ++run) {
         m.playNewGame();
-        const std::set<int> distinct(m.arrForThisGame.begin(), m.arrForThisGame.end());
+        const std::set<int> distinct(m.plannedGames.begin(), m.plannedGames.end());
         distinctRuns += distinct.size() == 7;
     }
     EXPECT_GE(distinctRuns, 180);  // a repeat only when fewer than seven allowed games are left
     game.setCounters([](int) { return 2; });
     m.gameCounter(9) = 1;
     m.playNewGame();
-    EXPECT_EQ(m.gameCounter(9), 0 + std::count(m.arrForThisGame.begin(), m.arrForThisGame.end(), 9));
+    EXPECT_EQ(m.gameCounter(9), 0 + std::count(m.plannedGames.begin(), m.plannedGames.end(), 9));
 }
 
 TEST(Sequencer, ANegativeIndexChangesNothing) {
     FullPool game;
-    HeroState* before = game.activeState();
-    const int counter = game.ctx().LevelCounter;
-    game.manager().setActiveByID(-1);
+    GameState* before = game.activeState();
+    const int counter = game.ctx().activations;
+    game.manager().activateAt(-1);
     EXPECT_EQ(game.activeState(), before);
-    EXPECT_EQ(game.ctx().LevelCounter, counter);
+    EXPECT_EQ(game.ctx().activations, counter);
 }
 
 TEST(Sequencer, EverySixthCountedActivationAsksForAnInterstitial) {
@@ -101,17 +101,17 @@ TEST(Sequencer, EverySixthCountedActivationAsksForAnInterstitial) {
     };
     const auto atStart = interstitials();  // the one loaded at start-up
     for (int i = 1; i <= 5; ++i) {
-        game.manager().setActiveByID(4 + i);
-        game.manager().setActive(StateId::Done);  // the result screen does not count
+        game.manager().activateAt(4 + i);
+        game.manager().activate(StateId::Done);  // the result screen does not count
     }
     EXPECT_EQ(interstitials(), atStart);
-    game.manager().setActiveByID(4);
+    game.manager().activateAt(4);
     EXPECT_EQ(interstitials(), atStart + 1);
     EXPECT_EQ(game.ads().calls.back().rfind("load", 0), 0u);  // none ready: only requested
     game.ads().ready = true;
-    for (int i = 0; i < 6; ++i) game.manager().setActiveByID(5);  // replays count too
+    for (int i = 0; i < 6; ++i) game.manager().activateAt(5);  // replays count too
     EXPECT_EQ(game.ads().calls.back(), "show");
-    EXPECT_EQ(game.ctx().LevelCounter, 12);
+    EXPECT_EQ(game.ctx().activations, 12);
 }
 
 TEST(Sequencer, StartUpOnAPhoneSetsUpAdsAndAnalytics) {
@@ -125,8 +125,8 @@ TEST(Sequencer, StartUpOnAPhoneSetsUpAdsAndAnalytics) {
 
 TEST(Sequencer, OnTheDesktopThereAreNoAdsOrAnalytics) {
     GameHarness game;
-    game.manager().setActiveByID(4);
-    for (int i = 0; i < 12; ++i) game.manager().setActiveByID(4);
+    game.manager().activateAt(4);
+    for (int i = 0; i < 12; ++i) game.manager().activateAt(4);
     EXPECT_TRUE(game.ads().calls.empty());
     EXPECT_TRUE(game.analytics().calls.empty());
     EXPECT_EQ(game.ctx().analytics, nullptr);

@@ -2,24 +2,24 @@
 
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
-#include "game/core/LocalProgressBar.h"
-#include "game/core/Room.h"
-#include "game/run/HeroStateManager.h"
+#include "game/core/TimeBar.h"
+#include "game/core/Grid.h"
+#include "game/run/Sequencer.h"
 #include "GameHarness.h"
 
 namespace {
 struct Bar : GameHarness {
     Bar() {
         step();
-        manager().isPlay = false;
-        ctx().room->setColorAll(0, 0, 0);
+        manager().runPlanned = false;
+        ctx().grid->setColorAll(0, 0, 0);
     }
-    LocalProgressBar& bar() { return *ctx().bar; }
+    TimeBar& timeBar() { return *ctx().timeBar; }
     // Which columns of row 0 blinked to the given colour.
     std::string blinked(double r, double g, double b) {
         std::string s;
         for (int c = 0; c < 9; ++c) {
-            const Color4V& k = color(c, 0);
+            const Color& k = color(c, 0);
             s += (k.red == r && k.green == g && k.blue == b) ? '#' : '.';
         }
         return s;
@@ -29,10 +29,10 @@ struct Bar : GameHarness {
 
 TEST(TimeBar, SizesAreClampedWithoutBlinks) {
     Bar game;
-    game.bar().setProgressBarSize(1.2);
-    EXPECT_EQ(game.bar().getProgressBarSize(), 1);
-    game.bar().setProgressBarSize(-1);
-    EXPECT_EQ(game.bar().getProgressBarSize(), 0);
+    game.timeBar().setProgressBarSize(1.2);
+    EXPECT_EQ(game.timeBar().getProgressBarSize(), 1);
+    game.timeBar().setProgressBarSize(-1);
+    EXPECT_EQ(game.timeBar().getProgressBarSize(), 0);
     EXPECT_EQ(game.blinked(1, 1, 1), ".........");
 }
 
@@ -50,17 +50,17 @@ TEST(TimeBar, ChangesBlinkTheColumnsTheyCross) {
     };
     Bar game;
     for (const Case& c : cases) {
-        game.ctx().room->setColorAll(0, 0, 0);
-        game.bar().setProgressBarSize(c.from);
-        game.bar().addProgressBarSize(c.change);
+        game.ctx().grid->setColorAll(0, 0, 0);
+        game.timeBar().setProgressBarSize(c.from);
+        game.timeBar().addProgressBarSize(c.change);
         EXPECT_EQ(game.blinked(c.r, c.g, c.b), c.columns) << c.from << " " << c.change;
     }
-    EXPECT_EQ(game.bar().prevValue, 0.3);
+    EXPECT_EQ(game.timeBar().prevValue, 0.3);
 }
 
 TEST(TimeBar, TheShownValueFollowsAndTheCellsTakeItsGreen) {
     Bar game;
-    LocalProgressBar& bar = game.bar();
+    TimeBar& bar = game.timeBar();
     bar.isUse = true;
     bar.setProgressBarSize(0);
     bar.value = 0.1;
@@ -71,14 +71,14 @@ TEST(TimeBar, TheShownValueFollowsAndTheCellsTakeItsGreen) {
     bar.update();
     EXPECT_EQ(bar.prevValue, 0.1);  // never passes the value
     bar.drawBarSize();
-    const Color4V& target = game.cell(0, 0).targetColor;
+    const Color& target = game.cell(0, 0).targetColor;
     EXPECT_NEAR(target.green, 0.9 * bar.pulse.value, 1e-9);  // the last filled column shows its fraction
     EXPECT_EQ(game.cell(1, 0).targetColor.green, 0.05);        // the checkerboard after it
 }
 
 TEST(TimeBar, AFullBarLightsAllNineCellsInThePulsesGreen) {
     Bar game;
-    LocalProgressBar& bar = game.bar();
+    TimeBar& bar = game.timeBar();
     bar.isUse = true;
     bar.setProgressBarSize(1);
     for (int frame = 0; frame < 30; ++frame) {  // the pulse moves; every cell follows it
@@ -86,7 +86,7 @@ TEST(TimeBar, AFullBarLightsAllNineCellsInThePulsesGreen) {
         bar.drawBarSize();
         ASSERT_GT(bar.pulse.value, 0.5);
         for (int c = 0; c < 9; ++c) {
-            const Color4V& target = game.cell(c, 0).targetColor;
+            const Color& target = game.cell(c, 0).targetColor;
             EXPECT_EQ(target.red, 0) << "column " << c;
             EXPECT_EQ(target.green, bar.pulse.value) << "column " << c;
             EXPECT_EQ(target.blue, 0) << "column " << c;

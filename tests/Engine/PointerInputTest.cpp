@@ -2,7 +2,7 @@
 
 #include "engine/Actor.h"
 #include "engine/ActorManager.h"
-#include "engine/CInputMouse.h"
+#include "engine/Pointer.h"
 #include "game/core/GameContext.h"
 #include "GameHarness.h"
 
@@ -12,7 +12,7 @@ class PointerProbe : public Actor {
 public:
     explicit PointerProbe(EngineContext& ctx) : Actor(ctx) {}
     void update() override {
-        const CInputMouse& p = *engine().pointer;
+        const Pointer& p = *engine().pointer;
         seen = {p.left, p.leftDown, p.leftUp, p.x, p.y};
         if (clearMidFrame) {
             engine().pointer->clear();

@@ -3,7 +3,7 @@
 #include "engine/Config.h"
 #include "engine/SoundEngine.h"
 #include "game/core/GameContext.h"
-#include "game/run/HeroStateManager.h"
+#include "game/run/Sequencer.h"
 #include "GameHarness.h"
 
 namespace {
@@ -11,7 +11,7 @@ namespace {
 struct Sounds : GameHarness {
     Sounds() {
         step();
-        manager().isPlay = false;
+        manager().runPlanned = false;
         engine().playMusicMenu(false, false);
         step();
     }
@@ -63,7 +63,7 @@ TEST(SoundEngine, StoppingAFadeInFadesOutFromFullVolume) {
 
 TEST(SoundEngine, MusicSwitchedOffPlaysNothingAnywhereAcrossARestart) {
     Sounds game;
-    game.engine().musicVolumeReverse();
+    game.engine().toggleMusic();
     EXPECT_EQ(game.stored("musicVolume"), "0");
     game.restart();
     EXPECT_EQ(game.ctx().sound->musicVolume, 0);
@@ -76,14 +76,14 @@ TEST(SoundEngine, MusicSwitchedOffPlaysNothingAnywhereAcrossARestart) {
 
 TEST(SoundEngine, SwitchingMusicOnAndOffMidFadeLeavesSilence) {
     Sounds game;
-    game.engine().musicVolumeReverse();  // off
-    game.engine().musicVolumeReverse();  // on: the menu music fades in
+    game.engine().toggleMusic();  // off
+    game.engine().toggleMusic();  // on: the menu music fades in
     game.engine().fadeMusic();
-    game.engine().musicVolumeReverse();  // off again, mid-fade
+    game.engine().toggleMusic();  // off again, mid-fade
     game.engine().fadeMusic();
     EXPECT_EQ(game.engine().menuChannel(), nullptr);
     EXPECT_FALSE(game.engine().isMenuFading());
-    game.engine().musicVolumeReverse();
+    game.engine().toggleMusic();
     EXPECT_NEAR(game.volumeOf(game.engine().menuChannel()), 0.07, 1e-9);
 }
 
@@ -95,11 +95,11 @@ TEST(SoundEngine, EffectVolumesAndTheSoundSwitch) {
     auto loud = game.engine().playSound(yes, 0, 3);
     EXPECT_EQ(game.volumeOf(loud.get()), 1);
     EXPECT_EQ(game.engine().playSound(yes, 0, 0), nullptr);
-    game.engine().soundsVolumeReverse();
+    game.engine().toggleSounds();
     EXPECT_FALSE(game.audio().isPlaying(half->id()));  // switching off stops what plays
     EXPECT_EQ(game.engine().playSound(yes), nullptr);
     EXPECT_EQ(game.stored("soundVolume"), "0");
-    game.engine().soundsVolumeReverse();
+    game.engine().toggleSounds();
     EXPECT_NE(game.engine().playSound(yes), nullptr);
     game.engine().clear();
     EXPECT_EQ(game.engine().effectCount(), 0u);

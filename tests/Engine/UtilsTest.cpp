@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Color4V.h"
+#include "engine/Color.h"
 #include "engine/EngineContext.h"
 #include "engine/Utils.h"
 #include "PixelCompare.h"
@@ -40,7 +40,7 @@ TEST(Utils, SetColorTintsAWhiteBitmapExactly) {
     canvas.render(root);
     EXPECT_EQ(canvas.pixel(110, 210), 0xFF8000u);
     Utils::setColor(nullptr, 0, 0, 1);  // nothing to tint: nothing happens
-    Utils::setColor4V(nullptr, Color4V(0, 0, 1));
+    Utils::setColor(nullptr, Color(0, 0, 1));
     canvas.render(root);
     EXPECT_EQ(canvas.pixel(110, 210), 0xFF8000u);
     Utils::setColor(&bitmap, 0, 0.6, 1, 0.5);  // half transparent over black

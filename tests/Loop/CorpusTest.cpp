@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "game/run/HeroState.h"
-#include "game/run/HeroStateManager.h"
+#include "game/run/GameState.h"
+#include "game/run/Sequencer.h"
 #include "GameHarness.h"
 #include "platform/KeyValueStore.h"
 #include "Run.h"

@@ -4,10 +4,10 @@
 #include "engine/gui/Label.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
-#include "game/core/Hero.h"
-#include "game/minigames/Sleep/HeroStateSleep.h"
-#include "game/run/HeroStateManager.h"
-#include "game/screens/HeroStateDone.h"
+#include "game/core/Creature.h"
+#include "game/minigames/Sleep/SleepGame.h"
+#include "game/run/Sequencer.h"
+#include "game/screens/ResultScreen.h"
 #include "GameHarness.h"
 
 namespace {
@@ -20,7 +20,7 @@ struct SleepRun : GameHarness {
             ctx().config->setConfig("gamePoints", coins);
             restart();
         }
-        manager().arrForThisGame.fill(kSleep);
+        manager().plannedGames.fill(kSleep);
         manager().showMenuScreen();
         step(40);
         tapCell(4, 8);  // the play arrow
@@ -36,16 +36,16 @@ struct SleepRun : GameHarness {
         step(31);
         tap(180, 320);
         if (win) {
-            stepUntil([&] { return active<HeroState>()->state != DefsGame::GAME_START; }, 400);
+            stepUntil([&] { return active<GameState>()->state != DefsGame::GAME_START; }, 400);
         } else {
             step(5);
             tap(100, 100);
         }
         ASSERT_GT(stepUntil([&] { return activeName() == "HeroStateDone"; }, 100), 0);
     }
-    HeroStateDone* done() { return active<HeroStateDone>(); }
+    ResultScreen* done() { return active<ResultScreen>(); }
     void waitForChoice() {
-        ASSERT_GT(stepUntil([&] { return done() && done()->phase == HeroStateDone::Phase::Waiting; }, 300), 0);
+        ASSERT_GT(stepUntil([&] { return done() && done()->phase == ResultScreen::Phase::Waiting; }, 300), 0);
     }
     // Waits for the menu of a new run.
     int waitForMenu() { return stepUntil([&] { return activeName() == "HeroStateMenu"; }, 3000); }
@@ -111,7 +111,7 @@ TEST(RunRoad, AReplayThatCannotBePaidIsRefusedAndFinishCountsCoinByCoin) {
     game.waitForChoice();
     game.tapCell(2, 9);  // Replay costs 40
     EXPECT_EQ(game.activeName(), "HeroStateDone");
-    EXPECT_EQ(game.done()->phase, HeroStateDone::Phase::Waiting);
+    EXPECT_EQ(game.done()->phase, ResultScreen::Phase::Waiting);
     EXPECT_EQ(game.audio().played().back(), "sfx_no");
     EXPECT_GT(game.color(1, 15).red, 0.7);  // the reddish blink beside the coins
     EXPECT_EQ(game.stored("gamePoints"), "25");
@@ -145,7 +145,7 @@ TEST(RunRoad, APaidReplayStoresAtOnceAndReplaysAtTheSameLevel) {
 TEST(RunRoad, ChoicesBeforeTheMarkersHaveFadedInAreIgnored) {
     SleepRun game(100);
     game.playSleep(false);
-    game.stepUntil([&] { return game.done()->phase == HeroStateDone::Phase::MarkersFadeIn; }, 200);
+    game.stepUntil([&] { return game.done()->phase == ResultScreen::Phase::MarkersFadeIn; }, 200);
     game.tapCell(2, 8);
     game.tapCell(6, 8);
     EXPECT_EQ(game.stored("gamePoints"), "100");

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/Defs.h"
-#include "engine/gui/GUIInterface.h"
+#include "engine/gui/Gui.h"
 #include "game/core/GameContext.h"
 #include "game/Main.h"
 #include "GameHarness.h"
 
 namespace {
-LabelDef labelDef(const std::string& text, unsigned allign, uint32_t group = Defs::GS_NONE) {
+LabelDef labelDef(const std::string& text, unsigned anchor, uint32_t group = Defs::GS_NONE) {
     LabelDef def;
     def.text = text;
-    def.allign = allign;
+    def.anchor = anchor;
     def.group = group;
     return def;
 }
@@ -18,7 +18,7 @@ LabelDef labelDef(const std::string& text, unsigned allign, uint32_t group = Def
 
 TEST(Gui, GroupsDecideWhatShowShows) {
     GameHarness game;
-    GUIInterface& gui = *game.ctx().gui;
+    Gui& gui = *game.ctx().gui;
     Label* none = gui.addLabel(labelDef("none", 0), 10, 10);
     Label* always = gui.addLabel(labelDef("always", 0, Defs::GS_ALWAYS_SHOW), 10, 10);
     Label* menu = gui.addLabel(labelDef("menu", 0, Defs::GS_MENU), 10, 10);
@@ -40,7 +40,7 @@ TEST(Gui, GroupsDecideWhatShowShows) {
 
 TEST(Gui, RemovingAnItemKeepsTheOthersInOrder) {
     GameHarness game;
-    GUIInterface& gui = *game.ctx().gui;
+    Gui& gui = *game.ctx().gui;
     const size_t before = gui.labels().size();
     Label* a = gui.addLabel(labelDef("a", 0), 0, 0);
     Label* b = gui.addLabel(labelDef("b", 0), 0, 0);
@@ -103,8 +103,8 @@ TEST(Labels, MarkupOnlyWhenAsked) {
 
     LabelDef plain;  // the defaults: white, the 31-point font, left-aligned lines
     EXPECT_EQ(plain.color & 0xFFFFFF, 0xFFFFFFu);
-    EXPECT_EQ(plain.allign, 0u);
-    EXPECT_EQ(plain.allignLocal, 1u);
+    EXPECT_EQ(plain.anchor, 0u);
+    EXPECT_EQ(plain.lineAlign, 1u);
     Label* button = game.ctx().gui->addLabel(plain, 0, 0);
     EXPECT_EQ(button->txt->format().font, game.ctx().main->formatSize1.font);
     EXPECT_EQ(button->txt->format().size, game.ctx().main->formatSize1.size);

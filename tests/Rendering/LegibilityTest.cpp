@@ -10,7 +10,7 @@
 
 #include "engine/gui/Label.h"
 #include "game/core/GameContext.h"
-#include "game/screens/HeroStateDone.h"
+#include "game/screens/ResultScreen.h"
 #include "GameHarness.h"
 #include "platform/SoftwareCanvas.h"
 #include "platform/TextField.h"
@@ -175,9 +175,9 @@ TEST(Legibility, EveryLabelOfTheMenuSettingsShopAndResultReadsAtThreeToOne) {
     game.step();
     game.ctx().gameProgressLevel = 4;
     game.activateState(StateId::Done);
-    HeroStateDone* done = game.active<HeroStateDone>();
+    ResultScreen* done = game.active<ResultScreen>();
     ASSERT_NE(done, nullptr);
-    ASSERT_GT(game.stepUntil([&] { return done->phase == HeroStateDone::Phase::Waiting; }, 400), 0);
+    ASSERT_GT(game.stepUntil([&] { return done->phase == ResultScreen::Phase::Waiting; }, 400), 0);
     game.step(30);
     expectLegible("result", readLabels(game));
 }

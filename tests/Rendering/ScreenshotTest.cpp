@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/bmp/Bmp.h"
-#include "engine/gui/GUIInterface.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/gui/Gui.h"
 #include "engine/Utils.h"
 #include "game/core/GameContext.h"
 #include "GameHarness.h"
@@ -13,12 +13,12 @@
 TEST(Screenshot, TintedCellRotatedLabelAndHalfTransparentGlow) {
     GameHarness game;
     DisplayObject root;
-    Bmp cell(game.ctx(), "gfx_roomField_0");
+    Sprite cell(game.ctx(), "gfx_roomField_0");
     cell.setPosition(40, 40);
     Utils::setColor(&cell, 0, 0.6, 1);
     root.addChild(&cell);
 
-    Bmp glow(game.ctx(), "gfx_pixelGlow", false, true);
+    Sprite glow(game.ctx(), "gfx_pixelGlow", false, true);
     glow.setPosition(200, 100);
     glow.bitmap()->alpha = 0.5;
     Utils::setColor(&glow, 1, 0, 0);
@@ -64,9 +64,9 @@ TEST(Screenshot, LabelOutlineDarkensTheCellsAroundTheGlyphs) {
     auto count = [](bool outlined, int scale) {
         GameHarness game;
         DisplayObject root;
-        std::vector<std::unique_ptr<Bmp>> cells;
+        std::vector<std::unique_ptr<Sprite>> cells;
         for (int i = 0; i < 4; ++i) {
-            cells.push_back(std::make_unique<Bmp>(game.ctx(), "gfx_roomField_0"));
+            cells.push_back(std::make_unique<Sprite>(game.ctx(), "gfx_roomField_0"));
             cells.back()->setPosition(20 + 40 * i, 60);
             Utils::setColor(cells.back().get(), 1, 1, 1);
             root.addChild(cells.back().get());

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/bmp/Bmp.h"
-#include "engine/bmp/BmpAnimation.h"
-#include "engine/bmp/BmpAnimationManager.h"
-#include "engine/bmp/BmpFrames.h"
-#include "engine/bmp/ColorMoveEffect.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteAnimation.h"
+#include "engine/sprites/SpriteList.h"
+#include "engine/sprites/SpriteFrames.h"
+#include "engine/sprites/ColorMoveEffect.h"
 #include "game/core/GameContext.h"
 #include "GameHarness.h"
 #include "platform/AssetLibrary.h"
@@ -12,9 +12,9 @@
 
 namespace {
 // A sprite that counts its updates.
-class CountingBmp : public Bmp {
+class CountingBmp : public Sprite {
 public:
-    CountingBmp(EngineContext& ctx, std::vector<int>* log, int tag) : Bmp(ctx, "", false, false, true), log_(log), tag_(tag) {}
+    CountingBmp(EngineContext& ctx, std::vector<int>* log, int tag) : Sprite(ctx, "", false, false, true), log_(log), tag_(tag) {}
     void update() override { log_->push_back(tag_); }
 
 private:
@@ -25,7 +25,7 @@ private:
 
 TEST(DrawList, ShowingTwiceChangesNothingAndUpdatesFollowCreationOrder) {
     GameHarness game;
-    BmpAnimationManager& list = *game.ctx().sprites;
+    SpriteList& list = *game.ctx().sprites;
     std::vector<int> log;
     auto first = std::make_unique<CountingBmp>(game.ctx(), &log, 1);
     auto second = std::make_unique<CountingBmp>(game.ctx(), &log, 2);
@@ -51,18 +51,18 @@ TEST(DrawList, ShowingTwiceChangesNothingAndUpdatesFollowCreationOrder) {
 
 TEST(DrawList, ARasterisedPictureKeepsItsBoundsAndOffset) {
     GameHarness game;
-    Bmp glow(game.ctx(), "gfx_pixelGlow", false, true);
+    Sprite glow(game.ctx(), "gfx_pixelGlow", false, true);
     ASSERT_NE(glow.bitmap(), nullptr);
     EXPECT_EQ(glow.bitmap()->x, -32);  // drawn around its centre
     EXPECT_EQ(glow.bitmap()->y, -32);
     EXPECT_EQ(glow.bitmap()->image()->width(), 64);
-    Bmp cell(game.ctx(), "gfx_roomField_0");
+    Sprite cell(game.ctx(), "gfx_roomField_0");
     EXPECT_EQ(cell.bitmap()->x, 0);
     EXPECT_EQ(Image::alpha(cell.bitmap()->image()->pixel(0, 0)), 255);  // opaque
 }
 
 TEST(Frames, EachFrameIsTrimmedWithAOnePixelMargin) {
-    BmpFrames frames;
+    SpriteFrames frames;
     Image drawn(10, 8);
     drawn.setPixel(3, 2, Image::pack(255, 255, 255, 255));
     drawn.setPixel(5, 4, Image::pack(255, 255, 255, 128));
@@ -95,9 +95,9 @@ TEST(Frames, AnimationsAdvanceEverySecondFrameAndHonourTheirRepeats) {
     const Case cases[] = {{0, 45, true, 22}, {0, 46, true, 23}, {0, 48, false, 23}, {2, 96, true, 0},
                           {2, 144, false, 23}, {-1, 480, true, 0}};
     for (const Case& c : cases) {
-        BmpAnimation hint(game.ctx(), "gfx_HintTouch");
+        SpriteAnimation hint(game.ctx(), "gfx_HintTouch");
         ASSERT_EQ(hint.totalFrames, 24);
-        hint.setRepeateAnimation(c.repeat);
+        hint.setRepeats(c.repeat);
         game.ctx().sprites->addToDrawArr(&hint);
         hint.play();
         for (int i = 0; i < c.framesToRun; ++i) hint.update();
@@ -109,7 +109,7 @@ TEST(Frames, AnimationsAdvanceEverySecondFrameAndHonourTheirRepeats) {
 
 TEST(Frames, AHiddenAnimationDoesNotAdvance) {
     GameHarness game;
-    BmpAnimation hint(game.ctx(), "gfx_HintTouch");
+    SpriteAnimation hint(game.ctx(), "gfx_HintTouch");
     hint.play();
     game.step(20);
     EXPECT_EQ(hint.currentFrame, 0);

@@ -6,12 +6,12 @@
 #include <stdexcept>
 
 #include "app/GameSession.h"
-#include "engine/gui/GUIInterface.h"
-#include "game/CEngine.h"
+#include "engine/gui/Gui.h"
+#include "game/Game.h"
 #include "game/core/DefsGame.h"
-#include "game/core/Hero.h"
-#include "game/core/Room.h"
-#include "game/run/HeroStateManager.h"
+#include "game/core/Creature.h"
+#include "game/core/Grid.h"
+#include "game/run/Sequencer.h"
 #include "platform/SoftwareCanvas.h"
 #include "platform/TextField.h"
 
@@ -97,17 +97,17 @@ void GameHarness::deactivate() { session_->queue(InputEvent::Kind::Deactivate); 
 void GameHarness::activate() { session_->queue(InputEvent::Kind::Activate); }
 
 void GameHarness::pressEscape() {
-    session_->queueKey(CInputKeys::Key::Escape);
+    session_->queueKey(Keys::Key::Escape);
     step();
 }
 
 GameContext& GameHarness::ctx() const { return session_->engine().context(); }
-HeroStateManager& GameHarness::manager() const { return *ctx().hero->stateManager; }
-HeroState* GameHarness::activeState() const { return manager().activeState(); }
+Sequencer& GameHarness::manager() const { return *ctx().creature->sequencer; }
+GameState* GameHarness::activeState() const { return manager().activeState(); }
 std::string GameHarness::activeName() const { return activeState() ? activeState()->className : ""; }
-Hero& GameHarness::hero() const { return *ctx().hero; }
-RoomField& GameHarness::cell(int x, int y) const { return *ctx().room->cell(x, y); }
-const Color4V& GameHarness::color(int x, int y) const { return cell(x, y).color; }
+Creature& GameHarness::creature() const { return *ctx().creature; }
+GridCell& GameHarness::cell(int x, int y) const { return *ctx().grid->cell(x, y); }
+const Color& GameHarness::color(int x, int y) const { return cell(x, y).color; }
 
 std::vector<Label*> GameHarness::visibleLabels() const {
     std::vector<Label*> out;
@@ -122,7 +122,7 @@ Label* GameHarness::label(const std::string& plainText) const {
     return nullptr;
 }
 
-void GameHarness::activateState(int index) { manager().setActiveByID(index); }
+void GameHarness::activateState(int index) { manager().activateAt(index); }
 
 void GameHarness::startMiniGame(int index) {
     activateState(index);

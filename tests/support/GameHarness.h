@@ -14,15 +14,15 @@
 #include "platform/KeyValueStore.h"
 #include "platform/RandomSource.h"
 
-class CEngine;
-class Color4V;
+class Game;
+class Color;
 class GameSession;
 struct GameContext;
-class Hero;
-class HeroState;
-class HeroStateManager;
+class Creature;
+class GameState;
+class Sequencer;
 class Label;
-class RoomField;
+class GridCell;
 class SoftwareCanvas;
 
 // Boots the real game on a headless host with a temporary store, a fixed seed (or scripted random values)
@@ -58,14 +58,14 @@ public:
 
     // The game
     GameContext& ctx() const;
-    HeroStateManager& manager() const;
-    HeroState* activeState() const;
+    Sequencer& manager() const;
+    GameState* activeState() const;
     std::string activeName() const;
     template <typename T>
     T* active() const { return dynamic_cast<T*>(activeState()); }
-    Hero& hero() const;
-    RoomField& cell(int x, int y) const;
-    const Color4V& color(int x, int y) const;
+    Creature& creature() const;
+    GridCell& cell(int x, int y) const;
+    const Color& color(int x, int y) const;
     std::vector<Label*> visibleLabels() const;
     Label* label(const std::string& plainText) const;  // a visible label showing exactly that text
 

@@ -4,12 +4,12 @@
 #include <bit>
 #include <cmath>
 
-#include "engine/bmp/Bmp.h"
-#include "engine/bmp/BmpAnimationManager.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteList.h"
 #include "game/core/DefsGame.h"
-#include "game/core/Room.h"
-#include "game/core/RoomField.h"
-#include "game/run/HeroStateManager.h"
+#include "game/core/Grid.h"
+#include "game/core/GridCell.h"
+#include "game/run/Sequencer.h"
 
 void SoakPlayer::play(int frames) {
     for (int f = 0; f < frames && failure_.empty(); ++f) {
@@ -48,7 +48,7 @@ void SoakPlayer::check() {
     auto fail = [&](const std::string& why) {
         if (failure_.empty()) failure_ = "frame " + std::to_string(game_.frame()) + ": " + why;
     };
-    HeroStateManager& m = game_.manager();
+    Sequencer& m = game_.manager();
     int active = 0;
     for (int i = 0; i < m.stateCount(); ++i)
         if (m.state(i) && m.state(i) == m.activeState()) ++active, seenStates_ |= 1u << i;
@@ -57,12 +57,12 @@ void SoakPlayer::check() {
     if (game_.ctx().gameProgressLevel < 1 || game_.ctx().gameProgressLevel > 8) fail("level out of 1..8");
     for (int x = 0; x < 9; ++x)
         for (int y = 0; y < 16; ++y) {
-            const Color4V& c = game_.color(x, y);
+            const Color& c = game_.color(x, y);
             for (double v : {c.red, c.green, c.blue})
                 if (!(v >= 0 && v <= 1)) fail("cell channel out of 0..1 at " + std::to_string(x) + "," + std::to_string(y));
         }
     const auto& all = game_.ctx().sprites->actorsAll();
-    for (Bmp* shown : game_.ctx().sprites->drawArray())
+    for (Sprite* shown : game_.ctx().sprites->drawArray())
         if (!shown->isVisible || std::find(all.begin(), all.end(), shown) == all.end()) fail("a dead sprite on the draw list");
 }
 

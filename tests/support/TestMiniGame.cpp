@@ -1,11 +1,11 @@
 #include "TestMiniGame.h"
 
-#include "engine/CInputMouse.h"
-#include "game/core/ScreenGame.h"
+#include "engine/Pointer.h"
+#include "game/core/Overlay.h"
 
 void TestMiniGame::activate() {
-    HeroState::activate();
-    ctx.screen->setTextAfterFade(infoText, ScreenGame::Point{180, 150});
+    GameState::activate();
+    ctx.overlay->setTextAfterFade(instruction, Overlay::Point{180, 150});
     addHint("gfx_HintTouch", 180, 460);
 }
 

@@ -4,7 +4,7 @@
 // A mini-game that exists only in the tests: it ends when told to, and notes what it saw.
 class TestMiniGame : public MiniGame {
 public:
-    explicit TestMiniGame(GameContext& context) : MiniGame(context, "HeroStateTestGame") { infoText = "Find Zubo"; }
+    explicit TestMiniGame(GameContext& context) : MiniGame(context, "HeroStateTestGame") { instruction = "Find Zubo"; }
     void activate() override;
 
     bool finishWith = false;

@@ -3,8 +3,8 @@
 #include "engine/gui/LabelDef.h"
 
 namespace {
-TextAlign paragraph(unsigned allignLocal) {
-    switch (allignLocal) {
+TextAlign paragraph(unsigned lineAlign) {
+    switch (lineAlign) {
         case 0: return TextAlign::Center;
         case 2: return TextAlign::Right;
         default: return TextAlign::Left;
@@ -14,7 +14,7 @@ TextAlign paragraph(unsigned allignLocal) {
 
 Label::Label(const LabelDef& def)
     : Item(def), txt(std::make_unique<TextField>()), html(def.html), color_(def.color & 0xFFFFFF), glow_(def.glow),
-      allign_(def.allign), allignLocal_(def.allignLocal) {
+      allign_(def.anchor), allignLocal_(def.lineAlign) {
     TextFormat format = def.format ? *def.format : TextFormat{};
     format.align = paragraph(allignLocal_);
     txt->setFormat(format);

@@ -6,7 +6,7 @@
 #include "engine/gui/ItemDef.h"
 #include "platform/TextField.h"
 
-// A label's definition. `allign` places the anchor (0 centre, 1 left edge, 2 right edge); `allignLocal`
+// A label's definition. `anchor` places the anchor (0 centre, 1 left edge, 2 right edge); `lineAlign`
 // aligns the lines inside the block (0 centred, 1 left, 2 right).
 class LabelDef : public ItemDef {
 public:
@@ -19,6 +19,6 @@ public:
     std::optional<OutlineFilter> outline = OutlineFilter{};
     const TextFormat* format = nullptr;  // none: the GUI's button format
     uint32_t color = 0xFFFFFFFF;
-    unsigned allign = 0;
-    unsigned allignLocal = 1;
+    unsigned anchor = 0;
+    unsigned lineAlign = 1;
 };

@@ -1,9 +1,9 @@
 #include "engine/gui/Panel.h"
 
-#include "engine/bmp/BmpAnimationManager.h"
+#include "engine/sprites/SpriteList.h"
 #include "engine/gui/PanelDef.h"
 
-Panel::Panel(PanelDef& def, BmpAnimationManager& sprites) : Item(def), spr_(std::move(def.spr)), sprites_(sprites) {}
+Panel::Panel(PanelDef& def, SpriteList& sprites) : Item(def), spr_(std::move(def.spr)), sprites_(sprites) {}
 
 Panel::~Panel() { destroy(); }
 

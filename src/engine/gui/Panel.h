@@ -1,25 +1,25 @@
 #pragma once
 #include <memory>
 
-#include "engine/bmp/Bmp.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/gui/Item.h"
 
-class BmpAnimationManager;
+class SpriteList;
 class PanelDef;
 
 // A GUI item that shows one sprite, which it owns.
 class Panel : public Item {
 public:
-    Panel(PanelDef& def, BmpAnimationManager& sprites);  // takes the definition's sprite
+    Panel(PanelDef& def, SpriteList& sprites);  // takes the definition's sprite
     ~Panel() override;
 
     void setPosition(double px, double py) override;
     void show(bool on) override;
     void destroy() override;
 
-    Bmp* spr() const { return spr_.get(); }
+    Sprite* spr() const { return spr_.get(); }
 
 private:
-    std::unique_ptr<Bmp> spr_;
-    BmpAnimationManager& sprites_;
+    std::unique_ptr<Sprite> spr_;
+    SpriteList& sprites_;
 };

@@ -1,11 +1,11 @@
 #pragma once
 #include <memory>
 
-#include "engine/bmp/Bmp.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/gui/ItemDef.h"
 
 // A panel's definition: the sprite it will show, handed over to the panel when it is made.
 class PanelDef : public ItemDef {
 public:
-    std::unique_ptr<Bmp> spr;
+    std::unique_ptr<Sprite> spr;
 };

@@ -1,28 +1,28 @@
 #include "game/minigames/MiniGame.h"
 
 #include "engine/Ads.h"
-#include "engine/bmp/BmpAnimation.h"
-#include "engine/CInputMouse.h"
+#include "engine/sprites/SpriteAnimation.h"
+#include "engine/Pointer.h"
 #include "engine/Config.h"
 #include "engine/Defs.h"
-#include "engine/gui/GUIInterface.h"
+#include "engine/gui/Gui.h"
 #include "engine/SoundEngine.h"
-#include "game/core/Hero.h"
-#include "game/core/LocalProgressBar.h"
-#include "game/core/Room.h"
-#include "game/core/ScreenGame.h"
+#include "game/core/Creature.h"
+#include "game/core/TimeBar.h"
+#include "game/core/Grid.h"
+#include "game/core/Overlay.h"
 #include "platform/AnalyticsClient.h"
 
-MiniGame::MiniGame(GameContext& context, std::string name) : HeroState(context, std::move(name)) {
+MiniGame::MiniGame(GameContext& context, std::string name) : GameState(context, std::move(name)) {
     hintCounter = int(ctx.config->getConfig("hint_" + className, 0, Config::COUNTER));
     sndYes = ctx.sound->createSound("sfx_yes");
     sndNo = ctx.sound->createSound("sfx_no");
 }
 
 void MiniGame::update() {
-    const bool wasPlaying = isPlay;
+    const bool wasPlaying = isPlaying;
     waitForTheStartingTap();
-    if (!isPlay) {
+    if (!isPlaying) {
         waiting();
         return;
     }
@@ -31,12 +31,12 @@ void MiniGame::update() {
 }
 
 void MiniGame::deactivate() {
-    HeroState::deactivate();
+    GameState::deactivate();
     removeHint();
 }
 
-void MiniGame::complite(bool won) {
-    HeroState::complite(won);
+void MiniGame::finish(bool won) {
+    GameState::finish(won);
     if (won && hintCounter < 2) {
         ++hintCounter;
         ctx.config->setConfig("hint_" + className, hintCounter);
@@ -44,75 +44,75 @@ void MiniGame::complite(bool won) {
 }
 
 void MiniGame::removeHint() {
-    if (!panelHint) return;
-    panelHint->show(false);
-    ctx.gui->removeItem(panelHint);
-    panelHint = nullptr;
+    if (!hintPanel) return;
+    hintPanel->show(false);
+    ctx.gui->removeItem(hintPanel);
+    hintPanel = nullptr;
 }
 
 void MiniGame::addHint(const std::string& symbol, double px, double py, DisplayObject* layer) {
     if (hintCounter >= 2) return;
     PanelDef def;
     def.parentFrame = layer ? layer : ctx.objects;
-    auto animation = std::make_unique<BmpAnimation>(ctx, symbol);
-    BmpAnimation* hint = animation.get();
+    auto animation = std::make_unique<SpriteAnimation>(ctx, symbol);
+    SpriteAnimation* hint = animation.get();
     def.spr = std::move(animation);
-    panelHint = ctx.gui->addPanel(def, px, py);
-    hint->setRepeateAnimation(-1);
-    panelHint->show(true);
+    hintPanel = ctx.gui->addPanel(def, px, py);
+    hint->setRepeats(-1);
+    hintPanel->show(true);
     hint->play();
 }
 
 void MiniGame::waitForTheStartingTap() {
-    if (!isPlay) {
+    if (!isPlaying) {
         prepareTime += Defs::timeStep;
         if (prepareTime >= prepareDelay) {
-            ctx.screen->showTapToPlay(true);
+            ctx.overlay->showTapToPlay(true);
             if (ctx.pointer->leftDown) {
-                ctx.screen->setTextAfterFade();
-                ctx.screen->showTapToPlay(false);
-                isPlay = true;
+                ctx.overlay->setTextAfterFade();
+                ctx.overlay->showTapToPlay(false);
+                isPlaying = true;
                 ctx.pointer->clear();
                 ctx.ads->hideBanner();
             }
         }
-        if (panelHint && panelHint->spr()->alpha < 1) panelHint->spr()->alpha += DefsGame::CHANGE_COLOR_SPEED;
+        if (hintPanel && hintPanel->spr()->alpha < 1) hintPanel->spr()->alpha += DefsGame::CHANGE_COLOR_SPEED;
     }
-    if (isPlay) {
-        if (panelHint) {
-            Bmp* hint = panelHint->spr();
+    if (isPlaying) {
+        if (hintPanel) {
+            Sprite* hint = hintPanel->spr();
             if (hint->alpha > 0) hint->alpha -= DefsGame::CHANGE_COLOR_SPEED;
             if (!(hint->alpha > 0)) {
-                static_cast<BmpAnimation*>(hint)->stop();
+                static_cast<SpriteAnimation*>(hint)->stop();
                 removeHint();
             }
         }
-        if (state == DefsGame::GAME_COMPLITE) {
+        if (state == DefsGame::GAME_CLOSING) {
             timer += Defs::timeStep;
             if (timer >= delay) {
-                ctx.bar->setProgressBarSize(0);
+                ctx.timeBar->setProgressBarSize(0);
                 timer = 0;
-                complite(isQuestSolved);
+                finish(isWon);
             }
         }
     }
 }
 
 void MiniGame::done(bool won) {
-    isQuestSolved = won;
+    isWon = won;
     const std::string level = std::to_string(ctx.gameProgressLevel);
     if (won) {
         ctx.sound->playSound(sndYes);
         ctx.gameProgressPoints += 10;
-        ctx.room->setColorAll(0, 1, 0);
+        ctx.grid->setColorAll(0, 1, 0);
         if (ctx.analytics) ctx.analytics->logEvent("Mini Game Done - " + className, level);
         ctx.gameProgressLevel += 1;
-        ctx.hero->setFaceEmotion(Hero::FACE_HAPPY);
+        ctx.creature->setFaceEmotion(Creature::FACE_HAPPY);
     } else {
         ctx.sound->playSound(sndNo);
-        ctx.room->setColorAll(1, 0, 0);
+        ctx.grid->setColorAll(1, 0, 0);
         if (ctx.analytics) ctx.analytics->logEvent("Mini Game Fail - " + className, level);
-        ctx.hero->setFaceEmotion(Hero::FACE_SAD);
+        ctx.creature->setFaceEmotion(Creature::FACE_SAD);
     }
-    hideMenuScreen();
+    closeBoard();
 }

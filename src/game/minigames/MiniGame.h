@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/run/HeroState.h"
+#include "game/run/GameState.h"
 
 class DisplayObject;
 class Panel;
@@ -11,20 +11,20 @@ class Sound;
 // play" pulses, the starting tap begins the game (and is not seen by it), the hint fades out, `done`
 // reports the outcome once, the board flashes green or red and fades, and 0.5 s later the sequencer moves
 // on. A mini-game fills in the hooks; it never calls the base's update.
-class MiniGame : public HeroState {
+class MiniGame : public GameState {
 public:
     MiniGame(GameContext& ctx, std::string className);
 
     void update() final;
     void deactivate() override;
-    void complite(bool won) override;
+    void finish(bool won) override;
     virtual void done(bool won);
     virtual void setStartParams() {}  // the values a round starts from
-    int stateValue() const final { return isOver() ? DefsGame::GAME_COMPLITE : phaseValue(); }
+    int stateValue() const final { return isOver() ? DefsGame::GAME_CLOSING : phaseValue(); }
 
     int hintCounter = 0;  // wins so far, up to the two after which the hint is no longer shown
-    Panel* panelHint = nullptr;
-    std::string infoText = "Empty";
+    Panel* hintPanel = nullptr;
+    std::string instruction = "Empty";
 
 protected:
     // Every frame until the starting tap (and in the frame the board closes), for boards that move first.
@@ -36,7 +36,7 @@ protected:
     // The game's own phase, as the trace shows it: 1 while it has none of its own.
     virtual int phaseValue() const { return DefsGame::GAME_START; }
 
-    bool isOver() const { return state == DefsGame::GAME_COMPLITE; }
+    bool isOver() const { return state == DefsGame::GAME_CLOSING; }
 
     // The looping hint animation shown until the mini-game has been won twice; faded out by the base.
     void addHint(const std::string& symbol, double px, double py, DisplayObject* layer = nullptr);

@@ -2,60 +2,60 @@
 
 #include <array>
 
-#include "game/minigames/AvoidFallingPixels/HeroStateAvoidFallingPixels.h"
-#include "game/minigames/Cars/HeroStateCars.h"
-#include "game/minigames/CrossRiver/HeroStateCrossRiver.h"
-#include "game/minigames/CrossRoad/HeroStateCrossRoad.h"
-#include "game/minigames/FindZubo/HeroStateFindZubo.h"
-#include "game/minigames/Flappy/HeroStateFlappy.h"
-#include "game/minigames/FruitNinja/HeroStateFruitNinja.h"
-#include "game/minigames/JumpToTop/HeroStateJumpToTop.h"
-#include "game/minigames/Match2/HeroStateMatch2.h"
-#include "game/minigames/Maze/HeroStateMaze.h"
-#include "game/minigames/Memory/HeroStateMemory.h"
-#include "game/minigames/RememberTheOrder/HeroStateRememberTheOrder.h"
-#include "game/minigames/RockBand/HeroStateRockBand.h"
-#include "game/minigames/Sleep/HeroStateSleep.h"
-#include "game/minigames/Tetris/HeroStateTetris.h"
-#include "game/minigames/TheLine/HeroStateTheLine.h"
-#include "game/minigames/Thimbles/HeroStateThimbles.h"
-#include "game/minigames/UpDown/HeroStateUpDown.h"
-#include "game/minigames/WhiteTile/HeroStateWhiteTile.h"
-#include "game/screens/HeroStateCoins.h"
-#include "game/screens/HeroStateDone.h"
-#include "game/screens/HeroStateMenu.h"
-#include "game/screens/HeroStateSettings.h"
+#include "game/minigames/AvoidFallingPixels/AvoidFallingPixelsGame.h"
+#include "game/minigames/Cars/CarsGame.h"
+#include "game/minigames/CrossRiver/CrossRiverGame.h"
+#include "game/minigames/CrossRoad/CrossRoadGame.h"
+#include "game/minigames/FindZubo/FindZuboGame.h"
+#include "game/minigames/Flappy/FlappyGame.h"
+#include "game/minigames/FruitNinja/FruitNinjaGame.h"
+#include "game/minigames/JumpToTop/JumpToTopGame.h"
+#include "game/minigames/Match2/Match2Game.h"
+#include "game/minigames/Maze/MazeGame.h"
+#include "game/minigames/Memory/MemoryGame.h"
+#include "game/minigames/RememberTheOrder/RememberTheOrderGame.h"
+#include "game/minigames/RockBand/RockBandGame.h"
+#include "game/minigames/Sleep/SleepGame.h"
+#include "game/minigames/Tetris/TetrisGame.h"
+#include "game/minigames/TheLine/TheLineGame.h"
+#include "game/minigames/Thimbles/ThimblesGame.h"
+#include "game/minigames/UpDown/UpDownGame.h"
+#include "game/minigames/WhiteTile/WhiteTileGame.h"
+#include "game/screens/ShopScreen.h"
+#include "game/screens/ResultScreen.h"
+#include "game/screens/MenuScreen.h"
+#include "game/screens/SettingsScreen.h"
 
 namespace {
 template <typename T>
-std::unique_ptr<HeroState> make(GameContext& ctx) {
+std::unique_ptr<GameState> make(GameContext& ctx) {
     return std::make_unique<T>(ctx);
 }
 
 constexpr auto kTable = std::to_array<StateEntry>({
-    {StateId::Menu, false, make<HeroStateMenu>},
-    {StateId::Settings, false, make<HeroStateSettings>},
-    {StateId::Coins, false, make<HeroStateCoins>},
-    {StateId::Done, false, make<HeroStateDone>},
-    {StateId::Sleep, true, make<HeroStateSleep>},
-    {StateId::Tetris, true, make<HeroStateTetris>},
-    {StateId::CrossRoad, true, make<HeroStateCrossRoad>},
-    {StateId::RememberTheOrder, true, make<HeroStateRememberTheOrder>},
-    {StateId::Thimbles, true, make<HeroStateThimbles>},
-    {StateId::UpDown, true, make<HeroStateUpDown>},
-    {StateId::FindZubo, true, make<HeroStateFindZubo>},
-    {StateId::CrossRiver, true, make<HeroStateCrossRiver>},
-    {StateId::Memory, true, make<HeroStateMemory>},
-    {StateId::Maze, true, make<HeroStateMaze>},
-    {StateId::Flappy, true, make<HeroStateFlappy>},
-    {StateId::Match2, true, make<HeroStateMatch2>},
-    {StateId::JumpToTop, true, make<HeroStateJumpToTop>},
-    {StateId::FruitNinja, true, make<HeroStateFruitNinja>},
-    {StateId::WhiteTile, true, make<HeroStateWhiteTile>},
-    {StateId::TheLine, true, make<HeroStateTheLine>},
-    {StateId::Cars, true, make<HeroStateCars>},
-    {StateId::AvoidFallingPixels, true, make<HeroStateAvoidFallingPixels>},
-    {StateId::RockBand, true, make<HeroStateRockBand>},
+    {StateId::Menu, false, make<MenuScreen>},
+    {StateId::Settings, false, make<SettingsScreen>},
+    {StateId::Coins, false, make<ShopScreen>},
+    {StateId::Done, false, make<ResultScreen>},
+    {StateId::Sleep, true, make<SleepGame>},
+    {StateId::Tetris, true, make<TetrisGame>},
+    {StateId::CrossRoad, true, make<CrossRoadGame>},
+    {StateId::RememberTheOrder, true, make<RememberTheOrderGame>},
+    {StateId::Thimbles, true, make<ThimblesGame>},
+    {StateId::UpDown, true, make<UpDownGame>},
+    {StateId::FindZubo, true, make<FindZuboGame>},
+    {StateId::CrossRiver, true, make<CrossRiverGame>},
+    {StateId::Memory, true, make<MemoryGame>},
+    {StateId::Maze, true, make<MazeGame>},
+    {StateId::Flappy, true, make<FlappyGame>},
+    {StateId::Match2, true, make<Match2Game>},
+    {StateId::JumpToTop, true, make<JumpToTopGame>},
+    {StateId::FruitNinja, true, make<FruitNinjaGame>},
+    {StateId::WhiteTile, true, make<WhiteTileGame>},
+    {StateId::TheLine, true, make<TheLineGame>},
+    {StateId::Cars, true, make<CarsGame>},
+    {StateId::AvoidFallingPixels, true, make<AvoidFallingPixelsGame>},
+    {StateId::RockBand, true, make<RockBandGame>},
 });
 
 constexpr bool inIdOrder() {

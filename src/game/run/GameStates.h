@@ -4,7 +4,7 @@
 
 #include "game/run/StateId.h"
 
-class HeroState;
+class GameState;
 struct GameContext;
 
 // The one table of the game's screens and mini-games, each id with its class. The sequencer's table, its
@@ -12,7 +12,7 @@ struct GameContext;
 struct StateEntry {
     StateId id;
     bool miniGame;
-    std::unique_ptr<HeroState> (*make)(GameContext& ctx);
+    std::unique_ptr<GameState> (*make)(GameContext& ctx);
 };
 
 class GameStates {

@@ -1,34 +1,34 @@
 #include "game/screens/Screen.h"
 
 #include "engine/Ads.h"
-#include "engine/CInputMouse.h"
+#include "engine/Pointer.h"
 #include "engine/Defs.h"
-#include "game/core/Hero.h"
-#include "game/core/LocalProgressBar.h"
-#include "game/core/ScreenGame.h"
+#include "game/core/Creature.h"
+#include "game/core/TimeBar.h"
+#include "game/core/Overlay.h"
 
 void Screen::update() {
-    const bool wasInteractive = isPlay;
-    if (!isPlay)
+    const bool wasInteractive = isPlaying;
+    if (!isPlaying)
         takeTapsAfterDelay();
-    else if (state == DefsGame::GAME_COMPLITE && closeAfterDelay())
+    else if (state == DefsGame::GAME_CLOSING && closeAfterDelay())
         return;
     if (!isClosing()) animate();
-    if (!isPlay) {
+    if (!isPlaying) {
         const double alpha = labelsAlpha();
         showLabels(alpha < 1 ? alpha + DefsGame::CHANGE_COLOR_SPEED : alpha, false);
         return;
     }
-    if (!wasInteractive) ctx.hero->isColorAuto = true;
+    if (!wasInteractive) ctx.creature->isColorAuto = true;
     if (state == DefsGame::GAME_START) interact();
-    if (state == DefsGame::GAME_COMPLITE) showLabels(labelsAlpha() - DefsGame::CHANGE_COLOR_SPEED, true);
+    if (state == DefsGame::GAME_CLOSING) showLabels(labelsAlpha() - DefsGame::CHANGE_COLOR_SPEED, true);
 }
 
 void Screen::takeTapsAfterDelay() {
     prepareTime += Defs::timeStep;
     if (prepareTime < prepareDelay) return;
     // The prompt is armed and withdrawn in the same frame, so it stays on the label list unseen.
-    ScreenGame* screen = ctx.screen;
+    Overlay* screen = ctx.overlay;
     screen->showTapToPlay(true);
     if (ctx.pointer->leftDown) {
         screen->setTextAfterFade();
@@ -36,14 +36,14 @@ void Screen::takeTapsAfterDelay() {
         ctx.ads->hideBanner();
     }
     screen->showTapToPlay(false);
-    isPlay = true;
+    isPlaying = true;
 }
 
 bool Screen::closeAfterDelay() {
     timer += Defs::timeStep;
     if (timer < delay) return false;
-    ctx.bar->setProgressBarSize(0);
+    ctx.timeBar->setProgressBarSize(0);
     timer = 0;
-    complite(isQuestSolved);
+    finish(isWon);
     return true;
 }

@@ -1,12 +1,12 @@
 #pragma once
-#include "game/run/HeroState.h"
+#include "game/run/GameState.h"
 
 // The base of the menu, the shop and the settings screen. Their labels fade in; from 0.5 s on the screen
 // takes taps (a press in that first frame only opens it, as a mini-game's starting tap would); a choice
 // closes it with a fade, and the sequencer moves on.
-class Screen : public HeroState {
+class Screen : public GameState {
 public:
-    using HeroState::HeroState;
+    using GameState::GameState;
 
     void update() final;
 
@@ -19,7 +19,7 @@ protected:
     virtual void showLabels(double alpha, bool closing) = 0;
     virtual double labelsAlpha() const = 0;
 
-    bool isClosing() const { return state == DefsGame::GAME_COMPLITE_PREPARE || state == DefsGame::GAME_COMPLITE; }
+    bool isClosing() const { return state == DefsGame::GAME_CLOSING_SOON || state == DefsGame::GAME_CLOSING; }
 
 private:
     void takeTapsAfterDelay();

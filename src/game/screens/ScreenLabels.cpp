@@ -1,17 +1,17 @@
 #include "game/screens/ScreenLabels.h"
 
-#include "engine/gui/GUIInterface.h"
+#include "engine/gui/Gui.h"
 #include "engine/Utils.h"
 #include "game/core/DefsGame.h"
 
-Label* ScreenLabels::add(GUIInterface& gui, const std::string& text, bool html, const TextFormat& format, unsigned allign, double px, double py) {
+Label* ScreenLabels::add(Gui& gui, const std::string& text, bool html, const TextFormat& format, unsigned anchor, double px, double py) {
     LabelDef def;
     def.text = text;
     def.html = html;
     def.format = &format;
     def.color = 0xFFFFFF;
-    def.allign = allign;
-    def.allignLocal = 0;
+    def.anchor = anchor;
+    def.lineAlign = 0;
     return gui.addLabel(def, px, py);
 }
 

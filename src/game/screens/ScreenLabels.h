@@ -3,13 +3,13 @@
 
 #include "platform/TextField.h"
 
-class GUIInterface;
+class Gui;
 class Label;
 
 // The labels the screens make: white, lines centred, on the objects layer, shown by their owner.
 class ScreenLabels {
 public:
-    static Label* add(GUIInterface& gui, const std::string& text, bool html, const TextFormat& format, unsigned allign, double px, double py);
+    static Label* add(Gui& gui, const std::string& text, bool html, const TextFormat& format, unsigned anchor, double px, double py);
     // The coin counter: a white X and the total in yellow, anchored again at (px, py).
     static void setCoins(Label* label, int coins, double px, double py);
     static std::string coinsText(int coins);

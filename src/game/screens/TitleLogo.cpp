@@ -1,7 +1,7 @@
 #include "game/screens/TitleLogo.h"
 
 #include "game/core/DefsGame.h"
-#include "game/core/Room.h"
+#include "game/core/Grid.h"
 
 // Lower-case z, u, b and o in seven columns. Four letters side by side need nine, so they interlock:
 // u sits under the diagonal of z in z's own column and borrows the stem of b, and o hops up beside
@@ -21,9 +21,9 @@ void TitleLogo::updateZubo() {
     for (ColorMoveEffect& e : effects) e.update();
 }
 
-void TitleLogo::drawZubo(Room& room) const {
+void TitleLogo::drawZubo(Grid& grid) const {
     for (const Cell& c : CELLS) {
         const ColorMoveEffect& e = effects[size_t(c.letter)];
-        room.setColor(c.x, c.y, e.red, e.green, e.blue);
+        grid.setColor(c.x, c.y, e.red, e.green, e.blue);
     }
 }

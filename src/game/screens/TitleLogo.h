@@ -1,9 +1,9 @@
 #pragma once
 #include <array>
 
-#include "engine/bmp/ColorMoveEffect.h"
+#include "engine/sprites/ColorMoveEffect.h"
 
-class Room;
+class Grid;
 
 // The game's name in cells, rows 1 to 4 within columns 1 to 7, each letter in its own cycling colour.
 // Shared by the menu and the settings screen; each keeps its own four colours.
@@ -16,10 +16,10 @@ public:
 
     TitleLogo();
     void updateZubo();  // one step of the four colours
-    void drawZubo(Room& room) const;  // paints the letters' cells at once
-    void animate(Room& room) {        // a frame of the title: a colour step, then the paint
+    void drawZubo(Grid& grid) const;  // paints the letters' cells at once
+    void animate(Grid& grid) {        // a frame of the title: a colour step, then the paint
         updateZubo();
-        drawZubo(room);
+        drawZubo(grid);
     }
 
     std::array<ColorMoveEffect, 4> effects;

@@ -8,8 +8,8 @@
 
 #include "engine/Defs.h"
 #include "game/core/DefsGame.h"
-#include "game/core/LocalProgressBar.h"
-#include "game/core/Room.h"
+#include "game/core/TimeBar.h"
+#include "game/core/Grid.h"
 
 namespace {
 constexpr double THROW_WIDTH = 340;
@@ -25,15 +25,15 @@ void FruitNinjaFruit::reset() {
     isBomb = false;
     x = y = velocityX = velocityY = 0;
     idX = idY = 0;
-    color = Color4V();
+    color = Color();
 }
 
 void FruitNinjaFruit::respown(double red, double green, double blue) {
     isActive = true;
-    color = Color4V(red, green, blue);
+    color = Color(red, green, blue);
     x = ctx.random() * THROW_WIDTH;
     idX = int(x / DefsGame::CELL_SIZE);
-    idY = DefsGame::ROOM_COUNT_Y;
+    idY = DefsGame::GRID_ROWS;
     y = START_Y;
     // Objects thrown from the left drift right and those from the right drift left.
     const double p = x / THROW_WIDTH;
@@ -51,25 +51,25 @@ void FruitNinjaFruit::update() {
 void FruitNinjaFruit::checkToRemove() {
     if (!isActive || y < Defs::scrHeight || velocityY <= 0) return;
     if (!isBomb) {
-        ctx.room->setColorAll(0.8, 0, 0);
-        ctx.bar->addProgressBarSize(-PENALTY);
+        ctx.grid->setColorAll(0.8, 0, 0);
+        ctx.timeBar->addProgressBarSize(-PENALTY);
     }
     deactivate();
 }
 
 void FruitNinjaFruit::draw() {
     if (!isActive) return;
-    Room* room = ctx.room;
+    Grid* grid = ctx.grid;
     const int cx = nearestCell(x), cy = nearestCell(y);
-    if (cx != idX || cy != idY) room->sparkleGlow(cx, cy);
+    if (cx != idX || cy != idY) grid->sparkleGlow(cx, cy);
     idX = cx;
     idY = cy;
-    room->setColor(cx, cy, color.red, color.green, color.blue);
+    grid->setColor(cx, cy, color.red, color.green, color.blue);
     const double r = color.red * TRAIL, g = color.green * TRAIL, b = color.blue * TRAIL;
-    room->addColor(cx - 1, cy, r, g, b);
-    room->addColor(cx + 1, cy, r, g, b);
-    room->addColor(cx, cy - 1, r, g, b);
-    room->addColor(cx, cy + 1, r, g, b);
+    grid->addColor(cx - 1, cy, r, g, b);
+    grid->addColor(cx + 1, cy, r, g, b);
+    grid->addColor(cx, cy - 1, r, g, b);
+    grid->addColor(cx, cy + 1, r, g, b);
 }
 
 bool FruitNinjaFruit::checkCollision(int cellX, int cellY) const {
@@ -86,8 +86,8 @@ void FruitNinjaFruit::deactivate() {
     const double r = std::min(1.0, (color.red + 0.3) * 1.5);
     const double g = std::min(1.0, (color.green + 0.3) * 1.5);
     const double b = std::min(1.0, (color.blue + 0.3) * 1.5);
-    Room* room = ctx.room;
-    auto splash = [&](int dx, int dy, double k) { room->setColor(idX + dx, idY + dy, r * k, g * k, b * k); };
+    Grid* grid = ctx.grid;
+    auto splash = [&](int dx, int dy, double k) { grid->setColor(idX + dx, idY + dy, r * k, g * k, b * k); };
     splash(0, 0, 1);
     for (int d : {-1, 1}) {
         splash(d, 0, 0.7);

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Color4V.h"
+#include "engine/Color.h"
 
 struct GameContext;
 
@@ -29,7 +29,7 @@ public:
     static constexpr double PENALTY = 0.34;
     int idX = 0;
     int idY = 0;
-    Color4V color;
+    Color color;
 
 private:
     GameContext& ctx;

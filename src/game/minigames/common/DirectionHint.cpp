@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Defs.h"
-#include "engine/gui/GUIInterface.h"
+#include "engine/gui/Gui.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
 #include "game/Main.h"
@@ -14,8 +14,8 @@ Label* DirectionHint::add(GameContext& ctx, double px, double py) {
     def.group = Defs::GS_NONE;
     def.format = &ctx.main->formatSize1;
     def.color = 0xFFFFFF;
-    def.allign = 0;
-    def.allignLocal = 0;
+    def.anchor = 0;
+    def.lineAlign = 0;
     def.text = "<          >";  // ten spaces: the signs stand left and right of the creature
     Label* hint = ctx.gui->addLabel(def, px, py);
     hint->show(true);
@@ -35,7 +35,7 @@ void DirectionHint::fadeOut(Label* hint) {
     if (hint) hint->txt->alpha = std::max(0.0, hint->txt->alpha - DefsGame::CHANGE_COLOR_SPEED);
 }
 
-void DirectionHint::remove(GUIInterface& gui, Label*& hint) {
+void DirectionHint::remove(Gui& gui, Label*& hint) {
     if (!hint) return;
     hint->show(false);
     gui.removeItem(hint);

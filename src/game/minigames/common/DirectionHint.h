@@ -1,6 +1,6 @@
 #pragma once
 
-class GUIInterface;
+class Gui;
 class Label;
 struct GameContext;
 
@@ -11,5 +11,5 @@ public:
     static void place(Label* hint, double px, double py);
     static void fadeIn(Label* hint);   // one frame's step
     static void fadeOut(Label* hint);  // one frame's step
-    static void remove(GUIInterface& gui, Label*& hint);
+    static void remove(Gui& gui, Label*& hint);
 };

@@ -3,14 +3,14 @@
 #include <string>
 #include <utility>
 
-#include "engine/CInputMouse.h"
+#include "engine/Pointer.h"
 #include "engine/Defs.h"
 #include "engine/SoundEngine.h"
 #include "game/core/GridSize.h"
-#include "game/core/Hero.h"
-#include "game/core/LocalProgressBar.h"
-#include "game/core/Room.h"
-#include "game/core/ScreenGame.h"
+#include "game/core/Creature.h"
+#include "game/core/TimeBar.h"
+#include "game/core/Grid.h"
+#include "game/core/Overlay.h"
 #include "game/minigames/common/DirectionHint.h"
 #include "game/minigames/common/SideButtons.h"
 #include "game/minigames/MiniGame.h"
@@ -36,12 +36,12 @@ public:
         MiniGame::activate();
         this->ctx.sound->loadGameMusic("sfx_loop3");
         this->ctx.sound->playMusicGame(true, true);
-        Hero* hero = this->ctx.hero;
-        hero->setPosition(hero->startX, heroRow_);
-        hero->isColorAuto = true;
-        hero->show(true);
-        this->ctx.screen->setTextAfterFade(this->infoText, ScreenGame::Point{180, 100});
-        DefsGame::drawBackground(*this->ctx.room);
+        Creature* creature = this->ctx.creature;
+        creature->setPosition(creature->startX, heroRow_);
+        creature->isColorAuto = true;
+        creature->show(true);
+        this->ctx.overlay->setTextAfterFade(this->instruction, Overlay::Point{180, 100});
+        DefsGame::drawBackground(*this->ctx.grid);
         if (this->hintCounter < 2) {
             lblDir = DirectionHint::add(this->ctx, hintX(), hintY());
             this->addHint("gfx_HintTouchButtons2", 180, 590);
@@ -49,7 +49,7 @@ public:
         isDirHide = false;
         timerRun = 0;
         newField();
-        SideButtons::paint(*this->ctx.room);
+        SideButtons::paint(*this->ctx.grid);
     }
 
     void deactivate() override {
@@ -74,7 +74,7 @@ protected:
     // Adds the frame to the time survived; true once it is up and the game won.
     bool timeUp() {
         timerRun += Defs::timeStep;
-        this->ctx.bar->setProgressBarSize(timerRun / runTime_);
+        this->ctx.timeBar->setProgressBarSize(timerRun / runTime_);
         if (timerRun < runTime_) return false;
         this->done(true);
         return true;
@@ -86,23 +86,23 @@ protected:
     bool steer() {
         this->ctx.sound->playSound(sndBtnLeft_, 0, 0.5);
         isDirHide = true;
-        Hero* hero = this->ctx.hero;
-        this->ctx.room->setColor(hero->currentX, hero->currentY, 0.5, 0.5, 0.5);
+        Creature* creature = this->ctx.creature;
+        this->ctx.grid->setColor(creature->currentX, creature->currentY, 0.5, 0.5, 0.5);
         const bool right = this->ctx.pointer->x > Defs::scrHalfWidth;
-        SideButtons::light(*this->ctx.room, !right, right);
-        const int column = hero->currentX + (right ? 1 : -1);
+        SideButtons::light(*this->ctx.grid, !right, right);
+        const int column = creature->currentX + (right ? 1 : -1);
         if (blocked(column)) {
             this->done(false);
             return true;
         }
-        hero->setPosition(std::clamp(column, 0, kGridColumns - 1), hero->currentY);
+        creature->setPosition(std::clamp(column, 0, kGridColumns - 1), creature->currentY);
         settle();
         DirectionHint::place(lblDir, hintX(), hintY());
         return false;
     }
 
     void releaseButtons() {
-        if (this->ctx.pointer->leftUp) SideButtons::light(*this->ctx.room, false, false);
+        if (this->ctx.pointer->leftUp) SideButtons::light(*this->ctx.grid, false, false);
     }
 
     void fadeHintAfterMove() {
@@ -111,9 +111,9 @@ protected:
 
 private:
     void waiting() final {
-        if (this->panelHint) DirectionHint::fadeIn(lblDir);
+        if (this->hintPanel) DirectionHint::fadeIn(lblDir);
     }
-    void onStart() final { this->ctx.hero->isColorAuto = false; }
+    void onStart() final { this->ctx.creature->isColorAuto = false; }
     void play() final {
         if (this->isOver())
             DirectionHint::fadeOut(lblDir);
@@ -122,8 +122,8 @@ private:
     }
 
     // The hint stands on the creature's cell, its signs either side.
-    double hintX() const { return 40.0 * this->ctx.hero->currentX + 20; }
-    double hintY() const { return 40.0 * this->ctx.hero->currentY + 17; }
+    double hintX() const { return 40.0 * this->ctx.creature->currentX + 20; }
+    double hintY() const { return 40.0 * this->ctx.creature->currentY + 17; }
 
     const int heroRow_;
     const double runTime_;

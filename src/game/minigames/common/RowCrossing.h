@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/CInputMouse.h"
-#include "engine/Color4V.h"
+#include "engine/Pointer.h"
+#include "engine/Color.h"
 #include "engine/FrameTimer.h"
 #include "engine/SoundEngine.h"
 #include "game/core/GridSize.h"
-#include "game/core/Hero.h"
-#include "game/core/LocalProgressBar.h"
-#include "game/core/Room.h"
-#include "game/core/ScreenGame.h"
+#include "game/core/Creature.h"
+#include "game/core/TimeBar.h"
+#include "game/core/Grid.h"
+#include "game/core/Overlay.h"
 #include "game/minigames/common/RowGroups.h"
 #include "game/minigames/MiniGame.h"
 
@@ -33,19 +33,19 @@ public:
     static constexpr int HERO_ROW = 12;
     static constexpr double HOP_GAIN = 0.045;
     static constexpr double waitDelay = 1;
-    static inline const Color4V GRASS{0.1, 0.8, 0.1};
+    static inline const Color GRASS{0.1, 0.8, 0.1};
 
     void activate() override {
         MiniGame::activate();
         phase = Phase::Start;
         this->ctx.sound->loadGameMusic("sfx_loop5");
         this->ctx.sound->playMusicGame(true, true);
-        Hero* hero = this->ctx.hero;
-        hero->setPosition(hero->startX, HERO_ROW);
-        hero->setTargetColor(1, 1, 1);
-        hero->isColorAuto = true;
-        hero->show(true);
-        this->ctx.screen->setTextAfterFade(infoText, ScreenGame::Point{180, 20});
+        Creature* creature = this->ctx.creature;
+        creature->setPosition(creature->startX, HERO_ROW);
+        creature->setTargetColor(1, 1, 1);
+        creature->isColorAuto = true;
+        creature->show(true);
+        this->ctx.overlay->setTextAfterFade(instruction, Overlay::Point{180, 20});
         waitTime_.reset();
         initCars();
         onNewField();
@@ -70,16 +70,16 @@ protected:
     RowCrossing(GameContext& context, std::string name, const std::string& what, const std::string& whatColor,
                 double startBar)
         : PhasedMiniGame<CrossingPhase>(context, std::move(name)), startBar_(startBar) {
-        infoText = std::string("<font color='#ffffff'>Cross The </font>") + "<font color='" + whatColor + "'>" +
+        instruction = std::string("<font color='#ffffff'>Cross The </font>") + "<font color='" + whatColor + "'>" +
                    what + "</font>" + "<font color='#ffffff'></font>";
         sndJump = this->ctx.sound->createSound("sfx_frogJump");
     }
 
     // Paints one cell of the field: at once, or as the target it fades to.
-    void paintCell(int x, int y, const Color4V& c, bool instant) {
-        Room* room = this->ctx.room;
-        if (instant) room->setColor(x, y, c.red, c.green, c.blue);
-        else room->setCellTargetColor(x, y, c.red, c.green, c.blue);
+    void paintCell(int x, int y, const Color& c, bool instant) {
+        Grid* grid = this->ctx.grid;
+        if (instant) grid->setColor(x, y, c.red, c.green, c.blue);
+        else grid->setCellTargetColor(x, y, c.red, c.green, c.blue);
     }
 
 private:
@@ -93,8 +93,8 @@ private:
     virtual DisplayObject* hintLayer() const { return nullptr; }
 
     void onStart() override {
-        this->ctx.bar->setProgressBarSize(startBar_);
-        this->ctx.hero->isColorAuto = false;
+        this->ctx.timeBar->setProgressBarSize(startBar_);
+        this->ctx.creature->isColorAuto = false;
     }
 
     void play() override {
@@ -109,8 +109,8 @@ private:
     // From now on the landscape is painted directly; only the bar row keeps fading.
     void startHopping() {
         phase = Phase::Hop;
-        this->ctx.room->setCellAutoCorrectAll(false);
-        for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x) this->ctx.room->setCellAutoCorrect(x, 0, true);
+        this->ctx.grid->setCellAutoCorrectAll(false);
+        for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x) this->ctx.grid->setCellAutoCorrect(x, 0, true);
     }
 
     void hopFrame() {
@@ -135,8 +135,8 @@ private:
             done(false);
             return false;
         }
-        this->ctx.bar->addProgressBarSize(HOP_GAIN);
-        if (this->ctx.bar->getProgressBarSize() >= 1) {
+        this->ctx.timeBar->addProgressBarSize(HOP_GAIN);
+        if (this->ctx.timeBar->getProgressBarSize() >= 1) {
             done(true);
             return false;
         }

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "game/core/DefsGame.h"
-#include "game/core/Room.h"
+#include "game/core/Grid.h"
 
 namespace {
 // g green, W the white arrow cells, d the dark-green gap.
@@ -13,26 +13,26 @@ constexpr double kGreen[3] = {0.3, 0.7, 0.3};
 constexpr double kGap[3] = {0.2, 0.6, 0.2};
 }  // namespace
 
-void SideButtons::paint(Room& room) {
+void SideButtons::paint(Grid& grid) {
     for (int row = 0; row < 3; ++row)
-        for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x) {
+        for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x) {
             const char cell = kButtons[size_t(row)][size_t(x)];
             const double* c = cell == 'd' ? kGap : kGreen;
             if (cell == 'W')
-                room.setCellTargetColor(x, TOP_ROW + row, 1, 1, 1);
+                grid.setCellTargetColor(x, TOP_ROW + row, 1, 1, 1);
             else
-                room.setCellTargetColor(x, TOP_ROW + row, c[0], c[1], c[2]);
+                grid.setCellTargetColor(x, TOP_ROW + row, c[0], c[1], c[2]);
         }
 }
 
-void SideButtons::light(Room& room, bool left, bool right) {
+void SideButtons::light(Grid& grid, bool left, bool right) {
     for (int row = 0; row < 3; ++row)
-        for (int x = 0; x < DefsGame::ROOM_COUNT_X; ++x) {
+        for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x) {
             const char cell = kButtons[size_t(row)][size_t(x)];
             if (cell == 'd') continue;
             if (cell == 'W' || (x < 4 ? left : right))
-                room.setColor(x, TOP_ROW + row, 1, 1, 1);  // green plus 0.7, clamped
+                grid.setColor(x, TOP_ROW + row, 1, 1, 1);  // green plus 0.7, clamped
             else
-                room.setColor(x, TOP_ROW + row, kGreen[0], kGreen[1], kGreen[2]);
+                grid.setColor(x, TOP_ROW + row, kGreen[0], kGreen[1], kGreen[2]);
         }
 }

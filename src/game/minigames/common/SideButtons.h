@@ -2,11 +2,11 @@
 
 // The two green buttons in rows 13 to 15 that the lane games steer with, a white "<" on the left and a ">"
 // on the right, a dark-green column between them.
-class Room;
+class Grid;
 
 class SideButtons {
 public:
     static constexpr int TOP_ROW = 13;
-    static void paint(Room& room);                         // as targets, at activation
-    static void light(Room& room, bool left, bool right);  // colours at once: a lit button turns white
+    static void paint(Grid& grid);                         // as targets, at activation
+    static void light(Grid& grid, bool left, bool right);  // colours at once: a lit button turns white
 };

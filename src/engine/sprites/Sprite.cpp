@@ -1,0 +1,39 @@
+#include "engine/sprites/Sprite.h"
+
+#include "engine/sprites/SpriteList.h"
+#include "engine/EngineContext.h"
+#include "engine/Utils.h"
+#include "platform/AssetLibrary.h"
+#include "platform/HostServices.h"
+
+Sprite::Sprite(EngineContext& ctx, const std::string& name, bool /*screenSize*/, bool transparent, bool empty)
+    : sprites_(ctx.sprites) {
+    sprites_->add(this);
+    registered_ = true;
+    if (empty || name.empty()) return;
+    bitmap_ = Utils::rasterize(*ctx.host->assets, name, transparent);
+    addChild(bitmap_.get());
+}
+
+Sprite::~Sprite() {
+    if (registered_) sprites_->remove(this);
+}
+
+void Sprite::setPosition(double px, double py) {
+    x = px;
+    y = py;
+}
+
+void Sprite::setSmoothing(bool smoothing) {
+    isSmoothing = smoothing;
+    if (bitmap_) bitmap_->smoothing = smoothing;
+}
+
+void Sprite::destroy() {
+    if (bitmap_) {
+        removeChild(bitmap_.get());
+        bitmap_.reset();
+    }
+    if (registered_) sprites_->remove(this);
+    registered_ = false;
+}

@@ -1,0 +1,165 @@
+#include "game/core/Creature.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/sprites/SpriteList.h"
+#include "engine/Config.h"
+#include "engine/Utils.h"
+#include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
+#include "game/run/Sequencer.h"
+
+namespace {
+constexpr double kScaleStep = 0.1;
+constexpr int kFaceSets = 8;
+
+double stepToward(double current, double target) {
+    return target > current ? DefsGame::CHANGE_COLOR_SPEED : (target < current ? -DefsGame::CHANGE_COLOR_SPEED : 0.0);
+}
+}  // namespace
+
+Creature::Creature(GameContext& context) : Actor(context), ctx(context) {
+    ctx.creature = this;
+    parentFrame = ctx.objects;
+    sequencer = std::make_unique<Sequencer>(ctx);
+    ctx.sprZuboFaceID = -1;
+    setFace(int(ctx.config->getConfig("sprZuboFaceID", 0, Config::Range{0, kFaceSets - 1})));
+    glow_ = std::make_unique<Sprite>(ctx, "gfx_pixelGlow", false, true);
+    setColor(0, 0, 0, 0);
+    setPosition(4, 7);
+}
+
+Creature::~Creature() {
+    if (ctx.creature == this) ctx.creature = nullptr;
+}
+
+void Creature::setFace(int faceSet) {
+    if (faceSet == ctx.sprZuboFaceID) return;
+    ctx.sprZuboFaceID = faceSet;
+    std::array<std::unique_ptr<Sprite>, 5> faces;
+    for (int e = 0; e < 5; ++e) {
+        faces[size_t(e)] = std::make_unique<Sprite>(ctx, "gfx_zubo" + std::to_string(faceSet) + "_" + std::to_string(e + 1), false, true);
+        faces[size_t(e)]->setSmoothing(true);
+    }
+    if (spr) {
+        faces[FACE_NORMAL]->x = spr->x;
+        faces[FACE_NORMAL]->y = spr->y;
+    }
+    faces_ = std::move(faces);
+    spr = faces_[FACE_NORMAL].get();
+    emotion_ = FACE_NORMAL;
+    tint();
+    ctx.config->setConfig("sprZuboFaceID", faceSet);
+    ctx.zuboFacesAvailable[size_t(faceSet)] = 1;
+    ctx.config->setConfig("zuboFacesAvailable_" + std::to_string(faceSet), 1);
+}
+
+void Creature::play() { sequencer->playNewGame(); }
+
+void Creature::show(bool on) {
+    Actor::show(on);
+    if (on) {
+        ctx.sprites->addToDrawArr(glow_.get());
+        if (!glow_->parent()) parentFrame->addChild(glow_.get());
+        isShrink_ = false;
+        setSprGrow(true);
+    } else {
+        ctx.sprites->hide(glow_.get());
+        if (glow_->parent()) glow_->parent()->removeChild(glow_.get());
+    }
+    setPosition(currentX, currentY);
+}
+
+void Creature::setScale(double s) {
+    for (Sprite* b : {spr, glow_.get()}) {
+        if (!b) continue;
+        b->scaleX = s;
+        b->scaleY = s;
+    }
+}
+
+void Creature::setSprGrow(bool grow) {
+    isGrow_ = grow;
+    setScale(grow ? 0 : 1);
+}
+
+void Creature::setFaceEmotion(int emotion) {
+    if (emotion == emotion_ || emotion < 0 || emotion > FACE_SAD) return;
+    emotion_ = emotion;
+    const bool onScreen = spr && spr->isVisible;
+    if (onScreen) show(false);
+    Sprite* next = faces_[size_t(emotion)].get();
+    if (spr) {
+        next->x = spr->x;
+        next->y = spr->y;
+        next->alpha = spr->alpha;
+    }
+    spr = next;
+    if (onScreen) {
+        show(true);
+        setSprGrow(false);
+        setScale(1.5);
+        isShrink_ = true;
+    }
+    tint();
+}
+
+void Creature::setPosition(double cellX, double cellY) {
+    const double px = cellX * DefsGame::CELL_SIZE + 20, py = cellY * DefsGame::CELL_SIZE + 20;
+    if (spr) spr->setPosition(px, py);
+    currentX = int(cellX);
+    currentY = int(cellY);
+    if (glow_) glow_->setPosition(px, py);
+}
+
+void Creature::setTargetColor(double r, double g, double b, double a) { targetColor_ = Color(r, g, b, a); }
+
+void Creature::setColor(double r, double g, double b, double a) {
+    color_ = Color(r, g, b, a);
+    tint();
+}
+
+void Creature::tint() {
+    Utils::setColor(spr, color_);
+    Utils::setColor(glow_.get(), color_);
+}
+
+void Creature::update() {
+    sequencer->update();
+    stepScale();
+    stepColor();
+    stepGlow();
+}
+
+void Creature::stepScale() {
+    if (!spr) return;
+    if (isGrow_) {
+        if (spr->scaleX < 1) setScale(spr->scaleX + kScaleStep);
+        if (!(spr->scaleX < 1)) {
+            setScale(1);
+            isGrow_ = false;
+        }
+    }
+    if (isShrink_) {
+        if (spr->scaleX > 1) setScale(spr->scaleX - kScaleStep);
+        if (!(spr->scaleX > 1)) {
+            setScale(1);
+            isShrink_ = false;
+        }
+    }
+}
+
+void Creature::stepColor() {
+    if (!isColorAuto) return;
+    const double dr = stepToward(color_.red, targetColor_.red), dg = stepToward(color_.green, targetColor_.green),
+                 db = stepToward(color_.blue, targetColor_.blue), da = stepToward(color_.alpha, targetColor_.alpha);
+    if (dr == 0 && dg == 0 && db == 0 && da == 0) return;
+    auto c = [](double v) { return std::clamp(v, 0.0, 1.0); };
+    setColor(c(color_.red + dr), c(color_.green + dg), c(color_.blue + db), c(color_.alpha + da));
+}
+
+void Creature::stepGlow() {
+    if (!glow_->isVisible) return;
+    glow_->bitmap()->alpha = glowPulse_.next();
+}

@@ -1,0 +1,59 @@
+#include "game/core/TimeBar.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/core/DefsGame.h"
+#include "game/core/GameContext.h"
+#include "game/core/Grid.h"
+
+namespace {
+constexpr int kCells = kGridColumns;  // the whole of row 0
+constexpr double kChaseStep = 0.033;  // how far the trailing value moves towards the bar's value a frame
+}  // namespace
+
+void TimeBar::setProgressBarSize(double size) {
+    value = std::clamp(size, 0.0, 1.0);
+    prevValue = value;
+}
+
+void TimeBar::addProgressBarSize(double change) {
+    value += change;
+    if (value >= 1) {
+        value = 1;
+        prevValue = 1;
+    }
+    value = std::max(value, 0.0);
+    if (value > prevValue) {
+        for (int c = int(std::floor(prevValue * kCells)); c < int(std::ceil(value * kCells)); ++c) ctx_.grid->setColor(c, 0, 1, 1, 1);
+    } else {
+        for (int c = int(std::floor(value * kCells)); c < int(std::ceil(prevValue * kCells)); ++c) ctx_.grid->setColor(c, 0, 1, 0, 0);
+    }
+}
+
+void TimeBar::update() {
+    if (!isUse) return;
+    if (prevValue < value)
+        prevValue = std::min(value, prevValue + kChaseStep);
+    else if (prevValue > value)
+        prevValue = std::max(value, prevValue - kChaseStep);
+    pulse.next();
+}
+
+void TimeBar::drawBarSize() {
+    if (!isUse) return;
+    const int n = int(std::ceil(prevValue * kCells));
+    for (int c = 0; c < kCells; ++c) {
+        if (c < n) {
+            double green = pulse.value;
+            if (c == n - 1 && prevValue < 1) {
+                double whole = 0;
+                green *= std::modf(prevValue * kCells, &whole);
+            }
+            ctx_.grid->setCellTargetColor(c, 0, 0, green, 0);
+        } else {
+            const double g = DefsGame::menuBoard.grey(c, 0);  // an empty cell shows the screens' background
+            ctx_.grid->setCellTargetColor(c, 0, g, g, g);
+        }
+    }
+}

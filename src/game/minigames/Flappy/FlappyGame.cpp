@@ -1,0 +1,152 @@
+#include "game/minigames/Flappy/FlappyGame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Pointer.h"
+#include "engine/Defs.h"
+#include "engine/SoundEngine.h"
+#include "game/core/Creature.h"
+#include "game/core/TimeBar.h"
+#include "game/core/Grid.h"
+#include "game/core/Overlay.h"
+
+namespace {
+constexpr int TOP_WALL = 1;                  // the red rows the creature must not touch
+constexpr int BOTTOM_WALL = kGridRows - 1;
+constexpr int RIGHT_COLUMN = kGridColumns - 1;  // where new walls come in
+constexpr Checkerboard kBoard{0.04, 0};
+}  // namespace
+
+FlappyGame::FlappyGame(GameContext& context) : MiniGame(context, "HeroStateFlappy") {
+    instruction = "Flappy Zubo\nAvoid the walls";
+    sndJump = ctx.sound->createSound("sfx_flappyJump");
+    sndOk = ctx.sound->createSound("sfx_flappyOk");
+}
+
+void FlappyGame::activate() {
+    MiniGame::activate();
+    ctx.sound->loadGameMusic("sfx_loop6");
+    ctx.sound->playMusicGame(true, true);
+    ctx.creature->show(true);
+    ctx.overlay->setTextAfterFade(instruction, Overlay::Point{180, 120});
+    const int level = ctx.gameProgressLevel;
+    delayMazeMove = 0.67 - 0.071 * level;
+    delayMazeNewWall = 4.9 - 0.3 * level;
+    setStartParams();
+    addHint("gfx_HintTouch", 180, 200);
+}
+
+void FlappyGame::setStartParams() {
+    for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x) {
+        ctx.grid->setCellTargetColor(x, TOP_WALL, 1, 0, 0);
+        ctx.grid->setCellTargetColor(x, BOTTOM_WALL, 1, 0, 0);
+    }
+    flappySpeedY = 0;
+    flappyLastIDY = 7;
+    heroIDY = 7;
+    flappyY = 300;
+    ctx.creature->setPosition(COLUMN, 7);
+    ctx.timeBar->setProgressBarSize(0);
+    timerMazeMove = 0;
+    timerMazeNewWall = delayMazeNewWall;  // the first scroll step brings the first wall
+    mazeInit();
+    mazeDraw(true);
+}
+
+void FlappyGame::onStart() { ctx.creature->isColorAuto = false; }
+
+void FlappyGame::play() {
+    if (isOver()) return;
+    flappySpeedY = std::clamp(flappySpeedY + flappyGravity, flappyPower, MAX_FALL_SPEED);
+    // The press comes after the clamp, so taps on successive frames stack.
+    if (ctx.pointer->leftDown) {
+        flappySpeedY += flappyPower;
+        ctx.sound->playSound(sndJump);
+    }
+    flappyY += flappySpeedY;
+    heroIDY = int(std::floor(flappyY / DefsGame::CELL_SIZE + 0.5));
+    if (heroIDY <= TOP_WALL || heroIDY >= BOTTOM_WALL) {
+        ctx.creature->setPosition(COLUMN, heroIDY);
+        done(false);
+        return;
+    }
+    if (heroIDY != flappyLastIDY) {
+        flappyLastIDY = heroIDY;
+        ctx.creature->setPosition(COLUMN, heroIDY);
+        if (mazeCheckCollision(COLUMN, heroIDY) < 0) {
+            done(false);
+            return;
+        }
+        lightRow(heroIDY);
+    }
+    timerMazeMove += Defs::timeStep;
+    if (timerMazeMove >= delayMazeMove) scrollStep();
+}
+
+void FlappyGame::scrollStep() {
+    if (mazeMoveWalls()) {
+        done(true);
+        return;
+    }
+    if (mazeCheckCollision(COLUMN, heroIDY) < 0) {
+        done(false);
+        return;
+    }
+    // New walls are timed in whole scroll steps, by the time those steps took.
+    timerMazeNewWall += timerMazeMove;
+    if (timerMazeNewWall >= delayMazeNewWall) {
+        timerMazeNewWall = 0;
+        mazeCreateWall();
+    }
+    mazeDraw(false);
+    timerMazeMove = 0;
+}
+
+void FlappyGame::mazeInit() {
+    for (auto& column : maze) column.fill(0);
+    moveCoeff = 0;
+}
+
+void FlappyGame::mazeCreateWall() {
+    const int gap = ctx.randomRound(8);
+    for (int y = 0; y < DefsGame::GRID_ROWS; ++y) maze[RIGHT_COLUMN][size_t(y)] = (y >= 2 + gap && y <= 6 + gap) ? 0 : 1;
+}
+
+bool FlappyGame::mazeMoveWalls() {
+    ++moveCoeff;
+    for (size_t x = 0; x + 1 < maze.size(); ++x) maze[x] = maze[x + 1];
+    maze[RIGHT_COLUMN].fill(0);
+    if (maze[COLUMN - 1][0] != 1) return false;  // every wall has a cell in row 0
+    ctx.timeBar->addProgressBarSize(0.26 - 0.01 * ctx.gameProgressLevel);
+    if (ctx.timeBar->getProgressBarSize() == 1) return true;
+    ctx.sound->playSound(sndOk);
+    return false;
+}
+
+int FlappyGame::mazeCheckCollision(int x, int y) const {
+    if (!Grid::isInside(x, y)) return 0;
+    return maze[size_t(x)][size_t(y)] == 1 ? -1 : 0;
+}
+
+void FlappyGame::mazeDraw(bool first) {
+    Grid* grid = ctx.grid;
+    for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x)
+        for (int y = TOP_WALL + 1; y < BOTTOM_WALL; ++y) {
+            Color c(1, 0, 0);
+            if (maze[size_t(x)][size_t(y)] != 1) {
+                const double g = kBoard.grey(x, y, moveCoeff);
+                c = Color(g, g, g);
+            }
+            grid->setCellTargetColor(x, y, c.red, c.green, c.blue);
+            if (!first) grid->setColor(x, y, c.red, c.green, c.blue);
+        }
+}
+
+void FlappyGame::lightRow(int row) {
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+            const double g = dx == 0 && dy == 0 ? 0.75 : (dx == 0 || dy == 0 ? 0.08 : 0.05);
+            ctx.grid->addColor(COLUMN + dx, row + dy, g, g, g);
+        }
+}

@@ -1,0 +1,352 @@
+#include "game/screens/ResultScreen.h"
+
+#include "engine/Pointer.h"
+#include "engine/Config.h"
+#include "engine/Defs.h"
+#include "engine/gui/Gui.h"
+#include "engine/SoundEngine.h"
+#include "game/core/DefsGame.h"
+#include "game/core/Creature.h"
+#include "game/core/TimeBar.h"
+#include "game/core/Grid.h"
+#include "game/Main.h"
+#include "game/run/Sequencer.h"
+#include "game/screens/ScreenLabels.h"
+#include "platform/AnalyticsClient.h"
+
+namespace {
+constexpr double kGreyRamp[7] = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.65};
+constexpr uint32_t kMarkerGrey = 0xBBBBBB;
+constexpr uint32_t kPressedGrey = 0x555555;
+constexpr Checkerboard kPictureBoard{0, 0.04};  // dimmer than the field, under the tick and the sad face
+
+struct Cell {
+    int x, y;
+};
+// The tick, drawn a pair of cells at a time.
+constexpr Cell kTick[7][2] = {{{1, 9}, {1, 10}}, {{2, 10}, {2, 11}}, {{3, 11}, {3, 12}}, {{4, 11}, {4, 10}},
+                              {{5, 10}, {5, 9}},  {{6, 9}, {6, 8}},   {{7, 8}, {7, 7}}};
+// The sad face, drawn an item at a time: the mouth, its corners one row lower, then the eyes.
+constexpr Cell kFace[9][2] = {{{1, 8}, {1, 8}}, {{2, 7}, {2, 7}}, {{3, 7}, {3, 7}}, {{4, 7}, {4, 7}}, {{5, 7}, {5, 7}},
+                              {{6, 7}, {6, 7}}, {{7, 8}, {7, 8}}, {{3, 4}, {3, 5}}, {{5, 4}, {5, 5}}};
+
+// Step by step a part more of the picture, over the dim board; once all are drawn it slides up, and two
+// rows up it stays: then true.
+template <size_t Parts>
+bool drawPicture(Grid& grid, int step, const Cell (&parts)[Parts][2], const Color& color) {
+    grid.paint(kPictureBoard, {.firstRow = 1});
+    const int count = int(Parts);
+    int shift = step <= count ? 0 : count - step;
+    const bool finished = shift < -2;
+    if (finished) shift = -2;
+    for (int p = 0; p < count && step > p; ++p)
+        for (const Cell& c : parts[p]) {
+            grid.setColor(c.x, c.y + shift, color.red, color.green, color.blue);
+            if (finished) grid.setCellTargetColor(c.x, c.y + shift, color.red, color.green, color.blue);
+        }
+    return finished;
+}
+
+double markerX(int k) { return 20 + 40 * k; }
+constexpr double kMarkerY = 496;
+}  // namespace
+
+ResultScreen::ResultScreen(GameContext& context) : GameState(context, "HeroStateDone") {
+    const TextFormat& small = ctx.main->formatSize1;
+    const TextFormat& big = ctx.main->formatSize2;
+    lblPoints = ScreenLabels::add(*ctx.gui, "", true, big, 2, 156, 576);
+    lblReplay = ScreenLabels::add(*ctx.gui, "Replay", false, small, 0, 100, 336);
+    lblPrice = ScreenLabels::add(*ctx.gui, "-50", false, big, 0, 120, 376);
+    lblFinish = ScreenLabels::add(*ctx.gui, "Finish", false, small, 0, 260, 356);
+    for (int k = 1; k <= 7; ++k)
+        lblLevels[size_t(k - 1)] = ScreenLabels::add(*ctx.gui, std::to_string(k * 10), false, small, 0, markerX(k), kMarkerY);
+    sndWin_ = ctx.sound->createSound("sfx_win");
+    sndLose_ = ctx.sound->createSound("sfx_lose");
+    sndLevel_ = ctx.sound->createSound("sfx_action1");
+    sndReplay_ = ctx.sound->createSound("sfx_action6");
+    sndFinish_ = ctx.sound->createSound("sfx_action4");
+    sndNo_ = ctx.sound->createSound("sfx_no");
+}
+
+void ResultScreen::activate() {
+    GameState::activate();
+    ctx.timeBar->isUse = false;
+    isPlaying = true;
+    isReplay = false;
+    DefsGame::drawBackgroundMenu(*ctx.grid);
+    ctx.creature->show(false);
+    ctx.creature->isColorAuto = false;
+    faceStep_ = 0;
+    firstFrame_ = true;
+    faceTimer_.reset();
+    countTimer_.reset();
+    sparkleTimer_.reset();
+    phase = Phase::Start;
+}
+
+void ResultScreen::deactivate() {
+    GameState::deactivate();
+    for (Label* l : {lblPoints, lblReplay, lblPrice, lblFinish}) l->show(false);
+    for (Label* l : lblLevels) l->show(false);
+}
+
+void ResultScreen::update() {
+    if (state == DefsGame::GAME_CLOSING) return closing();
+    if (phase != Phase::Closing) trySparkle();
+    switch (phase) {
+        case Phase::Start: isWon ? drawTick() : drawSadFace(); break;
+        case Phase::MarkersFadeIn: fadeInMarkers(); break;
+        case Phase::StepRight: stepRight(); break;
+        case Phase::MarkerGrow: pulseMarker(0.08); break;
+        case Phase::MarkerShrink: pulseMarker(-0.08); break;
+        case Phase::Waiting: waitForChoice(); break;
+        case Phase::Collecting: collectCoin(); break;
+        case Phase::Closing:
+            timer += Defs::timeStep;
+            if (timer >= delay) {
+                timer = 0;
+                closeBoard();
+            }
+            break;
+    }
+}
+
+void ResultScreen::trySparkle() {
+    if (!sparkleTimer_.tick()) return;
+    const int x = ctx.randomFloor(9), y = ctx.randomFloor(6);
+    const Color* c = ctx.grid->getColor(x, y);
+    if (c->red > 0.05 || c->green > 0.05 || c->blue > 0.05) return;
+    const Color color = isWon ? DefsGame::allColors[size_t(ctx.randomRound(11))] : Color(1, 0, 0);
+    ctx.grid->sparkle(x, y, color, 0.9, 0.7, 0.5);
+}
+
+void ResultScreen::drawTick() {
+    if (firstFrame_) ctx.sound->playSound(sndWin_, 0, 0.3);
+    firstFrame_ = false;
+    if (faceTimer_.tick()) ++faceStep_;
+    if (drawPicture(*ctx.grid, faceStep_, kTick, Color(0, 1, 0))) finishPicture(true);
+}
+
+void ResultScreen::drawSadFace() {
+    if (firstFrame_) {
+        ctx.sound->playSound(sndLose_);
+        ctx.sound->loadGameMusic("sfx_loop1");
+        ctx.sound->playMusicGame(true, true);
+    }
+    firstFrame_ = false;
+    if (faceTimer_.tick()) ++faceStep_;
+    if (drawPicture(*ctx.grid, faceStep_, kFace, Color(1, 0, 0))) finishPicture(false);
+}
+
+
+void ResultScreen::finishPicture(bool won) {
+    const int level = ctx.gameProgressLevel;
+    Creature* creature = ctx.creature;
+    creature->setPosition(won ? level - 1 : level, 12);
+    creature->show(true);
+    creature->setFaceEmotion(won ? Creature::FACE_NORMAL : Creature::FACE_SAD);
+    creature->isColorAuto = true;
+    showMarkers(won);
+    if (!won) {
+        showCoins();
+        lblReplay->txt->alpha = 0;
+        lblReplay->txt->setTextColor(0xFFFFFF);
+        lblReplay->show(true);
+        lblPrice->setText(std::to_string(-level * 10));
+        lblPrice->setPosition(120, 376);
+        lblPrice->txt->alpha = 0;
+        lblPrice->show(true);
+        lblFinish->txt->alpha = 0;
+        lblFinish->txt->setTextColor(0xFFFFFF);
+        lblFinish->show(true);
+        Grid* grid = ctx.grid;
+        paintCoinIcon();
+        for (const Cell& c : {Cell{1, 8}, Cell{2, 8}, Cell{3, 8}, Cell{2, 9}, Cell{3, 9}}) grid->setCellTargetColor(c.x, c.y, 0.3, 0.3, 0.3);
+        grid->setCellTargetColor(1, 9, 1, 1, 0);
+        grid->addCellGlow(1, 9);
+        for (int x = 1; x <= 3; ++x) grid->setCellTargetColor(x, 10, 0.1, 0.1, 0.1);
+        for (int x = 5; x <= 7; ++x) {
+            grid->setCellTargetColor(x, 8, 0.3, 0.3, 0.3);
+            grid->setCellTargetColor(x, 9, 0.3, 0.3, 0.3);
+            grid->setCellTargetColor(x, 10, 0.1, 0.1, 0.1);
+        }
+    }
+    phase = Phase::MarkersFadeIn;
+}
+
+void ResultScreen::showMarkers(bool won) {
+    const int level = ctx.gameProgressLevel;
+    const int underHero = won ? level - 1 : level;
+    for (int k = 1; k <= 7; ++k) {
+        Label* marker = lblLevels[size_t(k - 1)];
+        const bool reached = won ? k < level : k <= level;
+        marker->txt->setTextColor(reached ? 0xFFFF00 : kMarkerGrey);
+        if (k != underHero) marker->show(true);
+        levelCoins[size_t(k - 1)] = k * 10;
+        marker->setText(std::to_string(k * 10));
+        marker->txt->alpha = 0;
+        centreMarker(k);
+        ctx.grid->setCellFadeSpeed(k, 12, 0.165);
+        const double g = kGreyRamp[k - 1];
+        ctx.grid->setCellTargetColor(k, 12, g, g, g);
+    }
+}
+
+void ResultScreen::paintCoinIcon() {
+    Grid* grid = ctx.grid;
+    grid->setCellTargetColor(1, 14, 1, 1, 0);
+    grid->addCellGlow(1, 14);
+    grid->setCellTargetColor(2, 14, 0.2, 0.2, 0.2);
+    grid->setCellTargetColor(3, 14, 0.2, 0.2, 0.2);
+}
+
+void ResultScreen::showCoins() {
+    ScreenLabels::setCoins(lblPoints, ctx.gamePoints, 156, 576);
+    lblPoints->txt->alpha = 0;
+    lblPoints->show(true);
+}
+
+void ResultScreen::centreMarker(int k) { lblLevels[size_t(k - 1)]->setPosition(markerX(k), kMarkerY); }
+
+void ResultScreen::fadeInMarkers() {
+    for (Label* marker : lblLevels) {
+        if (marker->txt->alpha < 1) marker->txt->alpha += DefsGame::CHANGE_COLOR_SPEED;
+        if (!isWon && lblPoints->txt->alpha < 1) {
+            lblPoints->txt->alpha += DefsGame::CHANGE_COLOR_SPEED;
+            for (Label* l : {lblReplay, lblPrice, lblFinish}) l->txt->alpha = lblPoints->txt->alpha;
+        }
+        if (marker->txt->alpha >= 1) phase = isWon ? Phase::StepRight : Phase::Waiting;
+    }
+}
+
+void ResultScreen::stepRight() {
+    const int level = ctx.gameProgressLevel;
+    ctx.sound->playSound(sndLevel_, 0, 0.5);
+    Creature* creature = ctx.creature;
+    creature->setPosition(level, 12);
+    creature->setFaceEmotion(Creature::FACE_HAPPY);
+    if (level == 8) {
+        creature->show(false);
+        if (ctx.analytics) ctx.analytics->logEvent("GAME FINISHED", std::nullopt);
+    }
+    Label* passed = lblLevels[size_t(level - 2)];
+    passed->txt->alpha = 1;
+    passed->show(true);
+    if (level != 8) lblLevels[size_t(level - 1)]->show(false);
+    phase = Phase::MarkerGrow;
+}
+
+void ResultScreen::pulseMarker(double change) {
+    const int k = ctx.gameProgressLevel - 1;
+    TextField& txt = *lblLevels[size_t(k - 1)]->txt;
+    txt.scaleX += change;
+    txt.scaleY += change;
+    if (change > 0 && txt.scaleX >= 1.6) phase = Phase::MarkerShrink;
+    if (change < 0 && !(txt.scaleX > 1)) {
+        txt.scaleX = txt.scaleY = 1;
+        if (ctx.gameProgressLevel == 8) {
+            showCoins();
+            paintCoinIcon();
+            for (int x = 1; x <= 3; ++x) ctx.grid->setCellTargetColor(x, 15, 0.1, 0.1, 0.1);
+            phase = Phase::Collecting;
+        } else {
+            phase = Phase::Closing;
+        }
+    }
+    centreMarker(k);
+}
+
+void ResultScreen::blinkCoinCells(double r, double g, double b) {
+    for (const Cell& c : {Cell{0, 14}, Cell{1, 15}, Cell{2, 14}}) ctx.grid->setColor(c.x, c.y, r, g, b);
+}
+
+void ResultScreen::waitForChoice() {
+    if (!ctx.pointer->leftDown) return;
+    const int x = Grid::columnAt(ctx.pointer->x), y = Grid::rowAt(ctx.pointer->y);
+    if (y < 8 || y > 9) return;
+    const int price = ctx.gameProgressLevel * 10;
+    if (x >= 1 && x <= 3) {
+        if (ctx.gamePoints < price) {
+            ctx.sound->playSound(sndNo_);
+            blinkCoinCells(0.8, 0.2, 0.2);
+            return;
+        }
+        ctx.sound->playSound(sndReplay_);
+        ctx.gamePoints -= price;
+        ctx.config->setConfig("gamePoints", ctx.gamePoints);
+        ScreenLabels::setCoins(lblPoints, ctx.gamePoints, 156, 576);
+        blinkCoinCells(0.8, 0.2, 0.2);
+        lblReplay->txt->setTextColor(kPressedGrey);
+        closeBoard();
+        isReplay = true;
+        if (ctx.analytics) ctx.analytics->logEvent("[DONE] Btn Replay touched", std::nullopt);
+    } else if (x >= 5 && x <= 7) {
+        ctx.sound->playSound(sndFinish_);
+        for (int fx = 5; fx <= 7; ++fx)
+            for (int fy = 8; fy <= 10; ++fy) ctx.grid->setCellTargetColor(fx, fy, 0.1, 0.1, 0.1);
+        lblFinish->txt->setTextColor(kPressedGrey);
+        if (ctx.analytics) ctx.analytics->logEvent("[DONE] Btn Finish touched", std::nullopt);
+        phase = Phase::Collecting;
+    }
+}
+
+void ResultScreen::collectCoin() {
+    if (lblPoints->txt->alpha < 1) lblPoints->txt->alpha += DefsGame::CHANGE_COLOR_SPEED;
+    if (!countTimer_.tick()) return;
+    Creature* creature = ctx.creature;
+    const int i = creature->currentX - 2;
+    if (i >= 0 && levelCoins[size_t(i)] > 0) {
+        --levelCoins[size_t(i)];
+        if (ctx.gamePoints < DefsGame::MAX_COINS) ++ctx.gamePoints;
+        ScreenLabels::setCoins(lblPoints, ctx.gamePoints, 156, 576);
+        blinkCoinCells(0.2, 0.2, 0.2);
+        lblLevels[size_t(i)]->setText(std::to_string(levelCoins[size_t(i)]));
+        centreMarker(i + 1);
+    } else if (i >= 0) {
+        lblLevels[size_t(i)]->txt->alpha = 0;
+        lblLevels[size_t(i)]->show(false);
+        const int j = creature->currentX - 1;
+        creature->setPosition(j, creature->currentY);
+        creature->show(true);
+        creature->setSprGrow(false);
+        if (isWon) creature->setFaceEmotion(Creature::FACE_HAPPY);
+        if (j < 7) {
+            Label* left = lblLevels[size_t(j)];
+            left->txt->alpha = 1;
+            left->txt->setTextColor(kMarkerGrey);
+            left->setText(std::to_string((j + 1) * 10));
+            centreMarker(j + 1);
+            left->show(true);
+        }
+    } else if (creature->currentX == 1) {
+        ctx.config->setConfig("gamePoints", ctx.gamePoints);
+        phase = Phase::Closing;
+        creature->setFaceEmotion(Creature::FACE_NORMAL);
+    }
+}
+
+void ResultScreen::closing() {
+    for (Label* marker : lblLevels)
+        if (marker->txt->alpha > 0) marker->txt->alpha -= DefsGame::CHANGE_COLOR_SPEED;
+    if (lblPoints->txt->alpha > 0) lblPoints->txt->alpha -= DefsGame::CHANGE_COLOR_SPEED;
+    if (lblReplay->txt->alpha > 0) {
+        lblReplay->txt->alpha -= DefsGame::CHANGE_COLOR_SPEED;
+        lblPrice->txt->alpha -= lblReplay->txt->alpha;
+        lblFinish->txt->alpha -= lblReplay->txt->alpha;
+    }
+    timer += Defs::timeStep;
+    if (timer >= delay) {
+        timer = 0;
+        finish(isWon);
+    }
+}
+
+void ResultScreen::finish(bool) {
+    Sequencer* manager = ctx.creature->sequencer.get();
+    if (isReplay)
+        manager->replayCurrentGame();
+    else if (isWon && ctx.gameProgressLevel <= 7)
+        manager->playNextGame();
+    else
+        manager->playNewGame();
+}

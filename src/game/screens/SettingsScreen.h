@@ -1,0 +1,33 @@
+#pragma once
+#include "game/screens/Screen.h"
+#include "game/screens/TitleLogo.h"
+
+class Label;
+class Sound;
+
+// The music and sound switches under the cycling title, with a banner ad while it is open. The switches
+// themselves live in the sound engine, which stores them; this screen only shows and flips them.
+class SettingsScreen : public Screen {
+public:
+    explicit SettingsScreen(GameContext& context);
+
+    void activate() override;
+    void deactivate() override;
+    void finish(bool won) override;
+
+    Label* lblSound;     // "music"
+    Label* lblSettings;  // "sound"
+    Label* lblPoints;    // "GO BACK"
+
+private:
+    void animate() override;
+    void interact() override;
+    void showLabels(double alpha, bool closing) override;
+    double labelsAlpha() const override;
+    void drawSwitch(int row, bool on);
+    void handleTap();
+    void goBack();
+
+    TitleLogo title_;
+    Sound* sndSelect_;
+};

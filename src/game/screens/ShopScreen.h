@@ -1,0 +1,79 @@
+#pragma once
+#include <array>
+
+#include "game/screens/Screen.h"
+
+class Label;
+class Sound;
+
+// The face shop: four pages of two face sets each, bought with coins and worn with one tap, page arrows
+// that slide the previews a page at a time, and a button to watch an ad in support of the game.
+class ShopScreen : public Screen {
+public:
+    static constexpr int PAGES = 4;
+    static constexpr int FACE_SETS = 8;
+    static constexpr int FACE_PRICE = 100;
+    static constexpr double delayAds = 10;
+
+    explicit ShopScreen(GameContext& context);
+
+    void activate() override;
+    void deactivate() override;
+    void finish(bool won) override;
+
+    int currentFacesScreenID = 0;
+    bool isAdsShow = false;
+    double timeAds = 0;
+    bool isHidePrevFacesBtn = false;
+    bool isHideNextFacesBtn = false;
+    bool isShowPrevFacesBtn = false;
+    bool isShowNextFacesBtn = false;
+    int timerPrevBtn = 0;
+    int timerNextBtn = 0;
+    bool isBtnPrevClicked = false;
+    bool isBtnNextClicked = false;
+
+    Label* lblBack;
+    Label* lblPoints;
+    Label* lblFaces;
+    Label* lblLevel;
+    Label* lblBuy500Caption;
+    Label* lblPrevFaces;
+    Label* lblNextFaces;
+    std::array<Label*, FACE_SETS> lblZuboFaces{};
+
+private:
+    // One page arrow's animation state, so that "<" and ">" share their code.
+    struct Arrow {
+        Label* label;
+        bool& hiding;
+        bool& showing;
+        int& counter;
+        bool& slide;
+    };
+    Arrow prevArrow() { return {lblPrevFaces, isHidePrevFacesBtn, isShowPrevFacesBtn, timerPrevBtn, isBtnPrevClicked}; }
+    Arrow nextArrow() { return {lblNextFaces, isHideNextFacesBtn, isShowNextFacesBtn, timerNextBtn, isBtnNextClicked}; }
+
+    void interact() override;
+    void showLabels(double alpha, bool closing) override;
+    double labelsAlpha() const override;
+    void placeFace(int i, double px, double py);
+    void drawBtnFaces();
+    void updateAdsLock();
+    void handleTap();
+    void goBack();
+    void chooseFace(int i);
+    bool buyFace(int i);
+    void blinkCoinCells();
+    void watchAd();
+    void touchPrevFacesButton();
+    void touchNextFacesButton();
+    void changePage(Arrow tapped, int step);
+    void animateArrow(Arrow arrow);
+    void startShowingArrows();
+    void moveFaces();
+
+    Sound* sndSelect_;
+    Sound* sndSlide_;
+    Sound* sndNo_;
+};
