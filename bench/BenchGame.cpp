@@ -18,7 +18,7 @@ BenchGame::BenchGame() {
     session = std::make_unique<GameSession>(host->services());
     // Steady play starts once the pictures prepared after start-up are ready. Each frame waits for the
     // background first, so that every run starts on the same frame.
-    while (!session->engine().warmedUp()) {
+    while (!session->game().warmedUp()) {
         while (host->services().assets->workingAhead()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         session->step();
     }
@@ -39,4 +39,4 @@ void BenchGame::step(int frames) {
     for (int i = 0; i < frames; ++i) session->step();
 }
 
-Sequencer& BenchGame::manager() { return *session->engine().context().creature->sequencer; }
+Sequencer& BenchGame::manager() { return session->game().sequencer(); }

@@ -38,23 +38,23 @@ BENCHMARK(BM_FrameMenu);
 
 void BM_FrameResultScreen(benchmark::State& state) {
     BenchGame game;
-    game.manager().activate(StateId::Done);
+    game.manager().activate(ScreenId::Result);
     int frames = 0;
     AllocationsPerFrame count(state);
     for (auto _ : state) {
         game.step();
-        if (++frames % 150 == 0) game.manager().activate(StateId::Done);  // keep drawing the tick
+        if (++frames % 150 == 0) game.manager().activate(ScreenId::Result);  // keep drawing the tick
     }
 }
 BENCHMARK(BM_FrameResultScreen);
 
 void BM_FrameShop(benchmark::State& state) {
     BenchGame game;
-    if (!game.manager().state(StateId::Coins)) {
+    if (!game.manager().state(ScreenId::Shop)) {
         state.SkipWithError("no shop");
         return;
     }
-    game.manager().activate(StateId::Coins);
+    game.manager().activate(ScreenId::Shop);
     game.step(40);
     int frames = 0;
     AllocationsPerFrame count(state);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "BenchGame.h"
+#include "game/minigames/FruitNinja/FruitNinjaGame.h"
 #include "game/run/Sequencer.h"
-#include "game/run/StateId.h"
 #include "platform/HostServices.h"
 #include "platform/Renderer.h"
 #include "platform/SoftwareCanvas.h"
@@ -24,7 +24,9 @@ void show(BenchGame& game, int scene) {
         game.step(120);
         return;
     }
-    game.manager().activateAt(indexOf(StateId::FruitNinja));
+    Sequencer& sequencer = game.manager();
+    for (int index : sequencer.pool())
+        if (dynamic_cast<FruitNinjaGame*>(sequencer.state(index))) sequencer.activateAt(index);
     game.step(31);
     game.tap(180, 320);
     game.step(150);

@@ -12,6 +12,7 @@
 #include "game/core/Creature.h"
 #include "game/core/TimeBar.h"
 #include "game/core/Grid.h"
+#include "game/Game.h"
 #include "game/run/Sequencer.h"
 
 std::string FrameTrace::quote(const std::string& text) {
@@ -56,10 +57,11 @@ std::string FrameTrace::cellRow(const Grid& grid, int row) {
     return out;
 }
 
-std::string FrameTrace::line(const GameContext& ctx, int frame, const std::vector<std::string>& events) {
+std::string FrameTrace::line(const Game& game, int frame, const std::vector<std::string>& events) {
+    const GameContext& ctx = game.context();
     std::string out = "{\"frame\":" + std::to_string(frame);
     Creature* creature = ctx.creature;
-    GameState* state = creature ? creature->sequencer->activeState() : nullptr;
+    const GameState* state = game.sequencer().activeState();
     out += ",\"state\":" + (state ? quote(state->className) : std::string("null"));
     out += ",\"stateValue\":" + (state ? std::to_string(state->stateValue()) : std::string("null"));
     out += ",\"isPlay\":" + std::string(state ? (state->isPlaying ? "true" : "false") : "null");

@@ -11,7 +11,7 @@
 
 GameSession::GameSession(HostServices& host) : host_(host) {
     host_.events->clear();
-    engine_ = std::make_unique<Game>(host_);  // what start-up does is told with the first frame
+    game_ = std::make_unique<Game>(host_);  // what start-up does is told with the first frame
 }
 
 GameSession::~GameSession() { flushFrameTime(); }
@@ -32,12 +32,12 @@ void GameSession::queueKey(Keys::Key key) {
 void GameSession::deliver(const InputEvent& event) {
     if (recording_) *recording_ << InputScript::format(event) << '\n';
     switch (event.kind) {
-        case InputEvent::Kind::Down: engine_->pointerDown(event.x, event.y); break;
-        case InputEvent::Kind::Up: engine_->pointerUp(event.x, event.y); break;
-        case InputEvent::Kind::Move: engine_->pointerMove(event.x, event.y); break;
-        case InputEvent::Kind::Deactivate: engine_->deactivate(); break;
-        case InputEvent::Kind::Activate: engine_->activate(); break;
-        case InputEvent::Kind::Key: engine_->keyDown(event.key); break;
+        case InputEvent::Kind::Down: game_->pointerDown(event.x, event.y); break;
+        case InputEvent::Kind::Up: game_->pointerUp(event.x, event.y); break;
+        case InputEvent::Kind::Move: game_->pointerMove(event.x, event.y); break;
+        case InputEvent::Kind::Deactivate: game_->deactivate(); break;
+        case InputEvent::Kind::Activate: game_->activate(); break;
+        case InputEvent::Kind::Key: game_->keyDown(event.key); break;
     }
 }
 
@@ -51,14 +51,14 @@ void GameSession::step() {
         deliver(event);
     }
     live_.clear();
-    engine_->enterFrame();
+    game_->frame();
     if (host_.store) host_.store->commit();  // what the frame changed is written together
     frame_ = next;
     if (frameTimes_)
         frameMicroseconds_ = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     lastEvents_ = host_.events->events();
     host_.events->clear();
-    if (trace_) *trace_ << FrameTrace::line(engine_->context(), frame_, lastEvents_) << '\n';
+    if (trace_) *trace_ << FrameTrace::line(*game_, frame_, lastEvents_) << '\n';
 }
 
 void GameSession::drawn(double microseconds) {
@@ -73,4 +73,4 @@ void GameSession::flushFrameTime() {
     frameMicroseconds_ = -1;
 }
 
-std::string GameSession::lastTraceLine() const { return FrameTrace::line(engine_->context(), frame_, lastEvents_); }
+std::string GameSession::lastTraceLine() const { return FrameTrace::line(*game_, frame_, lastEvents_); }

@@ -31,7 +31,7 @@ public:
     void flushFrameTime();            // the last frame's time, if not written yet
 
     int frame() const { return frame_; }  // frames run so far
-    Game& engine() { return *engine_; }
+    Game& game() { return *game_; }
     const std::vector<std::string>& lastEvents() const { return lastEvents_; }
     std::string lastTraceLine() const;
 
@@ -39,7 +39,7 @@ private:
     void deliver(const InputEvent& event);
 
     HostServices& host_;
-    std::unique_ptr<Game> engine_;
+    std::unique_ptr<Game> game_;
     std::vector<InputEvent> script_;
     size_t nextScripted_ = 0;
     std::vector<InputEvent> live_;

@@ -111,8 +111,8 @@ int runInBrowser() {
     Browser::setTraceSource([game] { return game->session ? game->session->lastTraceLine() : std::string(); });
     Browser::setForegroundListener([game](bool gained) {
         if (!game->session) return;
-        if (gained) game->session->engine().activate();
-        else game->session->engine().deactivate();
+        if (gained) game->session->game().activate();
+        else game->session->game().deactivate();
     });
     Browser::startWhenStoreLoaded([game](uint64_t seed) {
         game->host = std::make_unique<WindowHost>(AssetLibrary::defaultRoot(), Browser::storeFolder, seed);

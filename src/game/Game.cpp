@@ -5,18 +5,26 @@
 #include "engine/ActorManager.h"
 #include "engine/Ads.h"
 #include "engine/AssetWarmUp.h"
-#include "engine/Pointer.h"
 #include "engine/Config.h"
 #include "engine/Defs.h"
+#include "engine/gui/Gui.h"
 #include "engine/SoundEngine.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteList.h"
 #include "engine/TracedAnalytics.h"
 #include "engine/Utils.h"
+#include "game/core/Creature.h"
 #include "game/core/DefsGame.h"
-#include "game/core/GridSize.h"
 #include "game/core/Grid.h"
-#include "game/Main.h"
+#include "game/core/GridSize.h"
+#include "game/core/Overlay.h"
+#include "game/core/TimeBar.h"
+#include "game/StateTable.h"
+#include "game/run/Sequencer.h"
+#include "platform/AssetLibrary.h"
 #include "platform/Audio.h"
 #include "platform/DisplayObject.h"
+#include "platform/Font.h"
 #include "platform/HostServices.h"
 
 namespace {
@@ -28,6 +36,20 @@ std::string analyticsKey(const char* name, const char* builtIn) {
 }  // namespace
 
 Game::Game(HostServices& host) : host_(host) {
+    makeServices();
+    makeBoard();
+    gui_->show(Defs::GS_MENU);
+    overlay_->show(true);
+    grid_->show(true);
+    sequencer_->startNewRun();
+    warmUp_ = std::make_unique<AssetWarmUp>(context_, std::vector<std::string>{"gfx_HintTouch", "gfx_HintTouchButtons2"},
+                                            faceSymbols());
+    for (int row = 0; row < kGridRows; ++row) warmUp_->add([this, row] { grid_->prepareGlows(row); });
+}
+
+Game::~Game() = default;
+
+void Game::makeServices() {
     context_.host = &host_;
     context_.pointer = &pointer_;
     context_.keys = &keys_;
@@ -35,33 +57,53 @@ Game::Game(HostServices& host) : host_(host) {
     context_.config = config_.get();
     ads_ = std::make_unique<Ads>(host_);
     context_.ads = ads_.get();
-
     setUpMobileServices();
 
     background_ = std::make_unique<DisplayObject>();
     objects_ = std::make_unique<DisplayObject>();
-    gui_ = std::make_unique<DisplayObject>();
+    guiLayer_ = std::make_unique<DisplayObject>();
     context_.background = background_.get();
     context_.objects = objects_.get();
-    context_.guiLayer = gui_.get();
-    for (DisplayObject* layer : {background_.get(), objects_.get(), gui_.get()}) host_.stage->addChild(layer);
+    context_.guiLayer = guiLayer_.get();
+    for (DisplayObject* layer : {background_.get(), objects_.get(), guiLayer_.get()}) host_.stage->addChild(layer);
 
-    main_ = std::make_unique<Main>(context_);
-    main_->init();
-    warmUp_ = std::make_unique<AssetWarmUp>(context_, std::vector<std::string>{"gfx_HintTouch", "gfx_HintTouchButtons2"},
-                                            faceSymbols());
-    for (int row = 0; row < kGridRows; ++row) warmUp_->add([this, row] { context_.grid->prepareGlows(row); });
+    sound_ = std::make_unique<SoundEngine>(host_, *config_);
+    context_.sound = sound_.get();
+    sprites_ = std::make_unique<SpriteList>();
+    context_.sprites = sprites_.get();
+    gui_ = std::make_unique<Gui>(*sprites_, objects_.get());
+    context_.gui = gui_.get();
+    actors_ = std::make_unique<ActorManager>();
+    context_.actors = actors_.get();
+
+    // Our dotted face is wider than the one the screens were laid out for: at 0.84 of the point size its
+    // lines fit where the layout expects them.
+    font_ = std::make_unique<Font>(host_.assets->fontPath("fnt_gameFont"), 0.84);
+    normalText_ = TextFormat{font_.get(), 31, TextAlign::Left};
+    largeText_ = TextFormat{font_.get(), 46, TextAlign::Left};
+    context_.normalText = &normalText_;
+    context_.largeText = &largeText_;
+    gui_->setButtonFormat(&normalText_);
 }
 
-Game::~Game() {
-    warmUp_.reset();
-    main_.reset();
-    gui_.reset();
-    objects_.reset();
-    background_.reset();
-    analytics_.reset();
-    ads_.reset();
-    config_.reset();
+// The overlay, the shop's previews, the time bar, the states, then the creature and the grid: the
+// creature is the first actor and the cells follow it, column by column.
+void Game::makeBoard() {
+    overlay_ = std::make_unique<Overlay>(context_);
+    context_.overlay = overlay_.get();
+    context_.gameProgressPoints = 0;
+    context_.gameProgressLevel = DefsGame::calcGameProgressLevel(context_.gameProgressPoints);
+    for (size_t i = 0; i < facePreviews_.size(); ++i) {
+        facePreviews_[i] = std::make_unique<Sprite>(context_, "gfx_zubo" + std::to_string(i) + "_1", false, true);
+        context_.zuboFaces[i] = facePreviews_[i].get();
+    }
+    timeBar_ = std::make_unique<TimeBar>(context_);
+    context_.timeBar = timeBar_.get();
+    timeBar_->setProgressBarSize(0);
+    sequencer_ = std::make_unique<Sequencer>(context_, StateTable::all());
+    context_.creature = &actors_->make<Creature>(context_);
+    grid_ = std::make_unique<Grid>(context_);
+    context_.grid = grid_.get();
 }
 
 void Game::setUpMobileServices() {
@@ -77,14 +119,24 @@ void Game::setUpMobileServices() {
     }
 }
 
-void Game::enterFrame() {
+// The active state first, so that what it paints is faded in the same frame; then the creature's and the
+// cells' animations; then the music fades, the sprite animations, the overlay with the grid's fade, and the
+// GUI. Input edges live for this one frame.
+void Game::frame() {
     // Sounds that ended since the last frame are reported before it runs.
     host_.audio->pump(Defs::timeStep);
     host_.audio->takeEnded(endedChannels_);
-    context_.sound->channelsEnded(endedChannels_);
+    sound_->channelsEnded(endedChannels_);
 
-    context_.actors->update();
-    main_->update();
+    sequencer_->update();
+    actors_->update();
+    sound_->fadeMusic();
+    sprites_->update();
+    if (gui_->shownGroups() & Defs::GS_MENU && overlay_->isVisible()) {
+        overlay_->update();
+        grid_->update();
+    }
+    gui_->update();
     pointer_.clear();
     keys_.clear();
     // After the first frame, so that it is shown as soon as it can be.
@@ -98,10 +150,9 @@ void Game::pointerUp(double x, double y) { pointer_.keyUp(x, y); }
 void Game::pointerMove(double x, double y) { pointer_.move(x, y); }
 void Game::keyDown(Keys::Key key) { keys_.keyDown(key); }
 
-void Game::deactivate() { context_.sound->stopAll(); }
+void Game::deactivate() { sound_->stopAll(); }
 
-void Game::activate() { context_.sound->playMusic(true, true); }
-
+void Game::activate() { sound_->playMusic(true, true); }
 std::vector<std::string> Game::faceSymbols() {
     std::vector<std::string> faces;
     for (int set = 0; set < 8; ++set)

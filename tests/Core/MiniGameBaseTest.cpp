@@ -32,14 +32,14 @@ struct BaseGame : GameHarness {
 
 TEST(MiniGameBase, AMiniGameAddedToTheTableJoinsThePoolAndIsPlanned) {
     BaseGame g;
-    EXPECT_EQ(g.slot, indexOf(StateId::RockBand) + 1);
-    EXPECT_EQ(g.manager().pool().size(), 20u);
+    EXPECT_EQ(g.slot, g.manager().stateCount() - 1);
+    EXPECT_EQ(g.manager().pool().back(), g.slot);
     for (int index : g.manager().pool()) g.manager().gameCounter(index) = index == g.slot ? 0 : 2;
-    g.manager().playNewGame();
+    g.manager().startNewRun();
     EXPECT_EQ(g.manager().plannedGames[0], g.slot);  // the only one left to plan
     g.step(40);
     g.tapCell(4, 8);  // the menu's play arrow
-    g.stepUntil([&] { return g.activeState() != g.manager().state(StateId::Menu); }, 200);
+    g.stepUntil([&] { return g.activeState() != g.manager().state(ScreenId::Menu); }, 200);
     EXPECT_EQ(g.activeState(), g.game);
 }
 
@@ -98,14 +98,14 @@ TEST(MiniGameBase, HintsShowUntilTwoWinsAndTheCountIsStored) {
     BaseGame g;
     for (int win = 1; win <= 3; ++win) {
         g.activateState(g.slot);
-        EXPECT_EQ(g.game->hintPanel != nullptr, win <= 2) << win;
+        EXPECT_EQ(g.game->hint() != nullptr, win <= 2) << win;
         g.step(31);
         g.tap(10, 10);
         g.game->finishWith = true;
         g.game->finishNow = true;
         g.stepUntil([&] { return g.activeName() == "HeroStateDone"; }, 100);
         g.game->finishNow = false;
-        EXPECT_EQ(g.game->hintPanel, nullptr);  // faded and removed once play began
+        EXPECT_EQ(g.game->hint(), nullptr);  // faded and removed once play began
         EXPECT_EQ(g.stored("hint_HeroStateTestGame"), std::to_string(std::min(win, 2)));
     }
 }

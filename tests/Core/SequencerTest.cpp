@@ -11,11 +11,11 @@
 #include "GameHarness.h"
 
 namespace {
-// The pool of nineteen with every counter at zero and a run planned.
+// The whole pool with every counter at zero and a run planned.
 struct FullPool : GameHarness {
     explicit FullPool(bool mobile = false) : GameHarness(options(mobile)) {
         setCounters([](int) { return 0; });
-        manager().playNewGame();
+        manager().startNewRun();
         step();
     }
     static Options options(bool mobile) {
@@ -40,19 +40,20 @@ TEST(Sequencer, TheFirstRunHoldsSevenDifferentMiniGamesEachCountedOnce) {
     std::set<int> distinct(plan.begin(), plan.end());
     EXPECT_EQ(distinct.size(), 7u);
     for (int index : plan) {
-        EXPECT_GE(index, indexOf(StateId::Sleep));
+        EXPECT_GE(index, kFirstMiniGame);
         EXPECT_EQ(game.manager().gameCounter(index), 1);
     }
-    EXPECT_EQ(game.manager().pool().size(), 19u);
-    EXPECT_EQ(game.countersAt(0), 12);
+    const int pool = int(game.manager().pool().size());
+    EXPECT_EQ(pool, game.manager().stateCount() - kFirstMiniGame);  // every mini-game of the table
+    EXPECT_EQ(game.countersAt(0), pool - 7);
 }
 
 TEST(Sequencer, AfterTheFirstRunAMiniGameCountedTwiceIsNeverPlanned) {
     FullPool game;
-    const int twice = indexOf(StateId::Maze);
+    const int twice = game.manager().pool()[9];
     for (int run = 0; run < 50; ++run) {
         game.setCounters([&](int index) { return index == twice ? 2 : 0; });
-        game.manager().playNewGame();
+        game.manager().startNewRun();
         EXPECT_FALSE(game.plan().count(twice)) << "run " << run;
     }
 }
@@ -61,7 +62,7 @@ TEST(Sequencer, WhenSevenMiniGamesRemainThePlanIsExactlyThoseSeven) {
     FullPool game;
     const std::set<int> remaining = {4, 7, 9, 12, 15, 18, 22};
     game.setCounters([&](int index) { return remaining.count(index) ? 0 : 2; });
-    game.manager().playNewGame();
+    game.manager().startNewRun();
     EXPECT_EQ(game.plan(), remaining);
     EXPECT_EQ(game.countersAt(1), 7);
     EXPECT_EQ(game.countersAt(2), 12);
@@ -72,14 +73,14 @@ TEST(Sequencer, CountersAreLoweredByTheirMinimumBeforeEachRun) {
     Sequencer& m = game.manager();
     int distinctRuns = 0;
     for (int run = 0; run < 200; ++run) {
-        m.playNewGame();
+        m.startNewRun();
         const std::set<int> distinct(m.plannedGames.begin(), m.plannedGames.end());
         distinctRuns += distinct.size() == 7;
     }
     EXPECT_GE(distinctRuns, 180);  // a repeat only when fewer than seven allowed games are left
     game.setCounters([](int) { return 2; });
     m.gameCounter(9) = 1;
-    m.playNewGame();
+    m.startNewRun();
     EXPECT_EQ(m.gameCounter(9), 0 + std::count(m.plannedGames.begin(), m.plannedGames.end(), 9));
 }
 
@@ -102,7 +103,7 @@ TEST(Sequencer, EverySixthCountedActivationAsksForAnInterstitial) {
     const auto atStart = interstitials();  // the one loaded at start-up
     for (int i = 1; i <= 5; ++i) {
         game.manager().activateAt(4 + i);
-        game.manager().activate(StateId::Done);  // the result screen does not count
+        game.manager().activate(ScreenId::Result);  // the result screen does not count
     }
     EXPECT_EQ(interstitials(), atStart);
     game.manager().activateAt(4);

@@ -8,6 +8,7 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -63,6 +64,40 @@ TEST(Layers, IncludesNameTheirLayerAndPointDown) {
         EXPECT_LE(kLayers.at(top), kLayers.at(i.layer)) << i.file << " (" << i.layer << ") reaches up to " << i.target;
         EXPECT_TRUE(fs::exists(kSource / "src" / i.target)) << i.file << " includes a missing " << i.target;
     }
+}
+
+// Inside the game: core (grid, creature, time bar, overlay) <- run (state base, sequencer) <- mini-games
+// and screens, side by side <- the root (the table of states, the game). Each mini-game's folder sees only
+// itself, the shared parts in common/ and the mini-game base.
+struct GamePlace {
+    int level;            // 0 core, 1 run, 2 mini-games and screens, 3 the root
+    std::string kind;     // "core", "run", "minigames", "screens" or "" for the root
+    std::string folder;   // a mini-game's folder, "common", or "" for the base and elsewhere
+};
+
+GamePlace placeInGame(const std::string& pathFromSrc) {
+    std::vector<std::string> parts;
+    for (const auto& part : fs::path(pathFromSrc)) parts.push_back(part.string());
+    if (parts.size() <= 2) return {3, "", ""};
+    const std::string& kind = parts[1];
+    const int level = kind == "core" ? 0 : kind == "run" ? 1 : 2;
+    return {level, kind, kind == "minigames" && parts.size() > 3 ? parts[2] : ""};
+}
+
+TEST(Layers, InsideTheGameIncludesPointFromTheRootDownToTheCore) {
+    int seen = 0;
+    for (const Include& i : includesOfSrc()) {
+        if (i.layer != "game" || i.target.rfind("game/", 0) != 0) continue;
+        ++seen;
+        const GamePlace from = placeInGame(i.file.substr(4)), to = placeInGame(i.target);
+        EXPECT_LE(to.level, from.level) << i.file << " reaches up to " << i.target;
+        if (from.level == 2 && to.level == 2) {
+            EXPECT_EQ(from.kind, to.kind) << i.file << " reaches across to " << i.target;
+            const bool ownOrShared = to.folder.empty() || to.folder == from.folder || (to.folder == "common" && !from.folder.empty());
+            EXPECT_TRUE(ownOrShared) << i.file << " reaches into another mini-game: " << i.target;
+        }
+    }
+    EXPECT_GT(seen, 200);
 }
 
 // A checkout on a disk that ignores case (the default on Windows and macOS) would merge such paths.

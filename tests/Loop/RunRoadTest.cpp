@@ -11,7 +11,6 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr int kSleep = 4;
 
 // A game whose runs are seven times Sleep, started from the menu with `coins` in the store.
 struct SleepRun : GameHarness {
@@ -20,8 +19,8 @@ struct SleepRun : GameHarness {
             ctx().config->setConfig("gamePoints", coins);
             restart();
         }
-        manager().plannedGames.fill(kSleep);
-        manager().showMenuScreen();
+        manager().plannedGames.fill(indexOf<SleepGame>());
+        manager().activate(ScreenId::Menu);
         step(40);
         tapCell(4, 8);  // the play arrow
         EXPECT_GT(stepUntil([&] { return activeName() == "HeroStateSleep"; }, 100), 0);

@@ -17,12 +17,11 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr StateId AVOID = StateId::AvoidFallingPixels;
 using Played = AvoidFallingPixelsGame;
 
 Played* start(GameHarness& game, int level) {
     game.ctx().gameProgressLevel = level;
-    game.startMiniGame(AVOID);
+    game.startMiniGame<AvoidFallingPixelsGame>();
     return game.active<Played>();
 }
 
@@ -87,7 +86,7 @@ bool hasLabel(GameHarness& game, const std::string& text) {
 TEST(AvoidFallingPixels, BoardAtActivation) {
     GameHarness game;
     game.ctx().gameProgressLevel = 1;
-    game.activateState(AVOID);
+    game.activateState<AvoidFallingPixelsGame>();
     game.step(40);
     auto* g = game.active<Played>();
     ASSERT_NE(g, nullptr);
@@ -105,7 +104,7 @@ TEST(AvoidFallingPixels, BoardAtActivation) {
     EXPECT_TRUE(isColor(game.cell(0, 1).targetColor, 0.06, 0.06, 0.06));
     ASSERT_NE(g->lblDir, nullptr);
     EXPECT_GT(g->lblDir->txt->alpha, 0.5);  // fades in with the hint while waiting
-    EXPECT_NE(g->hintPanel, nullptr);
+    EXPECT_NE(g->hint(), nullptr);
     EXPECT_EQ(game.audio().played().back(), "sfx_loop3");
 }
 
@@ -291,9 +290,9 @@ TEST(AvoidFallingPixels, NoDirectionHintOnceWonTwice) {
     game.ctx().config->setConfig("hint_HeroStateAvoidFallingPixels", 2);
     game.restart();
     game.ctx().gameProgressLevel = 1;
-    game.activateState(AVOID);
+    game.activateState<AvoidFallingPixelsGame>();
     game.step(40);
     auto* g = game.active<Played>();
     EXPECT_EQ(g->lblDir, nullptr);
-    EXPECT_EQ(g->hintPanel, nullptr);
+    EXPECT_EQ(g->hint(), nullptr);
 }

@@ -15,7 +15,6 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr StateId INDEX = StateId::Cars;
 constexpr const char* DIR_TEXT = "<          >";
 
 // The draw that the car's column (nearest whole number to 8r) turns into that column.
@@ -33,7 +32,7 @@ struct Cars : ::testing::Test {
 
     void activate(int level) {
         game.ctx().gameProgressLevel = level;
-        game.activateState(INDEX);
+        game.activateState<CarsGame>();
         g = game.active<CarsGame>();
         ASSERT_NE(g, nullptr);
     }
@@ -75,7 +74,7 @@ TEST_F(Cars, ActivationPaintsTheButtonsAndTheHint) {
     activate(1);
     EXPECT_EQ(heroX(), 4);
     EXPECT_EQ(game.creature().currentY, 12);
-    ASSERT_NE(g->hintPanel, nullptr);
+    ASSERT_NE(g->hint(), nullptr);
     ASSERT_NE(g->lblDir, nullptr);
     EXPECT_EQ(g->lblDir->txt->text(), DIR_TEXT);
     EXPECT_EQ(g->lblDir->txt->alpha, 0);
@@ -98,7 +97,7 @@ TEST_F(Cars, NoHintOnceWonTwice) {
     game.store().set("hint_HeroStateCars", "2");
     game.restart();
     activate(1);
-    EXPECT_EQ(g->hintPanel, nullptr);
+    EXPECT_EQ(g->hint(), nullptr);
     EXPECT_EQ(g->lblDir, nullptr);
     game.step(31);
     game.tap(180, 320);

@@ -15,7 +15,6 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr StateId INDEX = StateId::CrossRiver;
 constexpr int WAIT_FRAMES = 60;  // 1 s of play before the first hop counts
 
 using Line = CrossRiverGame::Line;
@@ -32,7 +31,7 @@ struct CrossRiver : ::testing::Test {
     void activate(int level, const std::vector<double>& randoms = fastLogs()) {
         game.ctx().gameProgressLevel = level;
         game.random().script(randoms);
-        game.activateState(INDEX);
+        game.activateState<CrossRiverGame>();
         g = game.active<CrossRiverGame>();
         ASSERT_NE(g, nullptr);
     }
@@ -72,8 +71,8 @@ TEST_F(CrossRiver, ActivationBuildsTheRiverTypesTheInstructionAndShowsTheHintOve
     EXPECT_EQ(g->cars.size(), 15u);
     EXPECT_EQ(game.creature().currentX, 4);
     EXPECT_EQ(game.creature().currentY, 12);
-    ASSERT_NE(g->hintPanel, nullptr);
-    EXPECT_EQ(g->hintPanel->spr()->parent(), game.ctx().guiLayer);
+    ASSERT_NE(g->hint(), nullptr);
+    EXPECT_EQ(g->hint()->spr()->parent(), game.ctx().guiLayer);
     EXPECT_EQ(g->instruction, "<font color='#ffffff'>Cross The </font><font color='#0099ff'>River</font>"
                            "<font color='#ffffff'></font>");
     game.step(120);
@@ -248,7 +247,7 @@ TEST(CrossRiverLine, LogsTurnAtTheEdgesWithTheLeftEndNeverPastColumnZero) {
 TEST_F(CrossRiver, DeactivationLeavesNothingBehind) {
     activate(1);
     game.step(10);
-    game.activateState(StateId::Menu);
+    game.activateState(ScreenId::Menu);
     EXPECT_TRUE(g->cars.empty());
-    EXPECT_EQ(g->hintPanel, nullptr);
+    EXPECT_EQ(g->hint(), nullptr);
 }

@@ -15,7 +15,6 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr StateId INDEX = StateId::CrossRoad;
 constexpr int WAIT_FRAMES = 60;  // 1 s of play before the first hop counts
 
 using Line = CrossRoadGame::Line;
@@ -32,7 +31,7 @@ struct CrossRoad : ::testing::Test {
     void activate(int level, const std::vector<double>& randoms = slowCars()) {
         game.ctx().gameProgressLevel = level;
         game.random().script(randoms);
-        game.activateState(INDEX);
+        game.activateState<CrossRoadGame>();
         g = game.active<CrossRoadGame>();
         ASSERT_NE(g, nullptr);
     }
@@ -74,8 +73,8 @@ TEST_F(CrossRoad, ActivationBuildsTheLandscapeTypesTheInstructionAndShowsTheHint
     EXPECT_EQ(game.creature().currentX, 4);
     EXPECT_EQ(game.creature().currentY, 12);
     EXPECT_TRUE(game.creature().visible);
-    ASSERT_NE(g->hintPanel, nullptr);
-    EXPECT_EQ(g->hintPanel->spr()->parent(), game.ctx().objects);
+    ASSERT_NE(g->hint(), nullptr);
+    EXPECT_EQ(g->hint()->spr()->parent(), game.ctx().objects);
     EXPECT_EQ(g->instruction, "<font color='#ffffff'>Cross The </font><font color='#555555'>Road</font>"
                            "<font color='#ffffff'></font>");
     game.step(120);
@@ -250,7 +249,7 @@ TEST(CrossRoadLine, ACarLeavingTheGridReentersAtItsEdgeOnTheNextFrame) {
 TEST_F(CrossRoad, DeactivationLeavesNothingBehind) {
     activate(1);
     game.step(10);
-    game.activateState(StateId::Menu);
+    game.activateState(ScreenId::Menu);
     EXPECT_TRUE(g->cars.empty());
-    EXPECT_EQ(g->hintPanel, nullptr);
+    EXPECT_EQ(g->hint(), nullptr);
 }

@@ -13,7 +13,6 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr StateId INDEX = StateId::FindZubo;
 constexpr int RIPPLE_FRAMES = 28;  // four rings, 7 frames apart, counting the tap's frame
 
 struct FindZubo : ::testing::Test {
@@ -25,7 +24,7 @@ struct FindZubo : ::testing::Test {
     FindZuboGame* activate(int level, int hideX, int hideY) {
         game.ctx().gameProgressLevel = level;
         game.random().script(hideAt(hideX, hideY));
-        game.activateState(INDEX);
+        game.activateState<FindZuboGame>();
         return game.active<FindZuboGame>();
     }
     FindZuboGame* start(int level, int hideX, int hideY) {
@@ -93,11 +92,11 @@ TEST_F(FindZubo, TheHidingDrawAvoidsTheEdges) {
     for (const Case& c : {Case{0, 0, 1, 2}, Case{0.0714, 0.0416, 1, 2}, Case{0.0715, 0.0417, 2, 3}, Case{0.9999, 0.9999, 8, 14}}) {
         game.ctx().gameProgressLevel = 1;
         game.random().script({c.rx, c.ry});
-        game.activateState(INDEX);
+        game.activateState<FindZuboGame>();
         FindZuboGame* g = game.active<FindZuboGame>();
         EXPECT_EQ(g->hideIDX, c.x) << c.rx;
         EXPECT_EQ(g->hideIDY, c.y) << c.ry;
-        game.activateState(StateId::Menu);
+        game.activateState(ScreenId::Menu);
     }
 }
 
@@ -129,7 +128,7 @@ TEST_F(FindZubo, WrongTapsThatEmptyTheBarByLevel) {
         }
         EXPECT_EQ(taps, c.taps) << "level " << c.level;
         EXPECT_FALSE(g->isWon) << "level " << c.level;
-        game.activateState(StateId::Menu);
+        game.activateState(ScreenId::Menu);
     }
 }
 
@@ -193,7 +192,7 @@ TEST_F(FindZubo, TheCreatureGlimmersWhenARingPassesOverIt) {
         game.step(40);
         EXPECT_DOUBLE_EQ(game.creature().color().alpha, 0);  // and it fades back to invisible
         EXPECT_EQ(g->stateValue(), DefsGame::GAME_START);
-        game.activateState(StateId::Menu);
+        game.activateState(ScreenId::Menu);
     }
 }
 

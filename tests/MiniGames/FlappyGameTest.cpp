@@ -13,10 +13,10 @@
 #include "game/core/TimeBar.h"
 #include "game/core/GridCell.h"
 #include "game/minigames/Flappy/FlappyGame.h"
+#include "game/minigames/Sleep/SleepGame.h"
 #include "GameHarness.h"
 
 namespace {
-constexpr StateId FLAPPY = StateId::Flappy;
 
 int count(const std::vector<std::string>& names, const std::string& name) {
     return int(std::count(names.begin(), names.end(), name));
@@ -27,7 +27,7 @@ int count(const std::vector<std::string>& names, const std::string& name) {
 FlappyGame* start(GameHarness& game, int level, std::optional<double> gap = std::nullopt) {
     game.ctx().gameProgressLevel = level;
     if (gap) game.random().script(std::vector<double>(3000, *gap));
-    game.startMiniGame(FLAPPY);
+    game.startMiniGame<FlappyGame>();
     return game.active<FlappyGame>();
 }
 
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(FlappyGame, FlappyLevels,
 TEST(FlappyGame, FirstFrameOfPlayDropsIntoRow8AndLightsIt) {
     GameHarness game;
     game.ctx().gameProgressLevel = 1;
-    game.activateState(FLAPPY);
+    game.activateState<FlappyGame>();
     game.step(31);
     EXPECT_EQ(game.creature().currentY, 7);
     const double before = game.color(2, 8).red;
@@ -202,18 +202,18 @@ TEST(FlappyGame, HintShowsUntilWonTwice) {
         if (wonTwice) game.ctx().config->setConfig("hint_HeroStateFlappy", 2);
         game.restart();
         const size_t panels = game.ctx().gui->panels().size();
-        game.activateState(FLAPPY);
+        game.activateState<FlappyGame>();
         game.step();
-        EXPECT_EQ(game.active<FlappyGame>()->hintPanel != nullptr, !wonTwice);
+        EXPECT_EQ(game.active<FlappyGame>()->hint() != nullptr, !wonTwice);
         EXPECT_EQ(game.ctx().gui->panels().size(), panels + (wonTwice ? 0 : 1));
-        game.activateState(StateId::Sleep);  // leaving removes the hint
+        game.activateState<SleepGame>();  // leaving removes the hint
         EXPECT_EQ(game.ctx().gui->panels().size(), panels);
     }
 }
 
 TEST(FlappyGame, TypesItsInstruction) {
     GameHarness game;
-    game.activateState(FLAPPY);
+    game.activateState<FlappyGame>();
     EXPECT_GT(game.stepUntil([&] { return game.label("Flappy Zubo\nAvoid the walls") != nullptr; }, 300), 0);
     Label* info = game.label("Flappy Zubo\nAvoid the walls");
     EXPECT_NEAR(info->txt->y + info->txt->height() / 2, 120, 1);

@@ -13,7 +13,6 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr StateId INDEX = StateId::FruitNinja;
 
 // One object of a scripted volley: straight up from a column's left edge; lift 0..1 throws it higher.
 struct Throw {
@@ -39,7 +38,7 @@ struct FruitNinja : ::testing::Test {
 
     void start(int level) {
         game.ctx().gameProgressLevel = level;
-        game.startMiniGame(INDEX);
+        game.startMiniGame<FruitNinjaGame>();
         fn = game.active<FruitNinjaGame>();
         ASSERT_NE(fn, nullptr);
     }
@@ -88,7 +87,7 @@ struct FruitNinja : ::testing::Test {
 
 TEST_F(FruitNinja, TypesItsInstructionOverAnEmptyBarAndHidesZubo) {
     game.ctx().gameProgressLevel = 1;
-    game.activateState(INDEX);
+    game.activateState<FruitNinjaGame>();
     game.step(200);
     EXPECT_NE(game.label("Catch all pixels\nbut avoid Zubo"), nullptr);
     EXPECT_EQ(game.ctx().sound->musicGameName(), "sfx_loop8");
@@ -224,7 +223,7 @@ TEST(FruitNinjaLevels, VolleySizesAndCatchValuesFollowTheLevelTable) {
         EXPECT_NEAR(FruitNinjaGame::catchValue(c.level), c.perPixel, 5e-5);
         for (int draw : {0, 3}) {
             game.ctx().gameProgressLevel = c.level;
-            game.startMiniGame(INDEX);
+            game.startMiniGame<FruitNinjaGame>();
             auto* fn = game.active<FruitNinjaGame>();
             game.random().script({draw == 0 ? 0.0 : 0.95});
             game.step();

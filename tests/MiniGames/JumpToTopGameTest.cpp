@@ -14,12 +14,11 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr StateId JUMP = StateId::JumpToTop;
 using Played = JumpToTopGame;
 
 Played* start(GameHarness& game, int level) {
     game.ctx().gameProgressLevel = level;
-    game.startMiniGame(JUMP);
+    game.startMiniGame<JumpToTopGame>();
     return game.active<Played>();
 }
 
@@ -65,7 +64,7 @@ bool isColor(const Color& c, double r, double g, double b) {
 TEST(JumpToTop, BoardAtActivation) {
     GameHarness game;
     game.ctx().gameProgressLevel = 1;
-    game.activateState(JUMP);
+    game.activateState<JumpToTopGame>();
     game.step(40);
     auto* g = game.active<Played>();
     ASSERT_NE(g, nullptr);
@@ -75,7 +74,7 @@ TEST(JumpToTop, BoardAtActivation) {
     EXPECT_TRUE(isColor(game.cell(0, 1).targetColor, 0.04, 0.04, 0.04));
     EXPECT_TRUE(isColor(game.cell(1, 1).targetColor, 0, 0, 0));
     EXPECT_DOUBLE_EQ(game.cell(3, 5).fadeSpeed, 0.05);
-    EXPECT_EQ(g->hintPanel, nullptr);  // this game has no hint animation
+    EXPECT_EQ(g->hint(), nullptr);  // this game has no hint animation
     EXPECT_EQ(game.audio().played().back(), "sfx_loop4");
 }
 

@@ -12,7 +12,6 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr StateId INDEX = StateId::Match2;
 using Board = std::vector<std::string>;  // 12 rows of 9 tile types, top first; 'Z' marks the creature
 
 void expectColor(const Color& c, double r, double g, double b) {
@@ -52,7 +51,7 @@ struct Match2 : ::testing::Test {
             }
         draws.push_back(zubo == 8 ? 0.999 : (zubo - 2) / 6.0);
         game.random().script(draws);
-        game.activateState(INDEX);
+        game.activateState<Match2Game>();
         g = game.active<Match2Game>();
         ASSERT_NE(g, nullptr);
     }
@@ -85,7 +84,7 @@ Board column4And5() {
 TEST_F(Match2, ActivationBuildsTheFieldTheFloorAndTheCreature) {
     activate(1, column4And5());
     EXPECT_EQ(g->tileTypes, 4u);
-    EXPECT_EQ(g->hintPanel, nullptr);
+    EXPECT_EQ(g->hint(), nullptr);
     EXPECT_EQ(game.creature().currentX, 4);
     EXPECT_EQ(game.creature().currentY, 3);
     EXPECT_TRUE(game.creature().visible);
@@ -119,7 +118,7 @@ TEST_P(Match2Draws, RandomTilesRoundTheDrawHalvesUp) {
     const Match2Draw d = GetParam();
     game.ctx().gameProgressLevel = d.level;
     game.random().script(std::vector<double>(108, d.draw));
-    game.activateState(INDEX);
+    game.activateState<Match2Game>();
     g = game.active<Match2Game>();
     EXPECT_EQ(type(1, 8), d.type);
 }
@@ -136,7 +135,7 @@ TEST_F(Match2, TheCreatureStartsInColumnsTwoToEight) {
         std::vector<double> draws(108, 0.0);
         draws.push_back(draw);
         game.random().script(draws);
-        game.activateState(INDEX);
+        game.activateState<Match2Game>();
         g = game.active<Match2Game>();
         EXPECT_EQ(game.creature().currentX, column) << draw;
         EXPECT_EQ(type(column, 3), Match2Game::ZUBO_TILE) << draw;

@@ -14,10 +14,10 @@
 #include "game/core/TimeBar.h"
 #include "game/core/GridCell.h"
 #include "game/minigames/Maze/MazeGame.h"
+#include "game/minigames/Sleep/SleepGame.h"
 #include "GameHarness.h"
 
 namespace {
-constexpr StateId MAZE = StateId::Maze;
 constexpr int CARVING_DRAWS = 34;  // one per carved cell after the start
 
 // What the carving makes when every draw is 0: always the first open way (right, left, up, down), a
@@ -43,7 +43,7 @@ std::vector<double> serpentineDraws(const std::set<Spot>& red = {}) {
 
 MazeGame* start(GameHarness& game, int level, const std::vector<double>& draws) {
     game.ctx().gameProgressLevel = level;
-    game.activateState(MAZE);
+    game.activateState<MazeGame>();
     game.step(31);
     game.random().script(draws);  // the maze is drawn on the frame of the starting tap
     game.tap(180, 320);
@@ -74,7 +74,7 @@ int plays(GameHarness& game, const std::string& name) {
 TEST(MazeGame, BuildsTheMazeOnTheStartingTap) {
     GameHarness game;
     game.ctx().gameProgressLevel = 1;
-    game.activateState(MAZE);
+    game.activateState<MazeGame>();
     game.step(31);
     EXPECT_FALSE(game.creature().visible);
     for (int x = 0; x < 9; ++x)  // the plain checkerboard
@@ -170,7 +170,7 @@ TEST(MazeGame, TheBarRunsOutAfter1000Frames) {
 TEST(MazeGame, AFingerHeldFromTheStartingTapMovesOnTheNextFrame) {
     GameHarness game;
     game.ctx().gameProgressLevel = 1;
-    game.activateState(MAZE);
+    game.activateState<MazeGame>();
     game.step(31);
     game.random().script(serpentineDraws());
     game.press(6 * 40 + 20, 2 * 40 + 20);
@@ -201,7 +201,7 @@ TEST(MazeGame, OneStepSoundAtATime) {
     EXPECT_EQ(plays(game, "sfx_ThimblesMove"), 2);
     // Leaving mid-sound: nothing listens any more, and the next maze starts with a free step sound.
     game.release(3 * 40 + 20, 2 * 40 + 20);
-    game.activateState(StateId::Sleep);
+    game.activateState<SleepGame>();
     game.step(20);
     MazeGame* m = start(game, 1, serpentineDraws());
     EXPECT_TRUE(m->isSndStepStop);
@@ -216,7 +216,7 @@ TEST(MazeGame, RandomMazesSpanAllRoomsWithTheCoinFarthestAway) {
         options.seed = seed;
         GameHarness game(options);
         game.ctx().gameProgressLevel = 1;
-        game.startMiniGame(MAZE);
+        game.startMiniGame<MazeGame>();
         const auto& maze = game.active<MazeGame>()->maze;
         // Distances over passages from the start, counting the coin's cell as open.
         std::array<std::array<int, MazeGame::MAZE_HEIGHT>, MazeGame::MAZE_WIDTH> dist{};
@@ -249,7 +249,7 @@ TEST(MazeGame, RandomMazesSpanAllRoomsWithTheCoinFarthestAway) {
 
 TEST(MazeGame, TypesItsColouredInstruction) {
     GameHarness game;
-    game.activateState(MAZE);
+    game.activateState<MazeGame>();
     const std::string plain = "Move to the Coin\nand Avoid the Red pixels";
     EXPECT_GT(game.stepUntil([&] { return game.label(plain) != nullptr; }, 400), 0);
     Label* info = game.label(plain);

@@ -12,7 +12,6 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr StateId INDEX = StateId::Memory;
 
 // Random values that the card draw (nearest whole number to r x (size² - 1)) turns into these cards.
 std::vector<double> drawsFor(const std::vector<int>& cards, int size) {
@@ -28,7 +27,7 @@ struct Memory : ::testing::Test {
     // Activates at `level` and taps to start; the first turn's cards are drawn on that tap's frame.
     void start(int level, const std::vector<int>& cards, int size = 5) {
         game.ctx().gameProgressLevel = level;
-        game.activateState(INDEX);
+        game.activateState<MemoryGame>();
         g = game.active<MemoryGame>();
         ASSERT_NE(g, nullptr);
         game.step(31);
@@ -64,7 +63,7 @@ void expectColor(const Color& c, double r, double gr, double b) {
 
 TEST_F(Memory, PaintsAFramedFieldAndHidesTheCreature) {
     game.ctx().gameProgressLevel = 1;
-    game.activateState(INDEX);
+    game.activateState<MemoryGame>();
     game.step(40);
     EXPECT_FALSE(game.creature().visible);
     for (int x = 1; x <= 7; ++x) {

@@ -10,7 +10,6 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr StateId INDEX = StateId::RememberTheOrder;
 constexpr int SALMON = 0, GREEN = 1, BLUE = 2;
 
 // A random value that the row's draw (nearest whole number to 2r) turns into that colour.
@@ -24,7 +23,7 @@ struct RememberTheOrder : ::testing::Test {
         std::vector<double> randoms;
         for (int c : row) randoms.push_back(drawFor(c));
         game.random().script(randoms);
-        game.activateState(INDEX);
+        game.activateState<RememberTheOrderGame>();
         return game.active<RememberTheOrderGame>();
     }
     RememberTheOrderGame* start(int level, const std::vector<int>& row) {
@@ -154,6 +153,6 @@ TEST_F(RememberTheOrder, ColoursAreDrawnWithGreenTwiceAsLikely) {
     // Nearest whole number to 2r: below 0.25 salmon, from 0.75 blue, green between.
     game.ctx().gameProgressLevel = 2;
     game.random().script({0.2499, 0.25, 0.7499, 0.75});
-    game.activateState(INDEX);
+    game.activateState<RememberTheOrderGame>();
     EXPECT_EQ(game.active<RememberTheOrderGame>()->arrColorInGame, (std::vector<int>{SALMON, GREEN, GREEN, BLUE}));
 }

@@ -13,7 +13,6 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr StateId INDEX = StateId::RockBand;
 constexpr double BUTTON_Y = 580;
 // Lane draws: the nearest whole number to 2r picks left, middle or right.
 constexpr double LEFT = 0.24, MIDDLE = 0.25, RIGHT = 0.75;
@@ -30,13 +29,13 @@ struct RockBand : ::testing::Test {
 
     void activate(int level) {
         game.ctx().gameProgressLevel = level;
-        game.activateState(INDEX);
+        game.activateState<RockBandGame>();
         g = game.active<RockBandGame>();
         ASSERT_NE(g, nullptr);
     }
     void start(int level) {
         game.ctx().gameProgressLevel = level;
-        game.startMiniGame(INDEX);
+        game.startMiniGame<RockBandGame>();
         g = game.active<RockBandGame>();
         ASSERT_NE(g, nullptr);
     }
@@ -118,7 +117,7 @@ struct RockBand : ::testing::Test {
 
 TEST_F(RockBand, ActivationPaintsLanesHitLineAndDimButtons) {
     activate(1);
-    EXPECT_EQ(g->hintPanel, nullptr);  // no hint animation, even before any win
+    EXPECT_EQ(g->hint(), nullptr);  // no hint animation, even before any win
     EXPECT_EQ(game.creature().currentX, 4);
     EXPECT_EQ(game.creature().currentY, 11);
     EXPECT_EQ(g->instruction, "Press right color");

@@ -10,12 +10,11 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr StateId kSleep = StateId::Sleep;
 
 struct Sleep : GameHarness {
     Sleep() {
         step();
-        activateState(kSleep);
+        activateState<SleepGame>();
         step(31);
     }
     SleepGame* sleep() { return active<SleepGame>(); }

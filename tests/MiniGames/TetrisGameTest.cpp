@@ -12,7 +12,6 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr StateId INDEX = StateId::Tetris;
 using T = TetrisGame;
 
 // Field rows 7 to 12 (grid rows 10 to 15), top first: 'Y', 'B', 'O' or '.' (only in row 7). The rows
@@ -48,7 +47,7 @@ struct Tetris : ::testing::Test {
     void activate(int level, const std::vector<std::string>& rows) {
         game.ctx().gameProgressLevel = level;
         game.random().script(drawsFor(rows));
-        game.activateState(INDEX);
+        game.activateState<TetrisGame>();
         g = game.active<T>();
         ASSERT_NE(g, nullptr);
     }
@@ -103,7 +102,7 @@ TEST_F(Tetris, FadesInTheStackUnderTheRedLine) {
 TEST(TetrisStart, TheStartingStackNeverHoldsAFloatingTile) {
     for (uint64_t seed : {1u, 7u, 42u}) {
         GameHarness game(GameHarness::Options{seed, {}, false, ""});
-        game.activateState(INDEX);
+        game.activateState<TetrisGame>();
         const auto& tiles = game.active<T>()->tileArray;
         int inRow7 = 0;
         for (int c = 0; c < 9; ++c) {

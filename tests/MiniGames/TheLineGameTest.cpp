@@ -18,7 +18,6 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr StateId INDEX = StateId::TheLine;
 constexpr int HERO_ROW = 12;
 constexpr int NEXT_ROW = 10;  // the field row that the next row step brings onto the creature's row
 
@@ -36,7 +35,7 @@ struct TheLine : ::testing::Test {
 
     void activate(int level) {
         game.ctx().gameProgressLevel = level;
-        game.activateState(INDEX);
+        game.activateState<TheLineGame>();
         line = game.active<TheLineGame>();
         ASSERT_NE(line, nullptr);
     }
@@ -114,7 +113,7 @@ TEST_F(TheLine, ActivationBuildsTheFunnelTheButtonsAndTheDirectionHint) {
     EXPECT_EQ(line->lblDir->txt->text(), "<          >");
     EXPECT_NEAR(hintCentre(), 180, 1);
     EXPECT_EQ(hintAlpha(), 0);
-    ASSERT_NE(line->hintPanel, nullptr);
+    ASSERT_NE(line->hint(), nullptr);
     game.step(200);
     EXPECT_EQ(hintAlpha(), 1);
     EXPECT_NE(game.label("Don't touch the walls"), nullptr);
@@ -198,10 +197,10 @@ TEST_F(TheLine, TheDirectionHintFollowsTheCreatureFadesFromTheFirstMoveAndGoesWi
 }
 
 TEST_F(TheLine, NoHintOnceWonTwice) {
-    dynamic_cast<MiniGame&>(*game.manager().state(INDEX)).hintCounter = 2;
+    dynamic_cast<MiniGame&>(*game.manager().state(game.indexOf<TheLineGame>())).hintCounter = 2;
     activate(1);
     EXPECT_EQ(line->lblDir, nullptr);
-    EXPECT_EQ(line->hintPanel, nullptr);
+    EXPECT_EQ(line->hint(), nullptr);
     game.step(40);
     game.tap(180, 320);
     tapSide(false);

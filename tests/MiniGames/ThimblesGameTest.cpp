@@ -15,7 +15,6 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr StateId THIMBLES = StateId::Thimbles;
 using T = ThimblesGame;
 
 // The two draws of one swap: above 0.5 picks columns 2 and 4 (else 4 and 6), then above 0.5 clock 0.
@@ -29,7 +28,7 @@ constexpr Swap RIGHT{0.2, 0.2};      // columns 4 and 6
 
 T* start(GameHarness& game, int level) {
     game.ctx().gameProgressLevel = level;
-    game.startMiniGame(THIMBLES);
+    game.startMiniGame<ThimblesGame>();
     return game.active<T>();
 }
 
@@ -193,7 +192,7 @@ TEST(ThimblesGame, AtLevel7ATurnHasElevenSwapsAndStillEndsOnTheRightCup) {
 
 TEST(ThimblesGame, TypesItsInstruction) {
     GameHarness game;
-    game.activateState(THIMBLES);
+    game.activateState<ThimblesGame>();
     EXPECT_GT(game.stepUntil([&] { return game.label("Watch the cup\nwith Zubo") != nullptr; }, 300), 0);
     Label* info = game.label("Watch the cup\nwith Zubo");
     EXPECT_NEAR(info->txt->y + info->txt->height() / 2, 80, 1);

@@ -16,7 +16,6 @@
 #include "platform/TextField.h"
 
 namespace {
-constexpr StateId INDEX = StateId::UpDown;
 const std::string SIGN = "<          >";
 
 // Random draws of the steps: a step without a block, and the three draws of a new block in a lane.
@@ -30,7 +29,7 @@ struct UpDown : ::testing::Test {
     UpDownGame* start(int level, std::vector<double> randoms = {}) {
         game.ctx().gameProgressLevel = level;
         game.random().script(randoms);
-        game.startMiniGame(INDEX);
+        game.startMiniGame<UpDownGame>();
         return game.active<UpDownGame>();
     }
     int stepsUntilMove(UpDownGame* g, int moves) {
@@ -113,7 +112,7 @@ TEST(UpDownDraw, ABlockComesOnlyForADrawAboveThreeTenths) {
         GameHarness game;
         game.ctx().gameProgressLevel = 1;
         game.random().script(draws);  // now: the game draws while it boots
-        game.startMiniGame(INDEX);
+        game.startMiniGame<UpDownGame>();
         auto* g = game.active<UpDownGame>();
         ASSERT_NE(g, nullptr);
         ASSERT_GT(game.stepUntil([&] { return g->moveCounter == 2; }, 100), 0);
@@ -181,7 +180,7 @@ TEST_F(UpDown, ScrollSpeedByLevel) {
         EXPECT_EQ(stepsUntilMove(g, 1), c.frames - 1) << "level " << c.level;  // the start frame counts
         EXPECT_EQ(stepsUntilMove(g, 2), c.frames) << "level " << c.level;
         EXPECT_EQ(stepsUntilMove(g, 3), c.frames) << "level " << c.level;
-        game.activateState(StateId::Menu);
+        game.activateState(ScreenId::Menu);
     }
 }
 
@@ -211,10 +210,10 @@ TEST_F(UpDown, TheFloorScrollsAtEachStepBetweenWhiteWalls) {
 // the bottom wall (row 9), whichever lane the creature is in.
 TEST_F(UpDown, TheSignComesWithTheHintStandsClearOfTheWallsAndIsRemoved) {
     game.ctx().gameProgressLevel = 1;
-    game.activateState(INDEX);
+    game.activateState<UpDownGame>();
     Label* s = sign();
     ASSERT_NE(s, nullptr);
-    EXPECT_NE(game.active<UpDownGame>()->hintPanel, nullptr);
+    EXPECT_NE(game.active<UpDownGame>()->hint(), nullptr);
     EXPECT_DOUBLE_EQ(s->txt->rotation, 90);
     auto expectClear = [&] {
         const double mark = s->txt->width() / 12;
@@ -247,16 +246,16 @@ TEST_F(UpDown, TheSignComesWithTheHintStandsClearOfTheWallsAndIsRemoved) {
     expectClear();
     EXPECT_NEAR(s->txt->alpha, shown - 0.033, 1e-9);
 
-    game.activateState(StateId::Menu);
+    game.activateState(ScreenId::Menu);
     EXPECT_EQ(sign(), nullptr);
 }
 
 TEST_F(UpDown, AfterTwoWinsThereIsNoSignAndPressesMoveOnlyTheCreature) {
-    game.activateState(INDEX);
+    game.activateState<UpDownGame>();
     game.active<UpDownGame>()->hintCounter = 2;
     UpDownGame* g = start(1);
     EXPECT_EQ(sign(), nullptr);
-    EXPECT_EQ(g->hintPanel, nullptr);
+    EXPECT_EQ(g->hint(), nullptr);
     game.tap(180, 320);
     EXPECT_EQ(game.creature().currentY, 8);
     EXPECT_EQ(sign(), nullptr);

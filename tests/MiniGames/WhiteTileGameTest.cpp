@@ -15,12 +15,11 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr StateId WHITE_TILE = StateId::WhiteTile;
 using Played = WhiteTileGame;
 
 Played* start(GameHarness& game, int level) {
     game.ctx().gameProgressLevel = level;
-    game.startMiniGame(WHITE_TILE);
+    game.startMiniGame<WhiteTileGame>();
     return game.active<Played>();
 }
 
@@ -66,14 +65,14 @@ bool isColor(const Color& c, double r, double g, double b) {
 TEST(WhiteTile, BoardAtActivation) {
     GameHarness game;
     game.ctx().gameProgressLevel = 1;
-    game.activateState(WHITE_TILE);
+    game.activateState<WhiteTileGame>();
     game.step(40);
     auto* g = game.active<Played>();
     ASSERT_NE(g, nullptr);
     EXPECT_FALSE(game.creature().visible);
     EXPECT_TRUE(isColor(game.cell(0, 1).targetColor, 0.06, 0.06, 0.06));
     EXPECT_TRUE(isColor(game.cell(0, 0).targetColor, 0, 0, 0));
-    EXPECT_NE(g->hintPanel, nullptr);
+    EXPECT_NE(g->hint(), nullptr);
     EXPECT_TRUE(g->tiles.empty());
     EXPECT_EQ(game.audio().played().back(), "sfx_loop4");
 }

@@ -3,7 +3,6 @@
 #include "engine/Defs.h"
 #include "engine/gui/Gui.h"
 #include "game/core/GameContext.h"
-#include "game/Main.h"
 #include "GameHarness.h"
 
 namespace {
@@ -106,7 +105,7 @@ TEST(Labels, MarkupOnlyWhenAsked) {
     EXPECT_EQ(plain.anchor, 0u);
     EXPECT_EQ(plain.lineAlign, 1u);
     Label* button = game.ctx().gui->addLabel(plain, 0, 0);
-    EXPECT_EQ(button->txt->format().font, game.ctx().main->formatSize1.font);
-    EXPECT_EQ(button->txt->format().size, game.ctx().main->formatSize1.size);
+    EXPECT_EQ(button->txt->format().font, game.ctx().normalText->font);
+    EXPECT_EQ(button->txt->format().size, game.ctx().normalText->size);
     game.ctx().gui->removeItem(button);
 }

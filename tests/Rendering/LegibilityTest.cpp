@@ -11,6 +11,7 @@
 #include "engine/gui/Label.h"
 #include "game/core/GameContext.h"
 #include "game/screens/ResultScreen.h"
+#include "game/run/Sequencer.h"
 #include "GameHarness.h"
 #include "platform/SoftwareCanvas.h"
 #include "platform/TextField.h"
@@ -164,7 +165,7 @@ TEST(Legibility, EveryLabelOfTheMenuSettingsShopAndResultReadsAtThreeToOne) {
         game.step(120);
         expectLegible("menu", readLabels(game));
     }
-    for (StateId screen : {StateId::Settings, StateId::Coins}) {
+    for (ScreenId screen : {ScreenId::Settings, ScreenId::Shop}) {
         GameHarness game;
         game.step();
         game.activateState(screen);
@@ -174,7 +175,7 @@ TEST(Legibility, EveryLabelOfTheMenuSettingsShopAndResultReadsAtThreeToOne) {
     GameHarness game;
     game.step();
     game.ctx().gameProgressLevel = 4;
-    game.activateState(StateId::Done);
+    game.activateState(ScreenId::Result);
     ResultScreen* done = game.active<ResultScreen>();
     ASSERT_NE(done, nullptr);
     ASSERT_GT(game.stepUntil([&] { return done->phase == ResultScreen::Phase::Waiting; }, 400), 0);
@@ -184,7 +185,8 @@ TEST(Legibility, EveryLabelOfTheMenuSettingsShopAndResultReadsAtThreeToOne) {
 
 // "Tap to play" and the instruction of every mini-game, over whatever the game has drawn under them.
 TEST(Legibility, EveryMiniGameLabelReadsAtThreeToOneBeforePlay) {
-    for (int index = indexOf(StateId::Tetris); index <= indexOf(StateId::RockBand); ++index) {
+    const std::vector<int> pool = GameHarness().manager().pool();
+    for (int index : pool) {
         GameHarness game;
         game.step();
         game.activateState(index);

@@ -45,7 +45,7 @@ TEST(Done, TheLevelMarkersShowTheLevelsPassed) {
         GameHarness game;
         game.step();
         game.ctx().gameProgressLevel = c.level;
-        game.activateState(StateId::Done);
+        game.activateState(ScreenId::Result);
         ResultScreen* done = game.active<ResultScreen>();
         ASSERT_NE(done, nullptr);
         done->isWon = c.won;  // as the sequencer sets it after the activation

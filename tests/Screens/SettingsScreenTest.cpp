@@ -32,7 +32,7 @@ protected:
         game.store().set("soundVolume", sound);
         game.restart();
         game.step();
-        game.activateState(StateId::Settings);
+        game.activateState(ScreenId::Settings);
         game.step(31);
         screen = game.active<SettingsScreen>();
         ASSERT_NE(screen, nullptr);
@@ -121,7 +121,7 @@ TEST_F(Settings, TapsBesideTheControlsDoNothing) {
 
 TEST_F(Settings, GoBackIsIgnoredForHalfASecond) {
     open();
-    game.activateState(StateId::Settings);  // opened afresh
+    game.activateState(ScreenId::Settings);  // opened afresh
     game.step(5);
     game.tapCell(2, 12);
     game.pressEscape();

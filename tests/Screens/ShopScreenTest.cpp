@@ -41,7 +41,7 @@ protected:
         game.store().set("gamePoints", std::to_string(coins));
         game.restart();
         game.step();
-        game.activateState(StateId::Coins);
+        game.activateState(ScreenId::Shop);
         game.step(31);
         shop = game.active<ShopScreen>();
         ASSERT_NE(shop, nullptr);
@@ -88,9 +88,9 @@ TEST_F(Coins, OneTapBuysAndWearsTheSetOfTheRowTapped) {
         EXPECT_EQ(game.stored("sprZuboFaceID"), std::to_string(p.set));
         EXPECT_EQ(game.stored("zuboFacesAvailable_" + std::to_string(p.set)), "1");
         EXPECT_EQ(game.ctx().sprZuboFaceID, p.set);
-        EXPECT_EQ(text(shop->lblZuboFaces[size_t(p.set)]), "set");
-        EXPECT_EQ(text(shop->lblPoints), std::string("X").append(std::to_string(p.left)));
-        EXPECT_NEAR(shop->lblPoints->txt->x + shop->lblPoints->txt->width(), 156, 1e-6);
+        EXPECT_EQ(text(shop->lblPrices[size_t(p.set)]), "set");
+        EXPECT_EQ(text(shop->lblCoins), std::string("X").append(std::to_string(p.left)));
+        EXPECT_NEAR(shop->lblCoins->txt->x + shop->lblCoins->txt->width(), 156, 1e-6);
         EXPECT_EQ(game.analytics().events.back(), "[COINS] Buy Face " + std::to_string(p.set));
         // Worn: the two state cells go green; the red blink shows beside the coin.
         EXPECT_EQ(game.cell(5, p.row).targetColor.green, 0.75);
@@ -112,7 +112,7 @@ TEST_F(Coins, TooFewCoinsOnlyRefuses) {
     EXPECT_EQ(game.ctx().gamePoints, 150);
     EXPECT_EQ(game.ctx().zuboFacesAvailable[2], 0);
     EXPECT_EQ(game.ctx().sprZuboFaceID, 0);
-    EXPECT_EQ(text(shop->lblZuboFaces[2]), "200");
+    EXPECT_EQ(text(shop->lblPrices[2]), "200");
     EXPECT_GT(game.color(1, 2).red, 0.7);
     EXPECT_EQ(game.cell(4, 7).targetColor.blue, 0);  // still the yellow "buy" cell
 }
@@ -150,7 +150,7 @@ TEST_F(Coins, ArrowsTurnOnePagePerAnimationWithinFourPages) {
     EXPECT_EQ(game.ctx().zuboFaces[6]->x, 100);
     EXPECT_EQ(shop->lblNextFaces->txt->alpha, 0);
     EXPECT_TRUE(isGrey(game.cell(8, 8).targetColor, 0.05));
-    EXPECT_NEAR(shop->lblZuboFaces[7]->txt->x + shop->lblZuboFaces[7]->txt->width() / 2, 240, 1e-6);
+    EXPECT_NEAR(shop->lblPrices[7]->txt->x + shop->lblPrices[7]->txt->width() / 2, 240, 1e-6);
 
     game.tapCell(0, 8);
     game.step(30);
@@ -196,7 +196,7 @@ TEST_F(Coins, GoBackFadesOutToTheMenu) {
     EXPECT_EQ(game.label("GO BACK"), nullptr);
 
     // Back again: page 0, previews placed anew, "<" hidden.
-    game.activateState(StateId::Coins);
+    game.activateState(ScreenId::Shop);
     EXPECT_EQ(shop->currentFacesScreenID, 0);
     EXPECT_EQ(game.ctx().zuboFaces[1]->x, 100);
     EXPECT_NE(game.ctx().zuboFaces[1]->parent(), nullptr);
@@ -208,13 +208,13 @@ TEST(CoinsAndSettings, KeptAcrossARestart) {
     game.store().set("gamePoints", "700");
     game.restart();
     game.step();
-    game.activateState(StateId::Coins);
+    game.activateState(ScreenId::Shop);
     game.step(31);
     game.tapCell(8, 8);
     game.step(30);
     game.tapCell(4, 9);  // set 3
     game.tapCell(4, 7);  // set 2, worn last
-    game.activateState(StateId::Settings);
+    game.activateState(ScreenId::Settings);
     game.step(31);
     game.tapCell(4, 7);
     game.tapCell(4, 9);
@@ -226,9 +226,9 @@ TEST(CoinsAndSettings, KeptAcrossARestart) {
     EXPECT_EQ((std::array<int, 8>{1, 0, 1, 1, 0, 0, 0, 0}), game.ctx().zuboFacesAvailable);
     EXPECT_EQ(game.ctx().sound->musicVolume, 0);
     EXPECT_EQ(game.ctx().sound->soundsVolume, 0);
-    auto* shop = dynamic_cast<ShopScreen*>(game.manager().state(StateId::Coins));
-    for (int i : {0, 2, 3}) EXPECT_EQ(shop->lblZuboFaces[size_t(i)]->txt->text(), "set") << i;
-    EXPECT_EQ(shop->lblZuboFaces[1]->txt->text(), "100");
+    auto* shop = dynamic_cast<ShopScreen*>(game.manager().state(ScreenId::Shop));
+    for (int i : {0, 2, 3}) EXPECT_EQ(shop->lblPrices[size_t(i)]->txt->text(), "set") << i;
+    EXPECT_EQ(shop->lblPrices[1]->txt->text(), "100");
 }
 
 }  // namespace

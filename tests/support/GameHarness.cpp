@@ -33,6 +33,7 @@ GameHarness::GameHarness(Options options) : options_(std::move(options)) {
 GameHarness::~GameHarness() {
     session_.reset();
     canvas_.reset();
+    store_.reset();  // its last write goes before the folder does
     if (ownsStore_) {
         std::error_code ec;
         fs::remove_all(options_.storeDir, ec);
@@ -101,8 +102,8 @@ void GameHarness::pressEscape() {
     step();
 }
 
-GameContext& GameHarness::ctx() const { return session_->engine().context(); }
-Sequencer& GameHarness::manager() const { return *ctx().creature->sequencer; }
+GameContext& GameHarness::ctx() const { return session_->game().context(); }
+Sequencer& GameHarness::manager() const { return session_->game().sequencer(); }
 GameState* GameHarness::activeState() const { return manager().activeState(); }
 std::string GameHarness::activeName() const { return activeState() ? activeState()->className : ""; }
 Creature& GameHarness::creature() const { return *ctx().creature; }
@@ -123,6 +124,14 @@ Label* GameHarness::label(const std::string& plainText) const {
 }
 
 void GameHarness::activateState(int index) { manager().activateAt(index); }
+
+void GameHarness::activateState(ScreenId id) { manager().activate(id); }
+
+int GameHarness::indexWhere(const std::function<bool(const GameState&)>& is) const {
+    for (int index = 0; index < manager().stateCount(); ++index)
+        if (is(*manager().state(index))) return index;
+    throw std::logic_error("no such state in the table");
+}
 
 void GameHarness::startMiniGame(int index) {
     activateState(index);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Fakes.h"
-#include "game/run/StateId.h"
+#include "game/run/ScreenId.h"
 #include "platform/AssetLibrary.h"
 #include "platform/DisplayObject.h"
 #include "platform/EventLog.h"
@@ -71,9 +71,18 @@ public:
 
     // Starts a state the way the sequencer does, then (for a mini-game) waits for "Tap to play" and taps.
     void activateState(int index);
+    void activateState(ScreenId id);
     void startMiniGame(int index);
-    void activateState(StateId id) { activateState(indexOf(id)); }
-    void startMiniGame(StateId id) { startMiniGame(indexOf(id)); }
+    // A mini-game by its class: its place in the table, and starting it; returns it.
+    template <typename T>
+    int indexOf() const { return indexWhere([](const GameState& s) { return dynamic_cast<const T*>(&s) != nullptr; }); }
+    template <typename T>
+    void activateState() { activateState(indexOf<T>()); }
+    template <typename T>
+    T* startMiniGame() {
+        startMiniGame(indexOf<T>());
+        return active<T>();
+    }
 
     // What happened
     const std::vector<std::string>& frameEvents() const;       // of the last frame
@@ -99,6 +108,7 @@ public:
 
 private:
     void boot();
+    int indexWhere(const std::function<bool(const GameState&)>& is) const;
 
     Options options_;
     bool ownsStore_ = false;

@@ -3,8 +3,7 @@
 #include "engine/Pointer.h"
 #include "game/core/Overlay.h"
 
-void TestMiniGame::activate() {
-    GameState::activate();
+void TestMiniGame::onActivate(Report) {
     ctx.overlay->setTextAfterFade(instruction, Overlay::Point{180, 150});
     addHint("gfx_HintTouch", 180, 460);
 }
@@ -13,10 +12,7 @@ void TestMiniGame::play() {
     if (isOver()) return;
     ++framesPlayed;
     if (ctx.pointer->leftDown) ++tapsSeen;
-    if (finishNow) done(finishWith);
-}
-
-void TestMiniGame::done(bool won) {
+    if (!finishNow) return;
     ++doneCalls;
-    MiniGame::done(won);
+    done(finishWith);
 }

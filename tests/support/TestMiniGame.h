@@ -5,7 +5,6 @@
 class TestMiniGame : public MiniGame {
 public:
     explicit TestMiniGame(GameContext& context) : MiniGame(context, "HeroStateTestGame") { instruction = "Find Zubo"; }
-    void activate() override;
 
     bool finishWith = false;
     bool finishNow = false;
@@ -13,9 +12,9 @@ public:
     int tapsSeen = 0;
     int doneCalls = 0;
     int startFrames = 0;  // frames in which play began
-    void done(bool won) override;
 
 private:
+    void onActivate(Report cause) override;
     void onStart() override { ++startFrames; }
     void play() override;
 };

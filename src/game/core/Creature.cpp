@@ -8,7 +8,6 @@
 #include "engine/Utils.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
-#include "game/run/Sequencer.h"
 
 namespace {
 constexpr double kScaleStep = 0.1;
@@ -20,9 +19,7 @@ double stepToward(double current, double target) {
 }  // namespace
 
 Creature::Creature(GameContext& context) : Actor(context), ctx(context) {
-    ctx.creature = this;
     parentFrame = ctx.objects;
-    sequencer = std::make_unique<Sequencer>(ctx);
     ctx.sprZuboFaceID = -1;
     setFace(int(ctx.config->getConfig("sprZuboFaceID", 0, Config::Range{0, kFaceSets - 1})));
     glow_ = std::make_unique<Sprite>(ctx, "gfx_pixelGlow", false, true);
@@ -30,9 +27,7 @@ Creature::Creature(GameContext& context) : Actor(context), ctx(context) {
     setPosition(4, 7);
 }
 
-Creature::~Creature() {
-    if (ctx.creature == this) ctx.creature = nullptr;
-}
+Creature::~Creature() = default;
 
 void Creature::setFace(int faceSet) {
     if (faceSet == ctx.sprZuboFaceID) return;
@@ -54,8 +49,6 @@ void Creature::setFace(int faceSet) {
     ctx.zuboFacesAvailable[size_t(faceSet)] = 1;
     ctx.config->setConfig("zuboFacesAvailable_" + std::to_string(faceSet), 1);
 }
-
-void Creature::play() { sequencer->playNewGame(); }
 
 void Creature::show(bool on) {
     Actor::show(on);
@@ -126,7 +119,6 @@ void Creature::tint() {
 }
 
 void Creature::update() {
-    sequencer->update();
     stepScale();
     stepColor();
     stepGlow();

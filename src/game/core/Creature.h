@@ -7,11 +7,10 @@
 #include "engine/Color.h"
 #include "engine/Pulse.h"
 
-class Sequencer;
 struct GameContext;
 
 // Zubo: a glowing face on a grid cell showing one of five emotions of the worn face set. It fades toward a
-// target colour and pops in when shown. As the first actor its update also runs the sequencer.
+// target colour and pops in when shown.
 class Creature : public Actor {
 public:
     static constexpr int FACE_NORMAL = 0;
@@ -24,7 +23,6 @@ public:
     ~Creature() override;
 
     void setFace(int faceSet);
-    void play();
     void show(bool on) override;
     void setSprGrow(bool grow);
     void setFaceEmotion(int emotion);
@@ -38,7 +36,6 @@ public:
     int currentX = 4;
     int currentY = 7;
     bool isColorAuto = true;
-    std::unique_ptr<Sequencer> sequencer;
 
     int emotion() const { return emotion_; }
     const Color& color() const { return color_; }

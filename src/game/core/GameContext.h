@@ -4,17 +4,18 @@
 #include "engine/EngineContext.h"
 
 class Sprite;
+struct TextFormat;
 class Creature;
 class TimeBar;
-class Main;
 class Grid;
 class Overlay;
 
-// What the screens and mini-games of one game share, beyond the engine's services: the grid, the
-// creature, the time bar, the screen overlay and the application object with the game's fonts. Filled in
-// by their owners as they are made, in the game's start-up order; with the run's values beside them.
+// What the screens and mini-games of one game share, beyond the engine's services: the game's fonts, the
+// grid, the creature, the time bar and the overlay. Filled in by the game's root as it makes them, in
+// start-up order; with the run's values beside them.
 struct GameContext : EngineContext {
-    Main* main = nullptr;
+    const TextFormat* normalText = nullptr;  // the game font at 31 points
+    const TextFormat* largeText = nullptr;   // at 46 points
     Overlay* overlay = nullptr;
     TimeBar* timeBar = nullptr;
     Creature* creature = nullptr;

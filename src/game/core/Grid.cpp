@@ -5,17 +5,14 @@
 
 #include "engine/ActorManager.h"
 #include "game/core/DefsGame.h"
-#include "game/core/GameContext.h"
+#include "engine/EngineContext.h"
 
-Grid::Grid(GameContext& ctx) : ctx_(ctx) {
-    ctx_.grid = this;
+Grid::Grid(EngineContext& ctx) {
     for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x)
-        for (int y = 0; y < DefsGame::GRID_ROWS; ++y) sprites_[size_t(x)][size_t(y)] = &ctx.actors->make<GridCell>(ctx, x, y);
+        for (int y = 0; y < DefsGame::GRID_ROWS; ++y) cells_[size_t(x)][size_t(y)] = &ctx.actors->make<GridCell>(ctx, x, y);
 }
 
-Grid::~Grid() {
-    if (ctx_.grid == this) ctx_.grid = nullptr;
-}
+Grid::~Grid() = default;
 
 void Grid::setColor(int x, int y, double r, double g, double b) {
     if (GridCell* c = cell(x, y)) c->setColor(r, g, b);
@@ -61,23 +58,23 @@ static void forEachCell(const std::array<std::array<GridCell*, kGridRows>, kGrid
 }
 
 void Grid::setCellTargetColorAll(double r, double g, double b) {
-    forEachCell(sprites_, [&](GridCell& c) { c.targetColor = Color(r, g, b, 1); });
+    forEachCell(cells_, [&](GridCell& c) { c.targetColor = Color(r, g, b, 1); });
 }
 
 void Grid::setColorAll(double r, double g, double b) {
-    forEachCell(sprites_, [&](GridCell& c) { c.setColor(r, g, b); });
+    forEachCell(cells_, [&](GridCell& c) { c.setColor(r, g, b); });
 }
 
 void Grid::setCellFadeSpeedAll(double speed) {
-    forEachCell(sprites_, [&](GridCell& c) { c.fadeSpeed = speed; });
+    forEachCell(cells_, [&](GridCell& c) { c.fadeSpeed = speed; });
 }
 
 void Grid::setCellAutoCorrectAll(bool on) {
-    forEachCell(sprites_, [&](GridCell& c) { c.isColorAutoCorrect = on; });
+    forEachCell(cells_, [&](GridCell& c) { c.isColorAutoCorrect = on; });
 }
 
 void Grid::hideGlow() {
-    forEachCell(sprites_, [](GridCell& c) { c.hideGlow(); });
+    forEachCell(cells_, [](GridCell& c) { c.hideGlow(); });
 }
 
 void Grid::sparkleGlow(int x, int y) {
@@ -100,11 +97,11 @@ void Grid::sparkle(int x, int y, const Color& color, double centre, double side,
 }
 
 void Grid::show(bool on) {
-    forEachCell(sprites_, [on](GridCell& c) { c.show(on); });
+    forEachCell(cells_, [on](GridCell& c) { c.show(on); });
 }
 
 void Grid::update() {
-    forEachCell(sprites_, [](GridCell& c) { c.fadeStep(); });
+    forEachCell(cells_, [](GridCell& c) { c.fadeStep(); });
 }
 
 // Positions far outside the screen (or not numbers) land on a cell that no operation accepts.

@@ -7,12 +7,12 @@
 #include "game/core/DefsGame.h"
 #include "game/core/GridCell.h"
 
-struct GameContext;
+struct EngineContext;
 
 // The 9 x 16 grid of cells. Every operation on one cell ignores a cell outside the grid.
 class Grid {
 public:
-    explicit Grid(GameContext& ctx);  // creates the cells column by column
+    explicit Grid(EngineContext& ctx);  // creates the cells column by column, as actors
     ~Grid();
 
     void setColor(int x, int y, double r, double g, double b);
@@ -46,9 +46,8 @@ public:
     static int rowAt(double py);
     static bool isInside(int x, int y) { return x >= 0 && y >= 0 && x < kGridColumns && y < kGridRows; }
 
-    GridCell* cell(int x, int y) const { return isInside(x, y) ? sprites_[size_t(x)][size_t(y)] : nullptr; }
+    GridCell* cell(int x, int y) const { return isInside(x, y) ? cells_[size_t(x)][size_t(y)] : nullptr; }
 
 private:
-    GameContext& ctx_;
-    std::array<std::array<GridCell*, kGridRows>, kGridColumns> sprites_{};  // the actors own the cells
+    std::array<std::array<GridCell*, kGridRows>, kGridColumns> cells_{};  // the actors own the cells
 };

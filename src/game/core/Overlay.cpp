@@ -1,6 +1,5 @@
 #include "game/core/Overlay.h"
 
-#include "engine/ActorManager.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/Config.h"
 #include "engine/Defs.h"
@@ -8,10 +7,6 @@
 #include "engine/Utils.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
-#include "game/core/Creature.h"
-#include "game/core/TimeBar.h"
-#include "game/core/Grid.h"
-#include "game/Main.h"
 #include "platform/TextMarkup.h"
 
 const std::string Overlay::CURSOR = "<font color='#ffffff'>_</font>";
@@ -35,7 +30,7 @@ Label* addCentredLabel(GameContext& ctx, const std::string& text, bool html, dou
     def.text = text;
     def.html = html;
     def.color = 0xFFFFFF;
-    def.format = &ctx.main->formatSize1;
+    def.format = ctx.normalText;
     def.anchor = 0;
     def.lineAlign = 0;
     Label* label = ctx.gui->addLabel(def, px, py);
@@ -54,32 +49,7 @@ Overlay::Overlay(GameContext& context) : ctx(context) {
     noiseDelay_ = ctx.random() * 10;
 }
 
-Overlay::~Overlay() {
-    // The states and the creature go before the grid they paint.
-    grid_.reset();
-    timeBar_.reset();
-    ctx.timeBar = nullptr;
-    ctx.zuboFaces.fill(nullptr);
-}
-
-void Overlay::init() {
-    ctx.gameProgressPoints = 0;
-    ctx.gameProgressLevel = DefsGame::calcGameProgressLevel(ctx.gameProgressPoints);
-    for (size_t i = 0; i < zuboFaces_.size(); ++i) {
-        zuboFaces_[i] = std::make_unique<Sprite>(ctx, "gfx_zubo" + std::to_string(i) + "_1", false, true);
-        ctx.zuboFaces[i] = zuboFaces_[i].get();
-    }
-    timeBar_ = std::make_unique<TimeBar>(ctx);
-    ctx.timeBar = timeBar_.get();
-    timeBar_->setProgressBarSize(0);
-    ctx.actors->make<Creature>(ctx);
-    grid_ = std::make_unique<Grid>(ctx);
-}
-
-void Overlay::show(bool on) {
-    visible_ = on;
-    ctx.grid->show(on);
-}
+void Overlay::show(bool on) { visible_ = on; }
 
 void Overlay::setTextAfterFade(const std::string& text, std::optional<Point> point) {
     isFadingOut_ = true;
@@ -108,7 +78,6 @@ void Overlay::update() {
     updateInfoOpacity();
     updateTyping();
     updateTapToPlay();
-    ctx.grid->update();
 }
 
 void Overlay::updateNoise() {

@@ -1,31 +1,22 @@
 #pragma once
-#include <array>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "engine/FrameTimer.h"
 
-class Sprite;
-class Creature;
 class Label;
-class TimeBar;
 class Panel;
-class Grid;
 struct GameContext;
 
 // What lies over the grid for the whole run: the instruction typed letter by letter with a cursor, the
-// pulsing "Tap to play", a noise band that sweeps down now and then and the TV frame over everything. Its
-// update ends with the grid's fade. It owns the grid, the creature, the time bar and the shop's previews.
+// pulsing "Tap to play", a noise band that sweeps down now and then and the TV frame over everything.
 class Overlay {
 public:
     using Point = std::pair<double, double>;
 
     explicit Overlay(GameContext& ctx);
-    ~Overlay();
 
-    void init();
     void show(bool on);
     void setTextAfterFade(const std::string& text = "", std::optional<Point> point = std::nullopt);
     void setText(const std::string& text);
@@ -64,8 +55,4 @@ private:
     bool promptRising_ = false;
     double noiseTimer_ = 0;
     double noiseDelay_ = 0;
-
-    std::array<std::unique_ptr<Sprite>, 8> zuboFaces_;
-    std::unique_ptr<TimeBar> timeBar_;
-    std::unique_ptr<Grid> grid_;
 };

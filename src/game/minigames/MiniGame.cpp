@@ -21,7 +21,15 @@ MiniGame::MiniGame(GameContext& context, std::string name) : GameState(context, 
 
 void MiniGame::update() {
     const bool wasPlaying = isPlaying;
-    waitForTheStartingTap();
+    if (!isPlaying) waitForTheStartingTap();
+    if (isPlaying) {
+        fadeOutHint();
+        if (isOver() && closedForHalfASecond()) {
+            countHintWin();
+            report(isWon ? Report::Won : Report::Lost);
+            return;
+        }
+    }
     if (!isPlaying) {
         waiting();
         return;
@@ -30,24 +38,10 @@ void MiniGame::update() {
     play();
 }
 
-void MiniGame::deactivate() {
-    GameState::deactivate();
-    removeHint();
-}
-
-void MiniGame::finish(bool won) {
-    GameState::finish(won);
-    if (won && hintCounter < 2) {
-        ++hintCounter;
-        ctx.config->setConfig("hint_" + className, hintCounter);
-    }
-}
-
-void MiniGame::removeHint() {
-    if (!hintPanel) return;
-    hintPanel->show(false);
-    ctx.gui->removeItem(hintPanel);
-    hintPanel = nullptr;
+void MiniGame::countHintWin() {
+    if (!isWon || hintCounter >= 2) return;
+    ++hintCounter;
+    ctx.config->setConfig("hint_" + className, hintCounter);
 }
 
 void MiniGame::addHint(const std::string& symbol, double px, double py, DisplayObject* layer) {
@@ -64,38 +58,28 @@ void MiniGame::addHint(const std::string& symbol, double px, double py, DisplayO
 }
 
 void MiniGame::waitForTheStartingTap() {
-    if (!isPlaying) {
-        prepareTime += Defs::timeStep;
-        if (prepareTime >= prepareDelay) {
-            ctx.overlay->showTapToPlay(true);
-            if (ctx.pointer->leftDown) {
-                ctx.overlay->setTextAfterFade();
-                ctx.overlay->showTapToPlay(false);
-                isPlaying = true;
-                ctx.pointer->clear();
-                ctx.ads->hideBanner();
-            }
-        }
-        if (hintPanel && hintPanel->spr()->alpha < 1) hintPanel->spr()->alpha += DefsGame::CHANGE_COLOR_SPEED;
-    }
-    if (isPlaying) {
-        if (hintPanel) {
-            Sprite* hint = hintPanel->spr();
-            if (hint->alpha > 0) hint->alpha -= DefsGame::CHANGE_COLOR_SPEED;
-            if (!(hint->alpha > 0)) {
-                static_cast<SpriteAnimation*>(hint)->stop();
-                removeHint();
-            }
-        }
-        if (state == DefsGame::GAME_CLOSING) {
-            timer += Defs::timeStep;
-            if (timer >= delay) {
-                ctx.timeBar->setProgressBarSize(0);
-                timer = 0;
-                finish(isWon);
-            }
+    prepareTime += Defs::timeStep;
+    if (prepareTime >= kTapDelay) {
+        ctx.overlay->showTapToPlay(true);
+        if (ctx.pointer->leftDown) {
+            ctx.overlay->setTextAfterFade();
+            ctx.overlay->showTapToPlay(false);
+            isPlaying = true;
+            ctx.pointer->clear();
+            ctx.ads->hideBanner();
         }
     }
+    if (hintPanel && hintPanel->spr()->alpha < 1) hintPanel->spr()->alpha += DefsGame::CHANGE_COLOR_SPEED;
+}
+
+// Play has begun: the hint fades out and, once invisible, is removed.
+void MiniGame::fadeOutHint() {
+    if (!hintPanel) return;
+    Sprite* hint = hintPanel->spr();
+    if (hint->alpha > 0) hint->alpha -= DefsGame::CHANGE_COLOR_SPEED;
+    if (hint->alpha > 0) return;
+    static_cast<SpriteAnimation*>(hint)->stop();
+    removeHint();
 }
 
 void MiniGame::done(bool won) {

@@ -1,29 +1,31 @@
 #include "game/run/GameState.h"
 
-#include "engine/Ads.h"
-#include "engine/sprites/SpriteAnimation.h"
-#include "engine/Pointer.h"
-#include "engine/Config.h"
+#include <utility>
+
+#include "engine/Defs.h"
 #include "engine/gui/Gui.h"
 #include "engine/SoundEngine.h"
-#include "game/core/GameContext.h"
 #include "game/core/Creature.h"
-#include "game/core/TimeBar.h"
+#include "game/core/GameContext.h"
 #include "game/core/Grid.h"
 #include "game/core/Overlay.h"
-#include "game/run/Sequencer.h"
-#include "platform/AnalyticsClient.h"
+#include "game/core/TimeBar.h"
+
+namespace {
+constexpr double kCloseDelay = 0.5;
+}  // namespace
 
 GameState::GameState(GameContext& context, std::string name) : className(std::move(name)), ctx(context) {}
 
 GameState::~GameState() = default;
 
-void GameState::activate() {
+void GameState::activate(Report cause) {
     ctx.timeBar->isUse = true;
     timer = 0;
     prepareTime = 0;
     isPlaying = false;
     isWon = false;
+    report_ = Report::None;
     Grid* grid = ctx.grid;
     grid->setCellAutoCorrectAll(true);
     grid->setCellTargetColorAll(0, 0, 0);
@@ -33,14 +35,26 @@ void GameState::activate() {
     creature->isColorAuto = true;
     creature->setFaceEmotion(Creature::FACE_NORMAL);
     state = DefsGame::GAME_START;
+    onActivate(cause);
 }
 
 void GameState::deactivate() {
     isPlaying = false;
     ctx.creature->show(false);
+    removeHint();
+    onDeactivate();
 }
 
-void GameState::updateAfter() {
+Report GameState::takeReport() { return std::exchange(report_, Report::None); }
+
+void GameState::removeHint() {
+    if (!hintPanel) return;
+    hintPanel->show(false);
+    ctx.gui->removeItem(hintPanel);
+    hintPanel = nullptr;
+}
+
+void GameState::updateTimeBar() {
     if (!isPlaying || state == DefsGame::GAME_CLOSING) return;
     ctx.timeBar->update();
     ctx.timeBar->drawBarSize();
@@ -59,8 +73,10 @@ void GameState::closeBoard() {
     state = DefsGame::GAME_CLOSING;
 }
 
-void GameState::finish(bool won) {
-    ctx.grid->setCellAutoCorrectAll(true);
-    ctx.creature->sequencer->finish(won);
-    isPlaying = false;
+bool GameState::closedForHalfASecond() {
+    timer += Defs::timeStep;
+    if (timer < kCloseDelay) return false;
+    ctx.timeBar->setProgressBarSize(0);
+    timer = 0;
+    return true;
 }

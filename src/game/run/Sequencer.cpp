@@ -4,14 +4,15 @@
 
 #include "engine/Ads.h"
 #include "game/core/GameContext.h"
-#include "game/run/GameStates.h"
 
-Sequencer::Sequencer(GameContext& context) : ctx(context) {
-    for (const StateEntry& entry : GameStates::table()) addState(entry.make(ctx), entry.miniGame);
+Sequencer::Sequencer(GameContext& context, std::span<const StateEntry> table) : ctx(context) {
+    for (const StateEntry& entry : table) addState(entry.make(ctx), entry.miniGame);
 }
 
+Sequencer::~Sequencer() = default;
+
 int Sequencer::addState(std::unique_ptr<GameState> state, bool miniGame) {
-    arr_.push_back(std::move(state));
+    states_.push_back(std::move(state));
     isMiniGame_.push_back(miniGame);
     gamesCounters_.push_back(0);
     buildPool();
@@ -21,28 +22,46 @@ int Sequencer::addState(std::unique_ptr<GameState> state, bool miniGame) {
 void Sequencer::buildPool() {
     pool_.clear();
     for (int i = 0; i < stateCount(); ++i)
-        if (isMiniGame_[size_t(i)] && arr_[size_t(i)]) pool_.push_back(i);
+        if (isMiniGame_[size_t(i)]) pool_.push_back(i);
 }
-
-std::unique_ptr<GameState> Sequencer::replaceState(int index, std::unique_ptr<GameState> state) {
-    if (index < 0 || index >= stateCount()) return state;
-    if (active_ == arr_[size_t(index)].get()) active_ = state.get();
-    std::swap(arr_[size_t(index)], state);
-    buildPool();
-    return state;
-}
-
-Sequencer::~Sequencer() = default;
 
 GameState* Sequencer::state(int index) const {
-    return index >= 0 && index < stateCount() ? arr_[size_t(index)].get() : nullptr;
+    return index >= 0 && index < stateCount() ? states_[size_t(index)].get() : nullptr;
 }
 
-void Sequencer::playNewGame() {
+void Sequencer::update() {
+    if (!runPlanned || !active_) return;
+    active_->update();
+    active_->updateTimeBar();
+    if (const Report report = active_->takeReport(); report != Report::None) apply(report);
+}
+
+void Sequencer::apply(Report report) {
+    switch (report) {
+        case Report::None: break;
+        case Report::Won:
+        case Report::Lost: activate(ScreenId::Result, report); break;
+        case Report::Play:
+        case Report::Next: activateAt(plannedGame(), report); break;
+        case Report::OpenSettings: activate(ScreenId::Settings, report); break;
+        case Report::OpenShop: activate(ScreenId::Shop, report); break;
+        case Report::Back: activate(ScreenId::Menu, report); break;
+        case Report::Replay: activateAt(previousIndex, report); break;
+        case Report::Finish: startNewRun(); break;
+    }
+}
+
+void Sequencer::startNewRun() {
     ctx.gameProgressLevel = 1;
     ctx.gameProgressPoints = 0;
     planRun();
-    activate(StateId::Menu);
+    activate(ScreenId::Menu);
+}
+
+// After the seventh win the level is 8 and the run has no mini-game left: the menu stands in.
+int Sequencer::plannedGame() const {
+    const int level = ctx.gameProgressLevel;
+    return level >= 1 && level <= DefsGame::LEVELS_COUNT ? plannedGames[size_t(level - 1)] : indexOf(ScreenId::Menu);
 }
 
 void Sequencer::planRun() {
@@ -56,7 +75,7 @@ void Sequencer::planRun() {
 }
 
 int Sequencer::drawGame(int place) {
-    if (pool_.empty()) return indexOf(StateId::Menu);
+    if (pool_.empty()) return indexOf(ScreenId::Menu);
     const auto planned = [&](int index) {
         return std::find(plannedGames.begin(), plannedGames.begin() + place, index) != plannedGames.begin() + place;
     };
@@ -69,33 +88,16 @@ int Sequencer::drawGame(int place) {
     return index;
 }
 
-void Sequencer::activateAt(int index) {
+void Sequencer::activateAt(int index, Report cause) {
     if (!state(index)) return;
     if (active_) active_->deactivate();
     previousIndex = activeIndex;
     activeIndex = index;
     // The menu and the result screen lead on along the run; any other activation counts towards the ads.
-    if (index == indexOf(StateId::Menu) || index == indexOf(StateId::Done)) {
-        const int level = ctx.gameProgressLevel;
-        nextIndex = level >= 1 && level <= DefsGame::LEVELS_COUNT ? plannedGames[size_t(level - 1)] : indexOf(StateId::Menu);
-    } else {
-        nextIndex = indexOf(StateId::Done);
+    if (index != indexOf(ScreenId::Menu) && index != indexOf(ScreenId::Result)) {
         ++ctx.activations;
         if (ctx.activations % 6 == 0) ctx.ads->showInterstitial(ctx.ads->interstitialUnit(), ctx.ads->companionUnit());
     }
     active_ = state(index);
-    active_->activate();
-}
-
-void Sequencer::finish(bool won) {
-    playNextGame();
-    if (activeIndex == indexOf(StateId::Done)) active_->isWon = won;
-}
-
-void Sequencer::playNextGame() { activateAt(nextIndex); }
-
-void Sequencer::update() {
-    if (!runPlanned || !active_) return;
-    active_->update();
-    active_->updateAfter();
+    active_->activate(cause);
 }

@@ -8,26 +8,23 @@
 #include "game/core/TimeBar.h"
 #include "game/core/Grid.h"
 #include "game/core/Overlay.h"
-#include "game/Main.h"
-#include "game/run/Sequencer.h"
 #include "game/screens/ScreenLabels.h"
 #include "platform/AnalyticsClient.h"
 
 MenuScreen::MenuScreen(GameContext& context) : Screen(context, "HeroStateMenu") {
     // Our face is wider than the one the road was laid out for: at 31 points the line would run past
     // the road's last cell (x = 320), at 26 it ends on it.
-    TextFormat road = ctx.main->formatSize1;
+    TextFormat road = *ctx.normalText;
     road.size = 26;
     lblLevel = ScreenLabels::add(*ctx.gui, "<font color='#ffffff'>MORE </font><font color='#ffff00'>COINS </font>"
                                  "<font color='#ffffff'>EVERY LVL</font>",
                                  true, road, 1, 87, 496);
-    lblSettings = ScreenLabels::add(*ctx.gui, "Settings", false, ctx.main->formatSize1, 0, 260, 576);
-    lblPoints = ScreenLabels::add(*ctx.gui, "", true, ctx.main->formatSize2, 2, 156, 576);
+    lblSettings = ScreenLabels::add(*ctx.gui, "Settings", false, *ctx.normalText, 0, 260, 576);
+    lblPoints = ScreenLabels::add(*ctx.gui, "", true, *ctx.largeText, 2, 156, 576);
     btnPlaySnd_ = ctx.sound->createSound("sfx_yes");
 }
 
-void MenuScreen::activate() {
-    GameState::activate();
+void MenuScreen::onActivate(Report) {
     ctx.sound->playMusicMenu(true, true);
     ctx.timeBar->isUse = false;
     Grid* grid = ctx.grid;
@@ -67,16 +64,14 @@ void MenuScreen::activate() {
     title_.drawZubo(*ctx.grid);
 }
 
-void MenuScreen::deactivate() {
-    GameState::deactivate();
+void MenuScreen::onDeactivate() {
     for (Label* l : {lblPoints, lblLevel, lblSettings}) l->show(false);
 }
 
-void MenuScreen::showLabels(double alpha, bool) {
+void MenuScreen::fadeLabels(double step) {
+    const double alpha = faded(lblPoints->txt->alpha, step);
     for (Label* l : {lblPoints, lblLevel, lblSettings}) l->txt->alpha = alpha;
 }
-
-double MenuScreen::labelsAlpha() const { return lblPoints->txt->alpha; }
 
 void MenuScreen::animate() {
     title_.animate(*ctx.grid);
@@ -145,19 +140,17 @@ void MenuScreen::trySparkle() {
     ctx.grid->sparkle(x, y, DefsGame::allColors[size_t(ctx.randomRound(11))], 0.9, 0.7, 0.5);
 }
 
-void MenuScreen::finish(bool won) {
+Report MenuScreen::closed() {
     switch (choice) {
         case Choice::Settings:
             if (ctx.analytics) ctx.analytics->logEvent("[MENU] Btn Settings touched", std::nullopt);
-            ctx.creature->sequencer->showSettingsScreen();
-            break;
+            return Report::OpenSettings;
         case Choice::Coins:
             if (ctx.analytics) ctx.analytics->logEvent("[MENU] Btn Coins touched", std::nullopt);
-            ctx.creature->sequencer->showShopScreen();
-            break;
+            return Report::OpenShop;
         case Choice::Play:
-            ctx.sound->playMusicMenu(false, true);
-            GameState::finish(won);
             break;
     }
+    ctx.sound->playMusicMenu(false, true);  // the game's music takes over
+    return Report::Play;
 }

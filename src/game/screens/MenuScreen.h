@@ -12,9 +12,6 @@ class MenuScreen : public Screen {
 public:
     explicit MenuScreen(GameContext& context);
 
-    void activate() override;
-    void deactivate() override;
-    void finish(bool won) override;
 
     static constexpr double delayBtnPlayPush = 1.5;
     static constexpr double delayBtnPlayPop = 1.5;
@@ -33,8 +30,10 @@ public:
 private:
     void animate() override;
     void interact() override;
-    void showLabels(double alpha, bool closing) override;
-    double labelsAlpha() const override;
+    void onActivate(Report cause) override;
+    void onDeactivate() override;
+    void fadeLabels(double step) override;
+    Report closed() override;
     void drawBtnPlay();
     void updateBtnPlay();
     void handleTap();

@@ -9,8 +9,6 @@
 #include "game/core/Creature.h"
 #include "game/core/TimeBar.h"
 #include "game/core/Grid.h"
-#include "game/Main.h"
-#include "game/run/Sequencer.h"
 #include "game/screens/ScreenLabels.h"
 #include "platform/AnalyticsClient.h"
 
@@ -51,9 +49,9 @@ double markerX(int k) { return 20 + 40 * k; }
 constexpr double kMarkerY = 496;
 }  // namespace
 
-ResultScreen::ResultScreen(GameContext& context) : GameState(context, "HeroStateDone") {
-    const TextFormat& small = ctx.main->formatSize1;
-    const TextFormat& big = ctx.main->formatSize2;
+ResultScreen::ResultScreen(GameContext& context) : Screen(context, "HeroStateDone", FadeOut::AfterIt) {
+    const TextFormat& small = *ctx.normalText;
+    const TextFormat& big = *ctx.largeText;
     lblPoints = ScreenLabels::add(*ctx.gui, "", true, big, 2, 156, 576);
     lblReplay = ScreenLabels::add(*ctx.gui, "Replay", false, small, 0, 100, 336);
     lblPrice = ScreenLabels::add(*ctx.gui, "-50", false, big, 0, 120, 376);
@@ -68,10 +66,10 @@ ResultScreen::ResultScreen(GameContext& context) : GameState(context, "HeroState
     sndNo_ = ctx.sound->createSound("sfx_no");
 }
 
-void ResultScreen::activate() {
-    GameState::activate();
+void ResultScreen::onActivate(Report cause) {
+    isWon = cause == Report::Won;
     ctx.timeBar->isUse = false;
-    isPlaying = true;
+    isPlaying = true;  // no "Tap to play"
     isReplay = false;
     DefsGame::drawBackgroundMenu(*ctx.grid);
     ctx.creature->show(false);
@@ -81,17 +79,16 @@ void ResultScreen::activate() {
     faceTimer_.reset();
     countTimer_.reset();
     sparkleTimer_.reset();
+    pause_.reset();
     phase = Phase::Start;
 }
 
-void ResultScreen::deactivate() {
-    GameState::deactivate();
+void ResultScreen::onDeactivate() {
     for (Label* l : {lblPoints, lblReplay, lblPrice, lblFinish}) l->show(false);
     for (Label* l : lblLevels) l->show(false);
 }
 
-void ResultScreen::update() {
-    if (state == DefsGame::GAME_CLOSING) return closing();
+void ResultScreen::interact() {
     if (phase != Phase::Closing) trySparkle();
     switch (phase) {
         case Phase::Start: isWon ? drawTick() : drawSadFace(); break;
@@ -102,11 +99,7 @@ void ResultScreen::update() {
         case Phase::Waiting: waitForChoice(); break;
         case Phase::Collecting: collectCoin(); break;
         case Phase::Closing:
-            timer += Defs::timeStep;
-            if (timer >= delay) {
-                timer = 0;
-                closeBoard();
-            }
+            if (pause_.tick()) closeBoard();
             break;
     }
 }
@@ -325,7 +318,9 @@ void ResultScreen::collectCoin() {
     }
 }
 
-void ResultScreen::closing() {
+// Only out: the screen opens at once. The price and Finish labels lose the Replay label's opacity as
+// well, so they are gone within two frames.
+void ResultScreen::fadeLabels(double) {
     for (Label* marker : lblLevels)
         if (marker->txt->alpha > 0) marker->txt->alpha -= DefsGame::CHANGE_COLOR_SPEED;
     if (lblPoints->txt->alpha > 0) lblPoints->txt->alpha -= DefsGame::CHANGE_COLOR_SPEED;
@@ -334,19 +329,10 @@ void ResultScreen::closing() {
         lblPrice->txt->alpha -= lblReplay->txt->alpha;
         lblFinish->txt->alpha -= lblReplay->txt->alpha;
     }
-    timer += Defs::timeStep;
-    if (timer >= delay) {
-        timer = 0;
-        finish(isWon);
-    }
 }
 
-void ResultScreen::finish(bool) {
-    Sequencer* manager = ctx.creature->sequencer.get();
-    if (isReplay)
-        manager->replayCurrentGame();
-    else if (isWon && ctx.gameProgressLevel <= 7)
-        manager->playNextGame();
-    else
-        manager->playNewGame();
+Report ResultScreen::closed() {
+    if (isReplay) return Report::Replay;
+    if (isWon && ctx.gameProgressLevel <= DefsGame::LEVELS_COUNT) return Report::Next;
+    return Report::Finish;
 }

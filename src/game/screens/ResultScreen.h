@@ -2,7 +2,7 @@
 #include <array>
 
 #include "engine/FrameTimer.h"
-#include "game/run/GameState.h"
+#include "game/screens/Screen.h"
 
 class Label;
 class Sound;
@@ -10,7 +10,7 @@ class Sound;
 // The result screen after every mini-game: a tick or a sad face drawn with cells, the seven level markers
 // with the creature on the current one, then on to the next mini-game, or Replay / Finish after a loss;
 // at the end of a run the creature walks back collecting the markers' coins into the stored total.
-class ResultScreen : public GameState {
+class ResultScreen : public Screen {
 public:
     // Its way through: the picture, the markers fading in, a win's step right with the marker's pulse,
     // collecting at the end of a run, waiting for Replay or Finish after a loss, and half a second before
@@ -28,10 +28,6 @@ public:
 
     explicit ResultScreen(GameContext& context);
 
-    void activate() override;
-    void deactivate() override;
-    void update() override;
-    void finish(bool won) override;
     int stateValue() const override { return state == DefsGame::GAME_CLOSING ? state : static_cast<int>(phase); }
 
     Phase phase = Phase::Start;
@@ -45,6 +41,11 @@ public:
     bool isReplay = false;
 
 private:
+    void onActivate(Report cause) override;
+    void onDeactivate() override;
+    void interact() override;
+    void fadeLabels(double step) override;
+    Report closed() override;
     void trySparkle();
     void drawTick();
     void drawSadFace();
@@ -56,7 +57,6 @@ private:
     void pulseMarker(double change);
     void waitForChoice();
     void collectCoin();
-    void closing();
     void centreMarker(int k);
     void showCoins();
     void blinkCoinCells(double r, double g, double b);
@@ -72,4 +72,5 @@ private:
     FrameTimer faceTimer_{0.08};
     FrameTimer sparkleTimer_{0.2};
     FrameTimer countTimer_{0.01};
+    FrameTimer pause_{0.5};  // before the board closes
 };

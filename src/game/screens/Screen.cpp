@@ -1,49 +1,43 @@
 #include "game/screens/Screen.h"
 
 #include "engine/Ads.h"
-#include "engine/Pointer.h"
 #include "engine/Defs.h"
+#include "engine/Pointer.h"
 #include "game/core/Creature.h"
-#include "game/core/TimeBar.h"
 #include "game/core/Overlay.h"
 
 void Screen::update() {
     const bool wasInteractive = isPlaying;
-    if (!isPlaying)
-        takeTapsAfterDelay();
-    else if (state == DefsGame::GAME_CLOSING && closeAfterDelay())
-        return;
-    if (!isClosing()) animate();
     if (!isPlaying) {
-        const double alpha = labelsAlpha();
-        showLabels(alpha < 1 ? alpha + DefsGame::CHANGE_COLOR_SPEED : alpha, false);
+        takeTapsAfterDelay();
+    } else if (isClosing()) {
+        if (closedForHalfASecond())
+            report(closed());
+        else
+            fadeLabels(-DefsGame::CHANGE_COLOR_SPEED);
+        return;
+    }
+    animate();
+    if (!isPlaying) {
+        fadeLabels(DefsGame::CHANGE_COLOR_SPEED);
         return;
     }
     if (!wasInteractive) ctx.creature->isColorAuto = true;
-    if (state == DefsGame::GAME_START) interact();
-    if (state == DefsGame::GAME_CLOSING) showLabels(labelsAlpha() - DefsGame::CHANGE_COLOR_SPEED, true);
+    interact();
+    if (isClosing() && fadeOut_ == FadeOut::WithTheChoice) fadeLabels(-DefsGame::CHANGE_COLOR_SPEED);
 }
 
 void Screen::takeTapsAfterDelay() {
     prepareTime += Defs::timeStep;
-    if (prepareTime < prepareDelay) return;
+    if (prepareTime < kTapDelay) return;
     // The prompt is armed and withdrawn in the same frame, so it stays on the label list unseen.
-    Overlay* screen = ctx.overlay;
-    screen->showTapToPlay(true);
+    Overlay* overlay = ctx.overlay;
+    overlay->showTapToPlay(true);
     if (ctx.pointer->leftDown) {
-        screen->setTextAfterFade();
+        overlay->setTextAfterFade();
         ctx.pointer->clear();
         ctx.ads->hideBanner();
     }
-    screen->showTapToPlay(false);
+    overlay->showTapToPlay(false);
     isPlaying = true;
-}
-
-bool Screen::closeAfterDelay() {
-    timer += Defs::timeStep;
-    if (timer < delay) return false;
-    ctx.timeBar->setProgressBarSize(0);
-    timer = 0;
-    finish(isWon);
-    return true;
 }

@@ -10,8 +10,6 @@
 #include "game/core/TimeBar.h"
 #include "game/core/Grid.h"
 #include "game/core/Overlay.h"
-#include "game/Main.h"
-#include "game/run/Sequencer.h"
 #include "game/screens/ScreenLabels.h"
 
 namespace {
@@ -21,10 +19,10 @@ constexpr int BACK_ROW = 12;
 }  // namespace
 
 SettingsScreen::SettingsScreen(GameContext& context) : Screen(context, "HeroStateSettings") {
-    const TextFormat& format = ctx.main->formatSize1;
-    lblSound = ScreenLabels::add(*ctx.gui, "music", false, format, 1, 167, 296);
-    lblSettings = ScreenLabels::add(*ctx.gui, "sound", false, format, 1, 167, 376);
-    lblPoints = ScreenLabels::add(*ctx.gui, "GO BACK", false, format, 0, 100, 496);
+    const TextFormat& format = *ctx.normalText;
+    lblMusic = ScreenLabels::add(*ctx.gui, "music", false, format, 1, 167, 296);
+    lblSound = ScreenLabels::add(*ctx.gui, "sound", false, format, 1, 167, 376);
+    lblBack = ScreenLabels::add(*ctx.gui, "GO BACK", false, format, 0, 100, 496);
     sndSelect_ = ctx.sound->createSound("sfx_selectFace");
 }
 
@@ -41,8 +39,7 @@ void SettingsScreen::drawSwitch(int row, bool on) {
     for (int x = 3; x <= 5; ++x) grid->setCellTargetColor(x, row + 1, 0.1, 0.1, 0.1);
 }
 
-void SettingsScreen::activate() {
-    GameState::activate();
+void SettingsScreen::onActivate(Report) {
     ctx.timeBar->isUse = false;
     ctx.ads->showSmartBanner();
     DefsGame::drawBackgroundMenu(*ctx.grid);
@@ -55,24 +52,22 @@ void SettingsScreen::activate() {
         grid->setCellTargetColor(x, BACK_ROW + 1, 0.1, 0.1, 0.1);
     }
 
-    for (Label* l : {lblSound, lblSettings, lblPoints}) {
+    for (Label* l : {lblMusic, lblSound, lblBack}) {
         l->txt->alpha = 0;
         l->show(true);
     }
     title_.drawZubo(*ctx.grid);
 }
 
-void SettingsScreen::deactivate() {
-    GameState::deactivate();
-    for (Label* l : {lblSound, lblSettings, lblPoints}) l->show(false);
+void SettingsScreen::onDeactivate() {
+    for (Label* l : {lblMusic, lblSound, lblBack}) l->show(false);
     ctx.ads->hideBanner();
 }
 
-void SettingsScreen::showLabels(double alpha, bool) {
-    for (Label* l : {lblPoints, lblSound, lblSettings}) l->txt->alpha = alpha;
+void SettingsScreen::fadeLabels(double step) {
+    const double alpha = faded(lblBack->txt->alpha, step);
+    for (Label* l : {lblBack, lblMusic, lblSound}) l->txt->alpha = alpha;
 }
-
-double SettingsScreen::labelsAlpha() const { return lblPoints->txt->alpha; }
 
 void SettingsScreen::animate() { title_.animate(*ctx.grid); }
 
@@ -108,4 +103,4 @@ void SettingsScreen::handleTap() {
     }
 }
 
-void SettingsScreen::finish(bool) { ctx.creature->sequencer->showMenuScreen(); }
+Report SettingsScreen::closed() { return Report::Back; }

@@ -11,19 +11,18 @@ class SettingsScreen : public Screen {
 public:
     explicit SettingsScreen(GameContext& context);
 
-    void activate() override;
-    void deactivate() override;
-    void finish(bool won) override;
 
-    Label* lblSound;     // "music"
-    Label* lblSettings;  // "sound"
-    Label* lblPoints;    // "GO BACK"
+    Label* lblMusic;
+    Label* lblSound;
+    Label* lblBack;
 
 private:
     void animate() override;
     void interact() override;
-    void showLabels(double alpha, bool closing) override;
-    double labelsAlpha() const override;
+    void onActivate(Report cause) override;
+    void onDeactivate() override;
+    void fadeLabels(double step) override;
+    Report closed() override;
     void drawSwitch(int row, bool on);
     void handleTap();
     void goBack();

@@ -17,8 +17,6 @@
 #include "game/core/TimeBar.h"
 #include "game/core/Grid.h"
 #include "game/core/Overlay.h"
-#include "game/Main.h"
-#include "game/run/Sequencer.h"
 #include "game/screens/ScreenLabels.h"
 #include "platform/AnalyticsClient.h"
 
@@ -41,27 +39,26 @@ ShopScreen::ShopScreen(GameContext& context) : Screen(context, "HeroStateCoins")
     for (int i = 1; i < FACE_SETS; ++i)
         ctx.zuboFacesAvailable[size_t(i)] = int(ctx.config->getConfig("zuboFacesAvailable_" + std::to_string(i), 0, Config::FLAG));
 
-    const TextFormat& small = ctx.main->formatSize1;
+    const TextFormat& small = *ctx.normalText;
     lblBack = ScreenLabels::add(*ctx.gui, "GO BACK", false, small, 0, 260, 56);
-    lblPoints = ScreenLabels::add(*ctx.gui, "", true, ctx.main->formatSize2, 2, kCoinsX, kCoinsY);
-    lblFaces = ScreenLabels::add(*ctx.gui, "<font color='#ffffff'>COLECT </font><font color='#ffff00'>COINS</font>\n"
+    lblCoins = ScreenLabels::add(*ctx.gui, "", true, *ctx.largeText, 2, kCoinsX, kCoinsY);
+    lblHowTo = ScreenLabels::add(*ctx.gui, "<font color='#ffffff'>COLECT </font><font color='#ffff00'>COINS</font>\n"
                                  "<font color='#ffffff'>TO CHANGE ZUBO FACE</font>",
                                  true, small, 0, 180, 200);
-    lblLevel = ScreenLabels::add(*ctx.gui, "<font color='#ffffff'>YOU CAN SUPPORT US\nBy seing this AD</font>", true, small, 0, 180, 480);
-    lblBuy500Caption = ScreenLabels::add(*ctx.gui, "Watch AD", false, small, 0, 180, 536);
+    lblSupport = ScreenLabels::add(*ctx.gui, "<font color='#ffffff'>YOU CAN SUPPORT US\nBy seing this AD</font>", true, small, 0, 180, 480);
+    lblWatchAd = ScreenLabels::add(*ctx.gui, "Watch AD", false, small, 0, 180, 536);
     lblPrevFaces = ScreenLabels::add(*ctx.gui, "<", false, small, 0, 20, 337);
     lblNextFaces = ScreenLabels::add(*ctx.gui, ">", false, small, 0, 340, 337);
     for (int i = 0; i < FACE_SETS; ++i) {
         const std::string text = ctx.zuboFacesAvailable[size_t(i)] ? "set" : Utils::getPriceString(i * FACE_PRICE);
-        lblZuboFaces[size_t(i)] = ScreenLabels::add(*ctx.gui, text, false, small, 0, 240 + (i / 2) * kPageWidth, 297 + (i % 2) * 80);
+        lblPrices[size_t(i)] = ScreenLabels::add(*ctx.gui, text, false, small, 0, 240 + (i / 2) * kPageWidth, 297 + (i % 2) * 80);
     }
     sndSelect_ = ctx.sound->createSound("sfx_selectFace");
     sndSlide_ = ctx.sound->createSound("sfx_slideFace");
     sndNo_ = ctx.sound->createSound("sfx_no");
 }
 
-void ShopScreen::activate() {
-    GameState::activate();
+void ShopScreen::onActivate(Report) {
     isAdsShow = false;
     timeAds = 0;
     ctx.timeBar->isUse = false;
@@ -92,8 +89,8 @@ void ShopScreen::activate() {
         setGreyTarget(*ctx.grid, x, 14, 0.1);
     }
 
-    ScreenLabels::setCoins(lblPoints, ctx.gamePoints, kCoinsX, kCoinsY);
-    for (Label* l : {lblBack, lblPoints, lblFaces, lblLevel, lblBuy500Caption, lblPrevFaces, lblNextFaces}) {
+    ScreenLabels::setCoins(lblCoins, ctx.gamePoints, kCoinsX, kCoinsY);
+    for (Label* l : {lblBack, lblCoins, lblHowTo, lblSupport, lblWatchAd, lblPrevFaces, lblNextFaces}) {
         l->txt->alpha = 0;
         l->show(true);
     }
@@ -107,32 +104,30 @@ void ShopScreen::placeFace(int i, double px, double py) {
     face->alpha = 0;
     ctx.sprites->addToDrawArr(face);
     if (!face->parent()) ctx.objects->addChild(face);
-    Label* price = lblZuboFaces[size_t(i)];
+    Label* price = lblPrices[size_t(i)];
     price->setPosition(priceX(face), priceY(face));
     price->txt->alpha = 0;
     price->show(true);
 }
 
-void ShopScreen::deactivate() {
-    GameState::deactivate();
-    for (Label* l : {lblBack, lblPoints, lblFaces, lblLevel, lblBuy500Caption, lblPrevFaces, lblNextFaces}) l->show(false);
+void ShopScreen::onDeactivate() {
+    for (Label* l : {lblBack, lblCoins, lblHowTo, lblSupport, lblWatchAd, lblPrevFaces, lblNextFaces}) l->show(false);
     for (int i = 0; i < FACE_SETS; ++i) {
         Sprite* face = ctx.zuboFaces[size_t(i)];
         ctx.sprites->hide(face);
         if (face->parent()) face->parent()->removeChild(face);
-        lblZuboFaces[size_t(i)]->show(false);
+        lblPrices[size_t(i)]->show(false);
     }
 }
 
 // "<" is not offered on the first page, so it stays out of the fade-in.
-void ShopScreen::showLabels(double alpha, bool closing) {
-    for (Label* l : {lblBack, lblPoints, lblFaces, lblLevel, lblBuy500Caption, lblNextFaces}) l->txt->alpha = alpha;
-    if (closing) lblPrevFaces->txt->alpha = alpha;
+void ShopScreen::fadeLabels(double step) {
+    const double alpha = faded(lblCoins->txt->alpha, step);
+    for (Label* l : {lblBack, lblCoins, lblHowTo, lblSupport, lblWatchAd, lblNextFaces}) l->txt->alpha = alpha;
+    if (step < 0) lblPrevFaces->txt->alpha = alpha;
     for (Sprite* face : ctx.zuboFaces) face->alpha = alpha;
-    for (Label* price : lblZuboFaces) price->txt->alpha = alpha;
+    for (Label* price : lblPrices) price->txt->alpha = alpha;
 }
-
-double ShopScreen::labelsAlpha() const { return lblPoints->txt->alpha; }
 
 void ShopScreen::interact() {
     updateAdsLock();
@@ -221,8 +216,8 @@ bool ShopScreen::buyFace(int i) {
     ctx.zuboFacesAvailable[size_t(i)] = 1;
     ctx.gamePoints -= price;
     ctx.config->setConfig("gamePoints", ctx.gamePoints);
-    ScreenLabels::setCoins(lblPoints, ctx.gamePoints, kCoinsX, kCoinsY);
-    Label* label = lblZuboFaces[size_t(i)];
+    ScreenLabels::setCoins(lblCoins, ctx.gamePoints, kCoinsX, kCoinsY);
+    Label* label = lblPrices[size_t(i)];
     const Sprite* face = ctx.zuboFaces[size_t(i)];
     label->setText("set");
     label->setPosition(priceX(face), priceY(face));
@@ -302,7 +297,7 @@ void ShopScreen::moveFaces() {
     for (int i = 0; i < FACE_SETS; ++i) {
         Sprite* face = ctx.zuboFaces[size_t(i)];
         face->setPosition(face->x + dx, face->y);
-        lblZuboFaces[size_t(i)]->setPosition(priceX(face), priceY(face));
+        lblPrices[size_t(i)]->setPosition(priceX(face), priceY(face));
     }
     Grid* grid = ctx.grid;
     const int t = timerPrevBtn;
@@ -317,4 +312,4 @@ void ShopScreen::moveFaces() {
     }
 }
 
-void ShopScreen::finish(bool) { ctx.creature->sequencer->showMenuScreen(); }
+Report ShopScreen::closed() { return Report::Back; }

@@ -17,9 +17,6 @@ public:
 
     explicit ShopScreen(GameContext& context);
 
-    void activate() override;
-    void deactivate() override;
-    void finish(bool won) override;
 
     int currentFacesScreenID = 0;
     bool isAdsShow = false;
@@ -34,13 +31,13 @@ public:
     bool isBtnNextClicked = false;
 
     Label* lblBack;
-    Label* lblPoints;
-    Label* lblFaces;
-    Label* lblLevel;
-    Label* lblBuy500Caption;
+    Label* lblCoins;
+    Label* lblHowTo;
+    Label* lblSupport;
+    Label* lblWatchAd;
     Label* lblPrevFaces;
     Label* lblNextFaces;
-    std::array<Label*, FACE_SETS> lblZuboFaces{};
+    std::array<Label*, FACE_SETS> lblPrices{};
 
 private:
     // One page arrow's animation state, so that "<" and ">" share their code.
@@ -55,8 +52,10 @@ private:
     Arrow nextArrow() { return {lblNextFaces, isHideNextFacesBtn, isShowNextFacesBtn, timerNextBtn, isBtnNextClicked}; }
 
     void interact() override;
-    void showLabels(double alpha, bool closing) override;
-    double labelsAlpha() const override;
+    void onActivate(Report cause) override;
+    void onDeactivate() override;
+    void fadeLabels(double step) override;
+    Report closed() override;
     void placeFace(int i, double px, double py);
     void drawBtnFaces();
     void updateAdsLock();

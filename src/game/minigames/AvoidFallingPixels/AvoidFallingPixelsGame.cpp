@@ -25,8 +25,7 @@ void AvoidFallingPixelsGame::newField() {
     timerUpdate.delay = 0.17 - 0.1 * ctx.gameProgressLevel / 7;
 }
 
-void AvoidFallingPixelsGame::deactivate() {
-    LaneGame::deactivate();
+void AvoidFallingPixelsGame::clearField() {
     for (auto& column : tiles) column.fill(0);
     activeTiles.clear();
 }

@@ -23,7 +23,6 @@ public:
     };
 
     explicit AvoidFallingPixelsGame(GameContext& context);
-    void deactivate() override;
 
     bool isSolid(int x, int y) const;
 
@@ -34,6 +33,7 @@ public:
 
 private:
     void newField() override;
+    void clearField() override;
     void runFrame() override;
     void settle() override;  // onto the stack of the new column
     bool pixelStep();  // true when a pixel reached the creature

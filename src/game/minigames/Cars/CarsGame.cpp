@@ -22,8 +22,7 @@ void CarsGame::newField() {
     drops.lastIDX = -1;
 }
 
-void CarsGame::deactivate() {
-    LaneGame::deactivate();
+void CarsGame::clearField() {
     tiles.clear();
 }
 

@@ -27,7 +27,6 @@ public:
     static constexpr double delayRun = 15;
 
     explicit CarsGame(GameContext& context);
-    void deactivate() override;
 
     static double delayUpdateAt(int level) { return 0.14 - 0.08 * level / 7; }
     int getTile(int column, int row) const;
@@ -38,6 +37,7 @@ public:
 
 private:
     void newField() override;
+    void clearField() override;
     void runFrame() override;
     void startDriving();
     void drive();

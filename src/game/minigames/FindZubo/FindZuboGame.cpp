@@ -19,8 +19,7 @@ FindZuboGame::FindZuboGame(GameContext& context) : MiniGame(context, "HeroStateF
     sndFindZubo = ctx.sound->createSound("sfx_action8");
 }
 
-void FindZuboGame::activate() {
-    MiniGame::activate();
+void FindZuboGame::onActivate(Report) {
     ctx.sound->loadGameMusic("sfx_loop7");
     ctx.sound->playMusicGame(true, true);
     distToHeroX = distToHeroY = 100;

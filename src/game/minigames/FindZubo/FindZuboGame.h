@@ -11,7 +11,7 @@ public:
     static constexpr int RIPPLE_IDLE = 5;  // rings 1 to 4 run, then the ripple rests here
 
     explicit FindZuboGame(GameContext& context);
-    void activate() override;
+    void onActivate(Report cause) override;
 
     static double decCoeffFor(int level) { return -1.0 / (12 - level); }
 

@@ -24,8 +24,7 @@ FlappyGame::FlappyGame(GameContext& context) : MiniGame(context, "HeroStateFlapp
     sndOk = ctx.sound->createSound("sfx_flappyOk");
 }
 
-void FlappyGame::activate() {
-    MiniGame::activate();
+void FlappyGame::onActivate(Report) {
     ctx.sound->loadGameMusic("sfx_loop6");
     ctx.sound->playMusicGame(true, true);
     ctx.creature->show(true);

@@ -16,8 +16,8 @@ public:
     static constexpr double MAX_FALL_SPEED = 4;
 
     explicit FlappyGame(GameContext& context);
-    void activate() override;
-    void setStartParams() override;
+    void onActivate(Report cause) override;
+    void setStartParams();
 
     double flappyY = 300;
     double flappySpeedY = 0;

@@ -21,8 +21,7 @@ int FruitNinjaGame::volleySize(int level, int draw) {
     return 1 + draw + int(std::floor(5.0 * level / 7 + 0.5));
 }
 
-void FruitNinjaGame::activate() {
-    MiniGame::activate();
+void FruitNinjaGame::onActivate(Report) {
     phase = Phase::Start;
     ctx.sound->loadGameMusic("sfx_loop8");
     ctx.sound->playMusicGame(true, true);
@@ -33,8 +32,7 @@ void FruitNinjaGame::activate() {
     setStartParams();
 }
 
-void FruitNinjaGame::deactivate() {
-    MiniGame::deactivate();
+void FruitNinjaGame::onDeactivate() {
     clearFruits();
 }
 

@@ -19,9 +19,9 @@ public:
     static constexpr double delayAddFruits = 3.3;
 
     explicit FruitNinjaGame(GameContext& context);
-    void activate() override;
-    void deactivate() override;
-    void setStartParams() override;
+    void onActivate(Report cause) override;
+    void onDeactivate() override;
+    void setStartParams();
 
     // The bar one caught pixel adds at a level.
     static double catchValue(int level);

@@ -31,8 +31,7 @@ std::array<double, 4> JumpToTopGame::pressSpeeds(int level) {
     return {0.35 + 0.1 * f, 0.24 + 0.05 * f, 0.21 + 0.03 * f, 0.19 + 0.02 * f};
 }
 
-void JumpToTopGame::activate() {
-    MiniGame::activate();
+void JumpToTopGame::onActivate(Report) {
     phase = Phase::Start;
     ctx.sound->loadGameMusic("sfx_loop4");
     ctx.sound->playMusicGame(true, true);

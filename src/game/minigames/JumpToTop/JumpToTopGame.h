@@ -31,7 +31,7 @@ public:
     static constexpr int PRESS_FULL = 5;
 
     explicit JumpToTopGame(GameContext& context);
-    void activate() override;
+    void onActivate(Report cause) override;
 
     // The wall step times of a level, slowest first.
     static std::array<double, 4> pressSpeeds(int level);

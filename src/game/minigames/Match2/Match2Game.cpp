@@ -20,8 +20,7 @@ Match2Game::Match2Game(GameContext& context)
     sndDeleteBlock = ctx.sound->createSound("sfx_erasingBlock");
 }
 
-void Match2Game::activate() {
-    MiniGame::activate();
+void Match2Game::onActivate(Report) {
     ctx.sound->loadGameMusic("sfx_loop2");
     ctx.sound->playMusicGame(true, true);
     ctx.creature->show(true);

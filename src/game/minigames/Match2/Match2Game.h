@@ -32,7 +32,7 @@ public:
     static constexpr int EMPTY = Field::EMPTY;
 
     explicit Match2Game(GameContext& context);
-    void activate() override;
+    void onActivate(Report cause) override;
 
     static unsigned tileTypesAt(int level) { return unsigned(std::min(6, 3 + level)); }
     static double clockPerFrame(int level) { return 0.0001 + 0.00003 * level; }

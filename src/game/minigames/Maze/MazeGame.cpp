@@ -40,8 +40,7 @@ MazeGame::~MazeGame() {
     if (channelSndStep) channelSndStep->onComplete = nullptr;
 }
 
-void MazeGame::activate() {
-    MiniGame::activate();
+void MazeGame::onActivate(Report) {
     phase = Phase::Start;
     ctx.sound->loadGameMusic("sfx_loop8");
     ctx.sound->playMusicGame(true, true);
@@ -52,8 +51,7 @@ void MazeGame::activate() {
     isSndStepStop = true;
 }
 
-void MazeGame::deactivate() {
-    MiniGame::deactivate();
+void MazeGame::onDeactivate() {
     // The step sound plays out, but nobody listens for its end any more.
     if (channelSndStep) channelSndStep->onComplete = nullptr;
     channelSndStep.reset();

@@ -35,9 +35,9 @@ public:
 
     explicit MazeGame(GameContext& context);
     ~MazeGame() override;
-    void activate() override;
-    void deactivate() override;
-    void setStartParams() override;
+    void onActivate(Report cause) override;
+    void onDeactivate() override;
+    void setStartParams();
 
     double dangerCoeff = 0.9;  // a wall turns red when a draw exceeds it
     int heroIDX = 0;

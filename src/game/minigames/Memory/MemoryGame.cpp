@@ -21,8 +21,7 @@ MemoryGame::MemoryGame(GameContext& context) : PhasedMiniGame(context, "HeroStat
                "<font color='#ffffff'> pixels</font>";
 }
 
-void MemoryGame::activate() {
-    MiniGame::activate();
+void MemoryGame::onActivate(Report) {
     ctx.sound->loadGameMusic("sfx_loop6");
     ctx.sound->playMusicGame(true, true);
     ctx.creature->show(false);

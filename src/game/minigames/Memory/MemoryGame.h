@@ -15,7 +15,7 @@ public:
     static constexpr double delayMemCardsShow = 1;
 
     explicit MemoryGame(GameContext& context);
-    void activate() override;
+    void onActivate(Report cause) override;
 
     // How long a turn of `cards` cards stays shown.
     static double showDelay(int cards) { return 1.1 + 0.9 * cards; }

@@ -14,8 +14,7 @@ RememberTheOrderGame::RememberTheOrderGame(GameContext& context) : PhasedMiniGam
     sndBtnLeft = ctx.sound->createSound("sfx_selectFace");
 }
 
-void RememberTheOrderGame::activate() {
-    MiniGame::activate();
+void RememberTheOrderGame::onActivate(Report) {
     ctx.sound->loadGameMusic("sfx_loop6");
     ctx.sound->playMusicGame(true, true);
     ctx.timeBar->isUse = false;

@@ -21,7 +21,7 @@ public:
     static constexpr int BUTTONS_TOP = 13;
 
     explicit RememberTheOrderGame(GameContext& context);
-    void activate() override;
+    void onActivate(Report cause) override;
 
     // The row's length and first column at a level.
     static int rowLength(int level) { return level + 2; }

@@ -25,8 +25,7 @@ RockBandGame::RockBandGame(GameContext& context) : MiniGame(context, "HeroStateR
               ctx.sound->createSound("sfx_Gblock3a")};
 }
 
-void RockBandGame::activate() {
-    MiniGame::activate();
+void RockBandGame::onActivate(Report) {
     ctx.sound->loadGameMusic("sfx_loop2");
     ctx.sound->playMusicGame(true, true);
     const int level = ctx.gameProgressLevel;
@@ -50,8 +49,7 @@ void RockBandGame::activate() {
     initButtons();
 }
 
-void RockBandGame::deactivate() {
-    MiniGame::deactivate();
+void RockBandGame::onDeactivate() {
     arr.clear();
 }
 

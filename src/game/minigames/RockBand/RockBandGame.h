@@ -23,8 +23,8 @@ public:
     static constexpr int BUTTONS_TOP = 13;
 
     explicit RockBandGame(GameContext& context);
-    void activate() override;
-    void deactivate() override;
+    void onActivate(Report cause) override;
+    void onDeactivate() override;
 
     static double delaySampleAt(int level) { return 0.48 - 0.014 * level; }
     static double newSampleChanceAt(int level) { return 0.4 - 0.05 * level; }

@@ -14,8 +14,7 @@ constexpr Checkerboard kBoard{0.2, 0.25};  // lighter than the other games' fiel
 
 SleepGame::SleepGame(GameContext& context) : MiniGame(context, "HeroStateSleep") { instruction = "Do not disturb Zubo"; }
 
-void SleepGame::activate() {
-    MiniGame::activate();
+void SleepGame::onActivate(Report) {
     ctx.sound->loadGameMusic("sfx_loop1");
     ctx.sound->playMusicGame(true, true);
     timerRandom_.reset();

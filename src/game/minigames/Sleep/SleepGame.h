@@ -7,7 +7,7 @@
 class SleepGame : public MiniGame {
 public:
     explicit SleepGame(GameContext& context);
-    void activate() override;
+    void onActivate(Report cause) override;
 
     static constexpr double delaySleep = 5;
     static constexpr double delayRandom = 0.3;

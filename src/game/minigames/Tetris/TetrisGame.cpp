@@ -17,8 +17,7 @@ TetrisGame::TetrisGame(GameContext& context) : PhasedMiniGame(context, "HeroStat
     sndDeleteBlock = ctx.sound->createSound("sfx_erasingBlock");
 }
 
-void TetrisGame::activate() {
-    MiniGame::activate();
+void TetrisGame::onActivate(Report) {
     ctx.sound->loadGameMusic("sfx_loop2");
     ctx.sound->playMusicGame(true, true);
     ctx.overlay->setTextAfterFade(instruction, Overlay::Point{180, 60});

@@ -29,7 +29,7 @@ public:
     static constexpr int EMPTY = Field::EMPTY;
 
     explicit TetrisGame(GameContext& context);
-    void activate() override;
+    void onActivate(Report cause) override;
 
     // The bar's drain per frame at a level and its gain for removing a group of n cells.
     static double drainPerFrame(int level) { return 0.00007 + 0.00004 * level; }

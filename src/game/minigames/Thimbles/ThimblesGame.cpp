@@ -18,8 +18,7 @@ ThimblesGame::ThimblesGame(GameContext& context) : PhasedMiniGame(context, "Hero
     sndMove = ctx.sound->createSound("sfx_ThimblesMove");
 }
 
-void ThimblesGame::activate() {
-    MiniGame::activate();
+void ThimblesGame::onActivate(Report) {
     ctx.sound->loadGameMusic("sfx_loop7");
     ctx.sound->playMusicGame(true, true);
     Creature* creature = ctx.creature;

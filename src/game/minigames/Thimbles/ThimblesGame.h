@@ -22,8 +22,7 @@ public:
     static constexpr double delayMove = 0.5;
 
     explicit ThimblesGame(GameContext& context);
-    void activate() override;
-    void setStartParams() override {}
+    void onActivate(Report cause) override;
 
     int shuffleY = RAISED_Y;
     int shuffleCounter = 0;

@@ -11,7 +11,6 @@
 #include "game/core/TimeBar.h"
 #include "game/core/Grid.h"
 #include "game/core/Overlay.h"
-#include "game/Main.h"
 #include "game/minigames/common/DirectionHint.h"
 
 namespace {
@@ -23,8 +22,7 @@ UpDownGame::UpDownGame(GameContext& context) : MiniGame(context, "HeroStateUpDow
     sndBtnLeft = ctx.sound->createSound("sfx_selectFace");
 }
 
-void UpDownGame::activate() {
-    MiniGame::activate();
+void UpDownGame::onActivate(Report) {
     ctx.sound->loadGameMusic("sfx_loop3");
     ctx.sound->playMusicGame(true, true);
     Creature* creature = ctx.creature;
@@ -49,8 +47,7 @@ void UpDownGame::activate() {
     timerRun = 0;
 }
 
-void UpDownGame::deactivate() {
-    MiniGame::deactivate();
+void UpDownGame::onDeactivate() {
     DirectionHint::remove(*ctx.gui, lblDir);
 }
 
@@ -144,7 +141,7 @@ void UpDownGame::drawCollision() {
 void UpDownGame::addSign() {
     LabelDef def;
     def.text = "<          >";
-    def.format = &ctx.main->formatSize1;
+    def.format = ctx.normalText;
     def.color = 0xFFFFFF;
     def.anchor = 0;
     def.lineAlign = 0;

@@ -25,9 +25,8 @@ public:
     static constexpr double delayRun = 15;
 
     explicit UpDownGame(GameContext& context);
-    void activate() override;
-    void deactivate() override;
-    void setStartParams() override {}
+    void onActivate(Report cause) override;
+    void onDeactivate() override;
 
     static double delayMoveFor(int level) { return 0.29 - 0.1 * level / 7; }
 

@@ -21,8 +21,7 @@ WhiteTileGame::WhiteTileGame(GameContext& context) : MiniGame(context, "HeroStat
                 ctx.sound->createSound("sfx_Gblock3b")};
 }
 
-void WhiteTileGame::activate() {
-    MiniGame::activate();
+void WhiteTileGame::onActivate(Report) {
     ctx.sound->loadGameMusic("sfx_loop4");
     ctx.sound->playMusicGame(true, true);
     ctx.overlay->setTextAfterFade(instruction, Overlay::Point{180, 100});

@@ -26,7 +26,7 @@ public:
     };
 
     explicit WhiteTileGame(GameContext& context);
-    void activate() override;
+    void onActivate(Report cause) override;
 
     // The position in `tiles` of the first tile covering the cell, or -1.
     int getTile(int x, int y) const;

@@ -6,13 +6,12 @@
 #include "engine/gui/Gui.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
-#include "game/Main.h"
 
 Label* DirectionHint::add(GameContext& ctx, double px, double py) {
     LabelDef def;
     def.parentFrame = ctx.objects;
     def.group = Defs::GS_NONE;
-    def.format = &ctx.main->formatSize1;
+    def.format = ctx.normalText;
     def.color = 0xFFFFFF;
     def.anchor = 0;
     def.lineAlign = 0;

@@ -32,8 +32,7 @@ public:
         sndBtnLeft_ = this->ctx.sound->createSound("sfx_selectFace");
     }
 
-    void activate() override {
-        MiniGame::activate();
+    void onActivate(Report) final {
         this->ctx.sound->loadGameMusic("sfx_loop3");
         this->ctx.sound->playMusicGame(true, true);
         Creature* creature = this->ctx.creature;
@@ -52,9 +51,9 @@ public:
         SideButtons::paint(*this->ctx.grid);
     }
 
-    void deactivate() override {
-        MiniGame::deactivate();
+    void onDeactivate() final {
         DirectionHint::remove(*this->ctx.gui, lblDir);
+        clearField();
     }
 
     Label* lblDir = nullptr;
@@ -65,6 +64,7 @@ protected:
     static constexpr double kMoveZoneY = Defs::scrHeight - 140;  // presses below this line are moves
 
     virtual void newField() = 0;  // at activation, before the buttons are painted
+    virtual void clearField() {}  // at deactivation
     virtual void runFrame() = 0;  // every frame of play until `done`
     // Whether stepping into `column` loses.
     virtual bool blocked(int) const { return false; }

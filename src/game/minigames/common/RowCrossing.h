@@ -35,8 +35,7 @@ public:
     static constexpr double waitDelay = 1;
     static inline const Color GRASS{0.1, 0.8, 0.1};
 
-    void activate() override {
-        MiniGame::activate();
+    void onActivate(Report) final {
         phase = Phase::Start;
         this->ctx.sound->loadGameMusic("sfx_loop5");
         this->ctx.sound->playMusicGame(true, true);
@@ -49,12 +48,10 @@ public:
         waitTime_.reset();
         initCars();
         onNewField();
-        this->setStartParams();
         addHint("gfx_HintTouch", 300, 520, hintLayer());
     }
 
-    void deactivate() override {
-        MiniGame::deactivate();
+    void onDeactivate() final {
         cars.clear();
     }
 
