@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/Config.h"
+#include "engine/StoredSettings.h"
 #include "engine/gui/Label.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
@@ -80,7 +80,7 @@ TEST(Menu, ATapInTheFirstHalfSecondDoesNothing) {
 
 TEST(Menu, TheCoinTotalIsShownInThousandsRightAlignedAt156) {
     Menu game;
-    game.ctx().config->setConfig("gamePoints", 1500);
+    game.ctx().settings->set(Stored::Coins, 1500);
     game.restart();
     game.step(40);
     Label* points = game.menu()->lblPoints;

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/Data.h"
+#include "engine/NumberText.h"
 #include "engine/gui/Gui.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
@@ -39,7 +39,7 @@ std::string FrameTrace::quote(const std::string& text) {
 
 std::string FrameTrace::number(double value) {
     if (!std::isfinite(value)) return "null";
-    std::string s = Data::serialise(value);
+    std::string s = NumberText::format(value);
     if (s.find_first_of(".e") == std::string::npos) s += ".0";
     return s;
 }

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "app/Excerpt.h"
-#include "engine/Data.h"
+#include "engine/NumberText.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ bool readInt(const std::string& text, long long& out) {
 }
 
 bool readNumber(const std::string& text, double& out) {
-    const auto value = Data::deserialise(text);
+    const auto value = NumberText::parse(text);
     if (value) out = *value;
     return value.has_value();
 }
@@ -95,7 +95,7 @@ InputScript::Parsed InputScript::parse(std::istream& in, const std::string& name
     return result;
 }
 
-std::string InputScript::number(double value) { return Data::serialise(value); }
+std::string InputScript::number(double value) { return NumberText::format(value); }
 
 std::string InputScript::format(const InputEvent& e) {
     const std::string frame = std::to_string(e.frame);

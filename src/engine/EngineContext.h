@@ -6,7 +6,7 @@ class AnalyticsClient;
 class SpriteList;
 class Keys;
 class Pointer;
-class Config;
+class StoredSettings;
 class DisplayObject;
 class Gui;
 class SoundEngine;
@@ -21,7 +21,7 @@ struct EngineContext {
     SpriteList* sprites = nullptr;  // what is drawn, and the animations' clock
     Gui* gui = nullptr;
     SoundEngine* sound = nullptr;
-    Config* config = nullptr;
+    StoredSettings* settings = nullptr;
     Ads* ads = nullptr;
     Pointer* pointer = nullptr;
     Keys* keys = nullptr;

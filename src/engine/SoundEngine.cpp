@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Config.h"
+#include "engine/StoredSettings.h"
 #include "platform/AssetLibrary.h"
 #include "platform/Audio.h"
 #include "platform/EventLog.h"
@@ -13,9 +13,9 @@ constexpr double kFadeStep = 0.07;
 constexpr int kMusicRepeats = 10000;  // a loop plays for as long as anyone will listen
 }  // namespace
 
-SoundEngine::SoundEngine(HostServices& host, Config& config) : host_(host), config_(config) {
-    musicVolume = int(config_.getConfig("musicVolume", 1, Config::VOLUME));
-    soundsVolume = int(config_.getConfig("soundVolume", 1, Config::VOLUME));
+SoundEngine::SoundEngine(HostServices& host, StoredSettings& settings) : host_(host), settings_(settings) {
+    musicVolume = int(settings_.get(Stored::Music));
+    soundsVolume = int(settings_.get(Stored::Sound));
     musicMenu_ = createSound("snd_musicMenu1");
 }
 
@@ -138,7 +138,7 @@ void SoundEngine::toggleMusic() {
         playMusicGame(false, false);
         stopMusic(menuChannel_, menuVolume_, menuFadeSpeed_, isFadeMenuMusic_, false);
     }
-    config_.setConfig("musicVolume", musicVolume);
+    settings_.set(Stored::Music, musicVolume);
 }
 
 void SoundEngine::toggleSounds() {
@@ -148,7 +148,7 @@ void SoundEngine::toggleSounds() {
         soundsVolume = 0;
         clear();
     }
-    config_.setConfig("soundVolume", soundsVolume);
+    settings_.set(Stored::Sound, soundsVolume);
 }
 
 std::shared_ptr<SoundChannel> SoundEngine::playSound(Sound* sound, double startMs, double volume, int repeats) {

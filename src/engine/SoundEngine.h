@@ -7,14 +7,14 @@
 #include "engine/Sound.h"
 #include "engine/SoundChannel.h"
 
-class Config;
+class StoredSettings;
 struct HostServices;
 
 // All audio: the menu music and the game music channels, each able to fade in and out; one-shot effects;
 // and the music and sound switches, kept in the settings store.
 class SoundEngine {
 public:
-    SoundEngine(HostServices& host, Config& config);
+    SoundEngine(HostServices& host, StoredSettings& settings);
 
     // The sound of a symbol, loaded on first request and kept for the life of the program.
     Sound* createSound(const std::string& name);
@@ -56,7 +56,7 @@ private:
     const std::shared_ptr<SoundChannel>& freeChannel(int hostId);
 
     HostServices& host_;
-    Config& config_;
+    StoredSettings& settings_;
     std::map<std::string, std::unique_ptr<Sound>> library_;
     // Every channel handed out; one that only this list holds is free for the next play.
     std::vector<std::shared_ptr<SoundChannel>> channels_;

@@ -5,7 +5,7 @@
 #include "engine/ActorManager.h"
 #include "engine/Ads.h"
 #include "engine/AssetWarmUp.h"
-#include "engine/Config.h"
+#include "engine/StoredSettings.h"
 #include "engine/Defs.h"
 #include "engine/gui/Gui.h"
 #include "engine/SoundEngine.h"
@@ -53,8 +53,8 @@ void Game::makeServices() {
     context_.host = &host_;
     context_.pointer = &pointer_;
     context_.keys = &keys_;
-    config_ = std::make_unique<Config>(host_);
-    context_.config = config_.get();
+    settings_ = std::make_unique<StoredSettings>(host_);
+    context_.settings = settings_.get();
     ads_ = std::make_unique<Ads>(host_);
     context_.ads = ads_.get();
     setUpMobileServices();
@@ -67,7 +67,7 @@ void Game::makeServices() {
     context_.guiLayer = guiLayer_.get();
     for (DisplayObject* layer : {background_.get(), objects_.get(), guiLayer_.get()}) host_.stage->addChild(layer);
 
-    sound_ = std::make_unique<SoundEngine>(host_, *config_);
+    sound_ = std::make_unique<SoundEngine>(host_, *settings_);
     context_.sound = sound_.get();
     sprites_ = std::make_unique<SpriteList>();
     context_.sprites = sprites_.get();

@@ -12,7 +12,6 @@
 class ActorManager;
 class Ads;
 class AssetWarmUp;
-class Config;
 class Creature;
 class DisplayObject;
 class Font;
@@ -23,6 +22,7 @@ class Sequencer;
 class SoundEngine;
 class Sprite;
 class SpriteList;
+class StoredSettings;
 class TimeBar;
 class TracedAnalytics;
 struct HostServices;
@@ -65,7 +65,7 @@ private:
     GameContext context_;  // first made, last gone: everything below refers to it
     Pointer pointer_;
     Keys keys_;
-    std::unique_ptr<Config> config_;
+    std::unique_ptr<StoredSettings> settings_;
     std::unique_ptr<Ads> ads_;
     std::unique_ptr<TracedAnalytics> analytics_;
     std::unique_ptr<DisplayObject> background_;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Config.h"
+#include "engine/StoredSettings.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
 #include "game/core/Creature.h"

@@ -8,7 +8,7 @@
 #include <set>
 #include <sys/stat.h>
 
-#include "engine/Config.h"
+#include "engine/StoredSettings.h"
 #include "game/core/GameContext.h"
 #include "GameHarness.h"
 #include "platform/KeyValueStore.h"
@@ -28,20 +28,20 @@ struct TempDir {
 
 TEST(Store, StoredZeroIsZeroAndAbsentKeysGiveTheDefault) {
     GameHarness game;
-    EXPECT_EQ(game.ctx().config->getConfig("gamePoints", 0, Config::COINS), 0);
-    EXPECT_EQ(game.ctx().config->getConfig("musicVolume", 1, Config::VOLUME), 1);
-    game.ctx().config->setConfig("musicVolume", 0);
+    EXPECT_EQ(game.ctx().settings->get(Stored::Coins), 0);
+    EXPECT_EQ(game.ctx().settings->get(Stored::Music), 1);
+    game.ctx().settings->set(Stored::Music, 0);
     game.restart();
-    EXPECT_EQ(game.ctx().config->getConfig("musicVolume", 1, Config::VOLUME), 0);
+    EXPECT_EQ(game.ctx().settings->get(Stored::Music), 0);
     EXPECT_EQ(game.stored("musicVolume"), "0");
 }
 
 TEST(Store, TheLastWriteSurvivesARestart) {
     GameHarness game;
-    game.ctx().config->setConfig("gamePoints", 50);
-    game.ctx().config->setConfig("gamePoints", 85);
+    game.ctx().settings->set(Stored::Coins, 50);
+    game.ctx().settings->set(Stored::Coins, 85);
     game.restart();
-    EXPECT_EQ(game.ctx().config->getConfig("gamePoints", 0, Config::COINS), 85);
+    EXPECT_EQ(game.ctx().settings->get(Stored::Coins), 85);
     EXPECT_TRUE(game.store().get("hint_HeroStateMenu") == std::nullopt);  // read, never written
 }
 
@@ -60,7 +60,7 @@ TEST(Store, ACorruptFileIsKeptAsideAndTheGameStartsFromDefaults) {
     EXPECT_EQ(keptText, text);
     game.step();
     EXPECT_EQ(game.activeName(), "HeroStateMenu");
-    EXPECT_EQ(game.ctx().config->getConfig("gamePoints", 0, Config::COINS), 0);
+    EXPECT_EQ(game.ctx().settings->get(Stored::Coins), 0);
 }
 
 TEST(Store, TextAfterTheEndLineMakesTheFileDamagedAndKeptAside) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Config.h"
+#include "engine/StoredSettings.h"
 #include "engine/gui/Label.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
@@ -16,7 +16,7 @@ namespace {
 struct SleepRun : GameHarness {
     explicit SleepRun(int coins = 0) : GameHarness(mobileOptions()) {
         if (coins) {
-            ctx().config->setConfig("gamePoints", coins);
+            ctx().settings->set(Stored::Coins, coins);
             restart();
         }
         manager().plannedGames.fill(indexOf<SleepGame>());

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Color.h"
-#include "engine/Config.h"
+#include "engine/StoredSettings.h"
 #include "engine/Defs.h"
 #include "engine/gui/Gui.h"
 #include "game/core/DefsGame.h"
@@ -287,7 +287,7 @@ TEST(AvoidFallingPixels, DirectionHintFadesAfterTheFirstMoveAndIsRemovedOnDeacti
 
 TEST(AvoidFallingPixels, NoDirectionHintOnceWonTwice) {
     GameHarness game;
-    game.ctx().config->setConfig("hint_HeroStateAvoidFallingPixels", 2);
+    game.ctx().settings->set(Stored::HintWins, 2, "HeroStateAvoidFallingPixels");
     game.restart();
     game.ctx().gameProgressLevel = 1;
     game.activateState<AvoidFallingPixelsGame>();

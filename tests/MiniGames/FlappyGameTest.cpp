@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Config.h"
+#include "engine/StoredSettings.h"
 #include "engine/gui/Gui.h"
 #include "engine/gui/Label.h"
 #include "game/core/DefsGame.h"
@@ -199,7 +199,7 @@ TEST(FlappyGame, BoardHasRedEdgesAndAScrollingCheckerboard) {
 TEST(FlappyGame, HintShowsUntilWonTwice) {
     for (const bool wonTwice : {false, true}) {
         GameHarness game;
-        if (wonTwice) game.ctx().config->setConfig("hint_HeroStateFlappy", 2);
+        if (wonTwice) game.ctx().settings->set(Stored::HintWins, 2, "HeroStateFlappy");
         game.restart();
         const size_t panels = game.ctx().gui->panels().size();
         game.activateState<FlappyGame>();

@@ -4,14 +4,13 @@
 #include <string>
 
 #include "engine/sprites/SpriteList.h"
-#include "engine/Config.h"
+#include "engine/StoredSettings.h"
 #include "engine/Utils.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
 
 namespace {
 constexpr double kScaleStep = 0.1;
-constexpr int kFaceSets = 8;
 
 double stepToward(double current, double target) {
     return target > current ? DefsGame::CHANGE_COLOR_SPEED : (target < current ? -DefsGame::CHANGE_COLOR_SPEED : 0.0);
@@ -21,7 +20,7 @@ double stepToward(double current, double target) {
 Creature::Creature(GameContext& context) : Actor(context), ctx(context) {
     parentFrame = ctx.objects;
     ctx.sprZuboFaceID = -1;
-    setFace(int(ctx.config->getConfig("sprZuboFaceID", 0, Config::Range{0, kFaceSets - 1})));
+    setFace(int(ctx.settings->get(Stored::FaceSet)));
     glow_ = std::make_unique<Sprite>(ctx, "gfx_pixelGlow", false, true);
     setColor(0, 0, 0, 0);
     setPosition(4, 7);
@@ -45,9 +44,9 @@ void Creature::setFace(int faceSet) {
     spr = faces_[FACE_NORMAL].get();
     emotion_ = FACE_NORMAL;
     tint();
-    ctx.config->setConfig("sprZuboFaceID", faceSet);
+    ctx.settings->set(Stored::FaceSet, faceSet);
     ctx.zuboFacesAvailable[size_t(faceSet)] = 1;
-    ctx.config->setConfig("zuboFacesAvailable_" + std::to_string(faceSet), 1);
+    ctx.settings->set(Stored::FaceOwned, 1, std::to_string(faceSet));
 }
 
 void Creature::show(bool on) {

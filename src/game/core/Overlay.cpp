@@ -1,7 +1,7 @@
 #include "game/core/Overlay.h"
 
 #include "engine/sprites/Sprite.h"
-#include "engine/Config.h"
+#include "engine/StoredSettings.h"
 #include "engine/Defs.h"
 #include "engine/gui/Gui.h"
 #include "engine/Utils.h"
@@ -45,7 +45,7 @@ Overlay::Overlay(GameContext& context) : ctx(context) {
     tvFrame_ = addPicturePanel(ctx, "gfx_oldTV", Defs::GS_ALWAYS_SHOW, 180, 320);
     info_ = addCentredLabel(ctx, "", true, 180, 200);
     tapToPlay_ = addCentredLabel(ctx, "Tap to play", false, 180, 540);
-    ctx.gamePoints = int(ctx.config->getConfig("gamePoints", 0, Config::COINS));
+    ctx.gamePoints = int(ctx.settings->get(Stored::Coins));
     noiseDelay_ = ctx.random() * 10;
 }
 

@@ -3,7 +3,7 @@
 #include "engine/Ads.h"
 #include "engine/sprites/SpriteAnimation.h"
 #include "engine/Pointer.h"
-#include "engine/Config.h"
+#include "engine/StoredSettings.h"
 #include "engine/Defs.h"
 #include "engine/gui/Gui.h"
 #include "engine/SoundEngine.h"
@@ -14,7 +14,7 @@
 #include "platform/AnalyticsClient.h"
 
 MiniGame::MiniGame(GameContext& context, std::string name) : GameState(context, std::move(name)) {
-    hintCounter = int(ctx.config->getConfig("hint_" + className, 0, Config::COUNTER));
+    hintCounter = int(ctx.settings->get(Stored::HintWins, className));
     sndYes = ctx.sound->createSound("sfx_yes");
     sndNo = ctx.sound->createSound("sfx_no");
 }
@@ -41,7 +41,7 @@ void MiniGame::update() {
 void MiniGame::countHintWin() {
     if (!isWon || hintCounter >= 2) return;
     ++hintCounter;
-    ctx.config->setConfig("hint_" + className, hintCounter);
+    ctx.settings->set(Stored::HintWins, hintCounter, className);
 }
 
 void MiniGame::addHint(const std::string& symbol, double px, double py, DisplayObject* layer) {

@@ -1,7 +1,7 @@
 #include "game/screens/ResultScreen.h"
 
 #include "engine/Pointer.h"
-#include "engine/Config.h"
+#include "engine/StoredSettings.h"
 #include "engine/Defs.h"
 #include "engine/gui/Gui.h"
 #include "engine/SoundEngine.h"
@@ -266,7 +266,7 @@ void ResultScreen::waitForChoice() {
         }
         ctx.sound->playSound(sndReplay_);
         ctx.gamePoints -= price;
-        ctx.config->setConfig("gamePoints", ctx.gamePoints);
+        ctx.settings->set(Stored::Coins, ctx.gamePoints);
         ScreenLabels::setCoins(lblPoints, ctx.gamePoints, 156, 576);
         blinkCoinCells(0.8, 0.2, 0.2);
         lblReplay->txt->setTextColor(kPressedGrey);
@@ -312,7 +312,7 @@ void ResultScreen::collectCoin() {
             left->show(true);
         }
     } else if (creature->currentX == 1) {
-        ctx.config->setConfig("gamePoints", ctx.gamePoints);
+        ctx.settings->set(Stored::Coins, ctx.gamePoints);
         phase = Phase::Closing;
         creature->setFaceEmotion(Creature::FACE_NORMAL);
     }

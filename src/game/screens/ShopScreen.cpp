@@ -7,7 +7,7 @@
 #include "engine/sprites/SpriteList.h"
 #include "engine/Keys.h"
 #include "engine/Pointer.h"
-#include "engine/Config.h"
+#include "engine/StoredSettings.h"
 #include "engine/Defs.h"
 #include "engine/gui/Gui.h"
 #include "engine/SoundEngine.h"
@@ -37,7 +37,7 @@ double priceY(const Sprite* face) { return face->y - 3; }
 ShopScreen::ShopScreen(GameContext& context) : Screen(context, "HeroStateCoins") {
     ctx.zuboFacesAvailable[0] = 1;
     for (int i = 1; i < FACE_SETS; ++i)
-        ctx.zuboFacesAvailable[size_t(i)] = int(ctx.config->getConfig("zuboFacesAvailable_" + std::to_string(i), 0, Config::FLAG));
+        ctx.zuboFacesAvailable[size_t(i)] = int(ctx.settings->get(Stored::FaceOwned, std::to_string(i)));
 
     const TextFormat& small = *ctx.normalText;
     lblBack = ScreenLabels::add(*ctx.gui, "GO BACK", false, small, 0, 260, 56);
@@ -215,7 +215,7 @@ bool ShopScreen::buyFace(int i) {
     if (ctx.analytics) ctx.analytics->logEvent("[COINS] Buy Face " + std::to_string(i), std::nullopt);
     ctx.zuboFacesAvailable[size_t(i)] = 1;
     ctx.gamePoints -= price;
-    ctx.config->setConfig("gamePoints", ctx.gamePoints);
+    ctx.settings->set(Stored::Coins, ctx.gamePoints);
     ScreenLabels::setCoins(lblCoins, ctx.gamePoints, kCoinsX, kCoinsY);
     Label* label = lblPrices[size_t(i)];
     const Sprite* face = ctx.zuboFaces[size_t(i)];

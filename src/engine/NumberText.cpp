@@ -1,13 +1,11 @@
-#include "engine/Data.h"
+#include "engine/NumberText.h"
 
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cmath>
-#include <iostream>
 
-// The shortest text that reads back as the same number (whole numbers come out without a point).
-std::string Data::serialise(double value) {
+std::string NumberText::format(double value) {
     char buf[40];
     if (value == std::trunc(value) && std::fabs(value) < 1e15) {
         std::snprintf(buf, sizeof buf, "%.0f", value);
@@ -20,16 +18,10 @@ std::string Data::serialise(double value) {
     return buf;
 }
 
-std::optional<double> Data::deserialise(const std::string& text) {
+std::optional<double> NumberText::parse(const std::string& text) {
     if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return std::nullopt;
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
     if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
-double Data::clone(double value) {
-    if (auto copy = deserialise(serialise(value))) return *copy;
-    std::clog << "Data.clone: cannot copy " << value << '\n';
     return value;
 }
