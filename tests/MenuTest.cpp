@@ -66,7 +66,7 @@ TEST(Menu, TheArrowStartsTheRunEvenWhenPushedIn) {
     const int planned = game.manager().plannedGames[0];
     game.stepUntil([&] { return game.activeName() != "HeroStateMenu"; }, 100);
     EXPECT_EQ(game.manager().activeIndex, planned);
-    EXPECT_EQ(game.ctx().activations, 1);
+    EXPECT_EQ(game.ctx().run.activations, 1);
 }
 
 TEST(Menu, ATapInTheFirstHalfSecondDoesNothing) {
@@ -80,7 +80,7 @@ TEST(Menu, ATapInTheFirstHalfSecondDoesNothing) {
 
 TEST(Menu, TheCoinTotalIsShownInThousandsRightAlignedAt156) {
     Menu game;
-    game.ctx().settings->set(Stored::Coins, 1500);
+    game.ctx().settings.set(Stored::Coins, 1500);
     game.restart();
     game.step(40);
     Label* points = game.menu()->lblPoints;

@@ -7,7 +7,7 @@
 
 #include "engine/NumberText.h"
 #include "engine/gui/Gui.h"
-#include "game/core/DefsGame.h"
+#include "game/core/GridSize.h"
 #include "game/core/GameContext.h"
 #include "game/core/Creature.h"
 #include "game/core/TimeBar.h"
@@ -47,7 +47,7 @@ std::string FrameTrace::number(double value) {
 std::string FrameTrace::cellRow(const Grid& grid, int row) {
     std::string out;
     char buf[8];
-    for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x) {
+    for (int x = 0; x < kGridColumns; ++x) {
         const Color* c = grid.getColor(x, row);
         auto byte = [](double v) { return int(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
         std::snprintf(buf, sizeof buf, "%02x%02x%02x", byte(c->red), byte(c->green), byte(c->blue));
@@ -57,53 +57,61 @@ std::string FrameTrace::cellRow(const Grid& grid, int row) {
     return out;
 }
 
-std::string FrameTrace::line(const Game& game, int frame, const std::vector<std::string>& events) {
-    const GameContext& ctx = game.context();
-    std::string out = "{\"frame\":" + std::to_string(frame);
-    Creature* creature = ctx.creature;
-    const GameState* state = game.sequencer().activeState();
-    out += ",\"state\":" + (state ? quote(state->className) : std::string("null"));
-    out += ",\"stateValue\":" + (state ? std::to_string(state->stateValue()) : std::string("null"));
-    out += ",\"isPlay\":" + std::string(state ? (state->isPlaying ? "true" : "false") : "null");
-    out += ",\"level\":" + std::to_string(ctx.gameProgressLevel);
-    out += ",\"progressPoints\":" + std::to_string(ctx.gameProgressPoints);
-    out += ",\"coins\":" + std::to_string(ctx.gamePoints);
-    out += ",\"levelCounter\":" + std::to_string(ctx.activations);
-    if (creature) {
-        out += ",\"hero\":{\"x\":" + std::to_string(creature->currentX) + ",\"y\":" + std::to_string(creature->currentY) +
-               ",\"visible\":" + (creature->visible ? "true" : "false") + ",\"faceSet\":" + std::to_string(ctx.sprZuboFaceID) +
-               ",\"emotion\":" + std::to_string(creature->emotion()) + "}";
-    } else {
-        out += ",\"hero\":null";
+namespace {
+std::string flag(bool on) { return on ? "true" : "false"; }
+
+std::string creatureField(const Creature& creature, int faceSet) {
+    return ",\"hero\":{\"x\":" + std::to_string(creature.currentX) + ",\"y\":" + std::to_string(creature.currentY) +
+           ",\"visible\":" + flag(creature.visible) + ",\"faceSet\":" + std::to_string(faceSet) +
+           ",\"emotion\":" + std::to_string(creature.emotion()) + "}";
+}
+
+std::string cellsField(const Grid& grid) {
+    std::string out = ",\"cells\":[";
+    for (int y = 0; y < kGridRows; ++y) {
+        if (y) out += ',';
+        out += FrameTrace::quote(FrameTrace::cellRow(grid, y));
     }
-    out += ",\"bar\":" + (ctx.timeBar ? number(ctx.timeBar->value) : std::string("null"));
-    if (ctx.grid) {
-        out += ",\"cells\":[";
-        for (int y = 0; y < DefsGame::GRID_ROWS; ++y) {
-            if (y) out += ',';
-            out += quote(cellRow(*ctx.grid, y));
-        }
-        out += "]";
-    } else {
-        out += ",\"cells\":null";
-    }
-    out += ",\"labels\":[";
+    return out + "]";
+}
+
+std::string labelsField(const Gui& gui) {
+    std::string out = ",\"labels\":[";
     bool first = true;
-    if (ctx.gui)
-        for (const auto& label : ctx.gui->labels()) {
-            if (!label->visible || !label->txt) continue;
-            if (!first) out += ',';
-            out += "{\"text\":";
-            out += quote(label->txt->text());
-            out += ",\"alpha\":";
-            out += number(label->txt->alpha);
-            out += '}';
-            first = false;
-        }
-    out += "],\"events\":[";
+    for (const auto& label : gui.labels()) {
+        if (!label->visible || !label->txt) continue;
+        if (!first) out += ',';
+        out += "{\"text\":" + FrameTrace::quote(label->txt->text()) + ",\"alpha\":" + FrameTrace::number(label->txt->alpha) + '}';
+        first = false;
+    }
+    return out + "]";
+}
+
+std::string eventsField(const std::vector<std::string>& events) {
+    std::string out = ",\"events\":[";
     for (size_t i = 0; i < events.size(); ++i) {
         if (i) out += ',';
-        out += quote(events[i]);
+        out += FrameTrace::quote(events[i]);
     }
-    return out + "]}";
+    return out + "]";
+}
+}  // namespace
+
+std::string FrameTrace::line(const Game& game, int frame, const std::vector<std::string>& events) {
+    const GameContext& ctx = game.context();
+    const GameState* state = game.sequencer().activeState();
+    std::string out = "{\"frame\":" + std::to_string(frame);
+    out += ",\"state\":" + (state ? quote(state->className) : std::string("null"));
+    out += ",\"stateValue\":" + (state ? std::to_string(state->stateValue()) : std::string("null"));
+    out += ",\"isPlay\":" + (state ? flag(state->isPlaying) : std::string("null"));
+    out += ",\"level\":" + std::to_string(ctx.run.level);
+    out += ",\"progressPoints\":" + std::to_string(ctx.run.progressPoints);
+    out += ",\"coins\":" + std::to_string(ctx.run.coins);
+    out += ",\"levelCounter\":" + std::to_string(ctx.run.activations);
+    out += creatureField(ctx.creature, ctx.run.faceSet);
+    out += ",\"bar\":" + number(ctx.timeBar.value);
+    out += cellsField(ctx.grid);
+    out += labelsField(ctx.gui);
+    out += eventsField(events);
+    return out + "}";
 }

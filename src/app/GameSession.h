@@ -7,6 +7,7 @@
 #include "app/InputScript.h"
 
 class Game;
+struct GameOptions;
 struct HostServices;
 
 // Runs the game frame by frame on a host: feeds scripted or live events in just before the frame they
@@ -15,6 +16,7 @@ struct HostServices;
 class GameSession {
 public:
     explicit GameSession(HostServices& host);
+    GameSession(HostServices& host, const GameOptions& options);
     ~GameSession();
 
     void setScript(std::vector<InputEvent> events);

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/Environment.h"
 #include "app/GameSession.h"
 #include "app/InputScript.h"
 #include "app/PictureSheet.h"
@@ -115,15 +116,135 @@ int runInBrowser() {
         else game->session->game().deactivate();
     });
     Browser::startWhenStoreLoaded([game](uint64_t seed) {
-        game->host = std::make_unique<WindowHost>(AssetLibrary::defaultRoot(), Browser::storeFolder, seed);
+        game->host = std::make_unique<WindowHost>(AssetLibrary::defaultRoot(Environment::assetFolder()), Browser::storeFolder, seed);
         game->host->services().events->setEnabled(false);
-        game->session = std::make_unique<GameSession>(game->host->services());
+        game->session = std::make_unique<GameSession>(game->host->services(), Environment::gameOptions());
         game->listener = std::make_unique<WindowSession>(*game->session, *game->host, game->cl, game->shots);
         game->host->run(*game->listener);  // takes over the page's frames
     });
     return 0;
 }
 #endif
+
+
+// What a run writes to, opened before anything runs.
+struct Outputs {
+    std::ofstream trace;
+    std::ofstream record;
+    std::ofstream frameTimes;
+};
+
+// Opens `path` to be written from its start; `what` names it in the error, which is empty on success.
+std::string openOutput(std::ofstream& out, const std::string& path, const std::string& what) {
+    const std::string error = "cannot write " + what + " \"" + path + "\"";
+    if (!writable(path)) return error;
+    out.open(path, std::ios::binary | std::ios::trunc);
+    return out ? "" : error;
+}
+
+std::string openOutputs(const CommandLine& cl, uint64_t seed, Outputs& out) {
+    std::string error;
+    if (cl.frameTimes) error = openOutput(out.frameTimes, *cl.frameTimes, "the frame times");
+    if (error.empty() && cl.trace) error = openOutput(out.trace, *cl.trace, "the trace");
+    if (error.empty() && cl.record) {
+        error = openOutput(out.record, *cl.record, "the recording");
+        if (error.empty()) out.record << "# seed " << seed << '\n';
+    }
+    return error;
+}
+
+// The recorded events of --input, with the seed they were recorded with unless --seed gave one, and the
+// frames to run unless --frames did; an error when they cannot be read.
+std::string readInput(CommandLine& cl, std::vector<InputEvent>& script, std::optional<uint64_t>& seed) {
+    if (const std::string why = unreadableInput(*cl.input); !why.empty()) return why;
+    const std::string cannotRead = "cannot read the input file \"" + *cl.input + "\"";
+    std::ifstream in(*cl.input);
+    if (!in) return cannotRead;
+    InputScript::Parsed input = InputScript::parse(in, *cl.input);
+    if (!input.error.empty()) return input.error;
+    if (in.bad()) return cannotRead;
+    script = std::move(input.events);
+    if (!seed) seed = input.seed;
+    if (!cl.frames) cl.frames = framesAfterLastEvent(script);
+    return "";
+}
+
+std::string collectScreenshots(const CommandLine& cl, Screenshots& shots) {
+    for (const auto& s : cl.screenshots) {
+        if (cl.frames && s.frame > *cl.frames)
+            return "--screenshot frame " + std::to_string(s.frame) + " comes after the last frame " + std::to_string(*cl.frames);
+        if (!writable(s.path)) return "cannot write the screenshot \"" + s.path + "\"";
+        shots.emplace(s.frame, s.path);
+    }
+    return "";
+}
+
+int writeSheet(AssetLibrary& assets, const std::string& path, int scale) {
+    if (!writable(path)) return fail("cannot write \"" + path + "\"");
+    std::string error;
+    try {
+        if (!PictureSheet::write(assets, path, error, scale)) return fail("cannot write \"" + path + "\": " + error);
+    } catch (const std::exception& e) {
+        return fail(e.what());
+    }
+    return 0;
+}
+
+// Everything a run has been given, checked and opened.
+struct Run {
+    const CommandLine& cl;
+    std::string assetRoot;
+    std::string storeFolder;
+    uint64_t seed;
+    std::vector<InputEvent> script;
+    Screenshots shots;
+    Outputs out;
+};
+
+void attachOutputs(GameSession& session, Run& run) {
+    session.setScript(std::move(run.script));
+    if (run.cl.trace) session.setTrace(&run.out.trace);
+    if (run.cl.frameTimes) session.setFrameTimes(&run.out.frameTimes);
+    if (run.cl.record) session.setRecording(&run.out.record);
+}
+
+int runHeadless(Run& run) {
+    const CommandLine& cl = run.cl;
+    HeadlessHost host(run.assetRoot, run.storeFolder, run.seed);
+    host.setScreenshotScale(cl.scale);
+    host.services().events->setEnabled(bool(cl.trace));  // events are kept only for the trace
+    GameSession session(host.services(), Environment::gameOptions());
+    attachOutputs(session, run);
+    std::string error;
+    for (int f = 1; f <= *cl.frames && !StopSignal::requested(); ++f) {
+        session.step();
+        const auto [first, last] = run.shots.equal_range(f);
+        for (auto it = first; it != last; ++it)
+            if (!host.screenshot(it->second, error)) return fail("cannot write the screenshot \"" + it->second + "\": " + error);
+    }
+    run.out.trace.flush();
+    session.flushFrameTime();
+    run.out.frameTimes.flush();
+    if (cl.frameTimes && run.out.frameTimes.fail()) return fail("cannot write the frame times \"" + *cl.frameTimes + "\"");
+    return run.out.trace.fail() ? fail("cannot write the trace \"" + *cl.trace + "\"") : 0;
+}
+
+int runInWindow(Run& run) {
+    std::unique_ptr<WindowHost> host;
+    try {
+        host = std::make_unique<WindowHost>(run.assetRoot, run.storeFolder, run.seed);
+    } catch (const FolderLock::InUse& e) {
+        return fail(e.what());
+    } catch (const std::exception& e) {
+        return fail(e.what() + noWindowAdvice());
+    }
+    host->services().events->setEnabled(bool(run.cl.trace));
+    GameSession session(host->services(), Environment::gameOptions());
+    attachOutputs(session, run);
+    WindowSession listener(session, *host, run.cl, run.shots);
+    host->run(listener);
+    return listener.failed() ? 2 : 0;
+}
 
 }  // namespace
 
@@ -146,99 +267,25 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    const std::string assetRoot = AssetLibrary::defaultRoot();
+    const std::string chosenAssets = Environment::assetFolder();
+    const std::string assetRoot = AssetLibrary::defaultRoot(chosenAssets);
     AssetLibrary assets(assetRoot);
     if (const std::string missing = assets.firstMissing(Game::assetSymbols()); !missing.empty())
-        return fail(missing + "; " + AssetLibrary::searchReport());
-    if (cl.sheet) {
-        if (!writable(*cl.sheet)) return fail("cannot write \"" + *cl.sheet + "\"");
-        try {
-            if (!PictureSheet::write(assets, *cl.sheet, error, cl.scale)) return fail("cannot write \"" + *cl.sheet + "\": " + error);
-        } catch (const std::exception& e) {
-            return fail(e.what());
-        }
-        return 0;
-    }
+        return fail(missing + "; " + AssetLibrary::searchReport(chosenAssets));
+    if (cl.sheet) return writeSheet(assets, *cl.sheet, cl.scale);
 
     std::vector<InputEvent> script;
     std::optional<uint64_t> seed = cl.seed;
-    if (cl.input) {
-        if (const std::string why = unreadableInput(*cl.input); !why.empty()) return fail(why);
-        std::ifstream in(*cl.input);
-        if (!in) return fail("cannot read the input file \"" + *cl.input + "\"");
-        InputScript::Parsed input = InputScript::parse(in, *cl.input);
-        if (!input.error.empty()) return fail(input.error);
-        if (in.bad()) return fail("cannot read the input file \"" + *cl.input + "\"");
-        script = std::move(input.events);
-        if (!seed) seed = input.seed;
-        if (!cl.frames) cl.frames = framesAfterLastEvent(script);
-    }
+    if (cl.input)
+        if (const std::string why = readInput(cl, script, seed); !why.empty()) return fail(why);
     if (!seed) seed = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
-    Screenshots shots;
-    for (const auto& s : cl.screenshots) {
-        if (cl.frames && s.frame > *cl.frames)
-            return fail("--screenshot frame " + std::to_string(s.frame) + " comes after the last frame " + std::to_string(*cl.frames));
-        if (!writable(s.path)) return fail("cannot write the screenshot \"" + s.path + "\"");
-        shots.emplace(s.frame, s.path);
-    }
-    std::ofstream trace, record, frameTimes;
-    if (cl.frameTimes) {
-        if (!writable(*cl.frameTimes)) return fail("cannot write the frame times \"" + *cl.frameTimes + "\"");
-        frameTimes.open(*cl.frameTimes, std::ios::binary | std::ios::trunc);
-        if (!frameTimes) return fail("cannot write the frame times \"" + *cl.frameTimes + "\"");
-    }
-    if (cl.trace) {
-        if (!writable(*cl.trace)) return fail("cannot write the trace \"" + *cl.trace + "\"");
-        trace.open(*cl.trace, std::ios::binary | std::ios::trunc);
-        if (!trace) return fail("cannot write the trace \"" + *cl.trace + "\"");
-    }
-    if (cl.record) {
-        if (!writable(*cl.record)) return fail("cannot write the recording \"" + *cl.record + "\"");
-        record.open(*cl.record, std::ios::binary | std::ios::trunc);
-        if (!record) return fail("cannot write the recording \"" + *cl.record + "\"");
-        record << "# seed " << *seed << '\n';
-    }
-    const std::string storeFolder = cl.store ? *cl.store : KeyValueStore::defaultFolder();
+    Run run{cl, assetRoot, cl.store ? *cl.store : KeyValueStore::defaultFolder(), *seed, std::move(script), {}, {}};
+    if (const std::string why = collectScreenshots(cl, run.shots); !why.empty()) return fail(why);
+    if (const std::string why = openOutputs(cl, *seed, run.out); !why.empty()) return fail(why);
     StopSignal::install();
 
     try {
-        if (cl.headless) {
-            HeadlessHost host(assetRoot, storeFolder, *seed);
-            host.setScreenshotScale(cl.scale);
-            host.services().events->setEnabled(bool(cl.trace));  // events are kept only for the trace
-            GameSession session(host.services());
-            session.setScript(std::move(script));
-            if (cl.trace) session.setTrace(&trace);
-            if (cl.frameTimes) session.setFrameTimes(&frameTimes);
-            for (int f = 1; f <= *cl.frames && !StopSignal::requested(); ++f) {
-                session.step();
-                const auto [first, last] = shots.equal_range(f);
-                for (auto it = first; it != last; ++it)
-                    if (!host.screenshot(it->second, error)) return fail("cannot write the screenshot \"" + it->second + "\": " + error);
-            }
-            trace.flush();
-            session.flushFrameTime();
-            frameTimes.flush();
-            if (cl.frameTimes && frameTimes.fail()) return fail("cannot write the frame times \"" + *cl.frameTimes + "\"");
-            return trace.fail() ? fail("cannot write the trace \"" + *cl.trace + "\"") : 0;
-        }
-        std::unique_ptr<WindowHost> host;
-        try {
-            host = std::make_unique<WindowHost>(assetRoot, storeFolder, *seed);
-        } catch (const FolderLock::InUse& e) {
-            return fail(e.what());
-        } catch (const std::exception& e) {
-            return fail(e.what() + noWindowAdvice());
-        }
-        host->services().events->setEnabled(bool(cl.trace));
-        GameSession session(host->services());
-        session.setScript(std::move(script));
-        if (cl.trace) session.setTrace(&trace);
-        if (cl.frameTimes) session.setFrameTimes(&frameTimes);
-        if (cl.record) session.setRecording(&record);
-        WindowSession listener(session, *host, cl, shots);
-        host->run(listener);
-        return listener.failed() ? 2 : 0;
+        return cl.headless ? runHeadless(run) : runInWindow(run);
     } catch (const std::exception& e) {
         return fail(e.what());
     }

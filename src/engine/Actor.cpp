@@ -11,10 +11,10 @@ Actor::~Actor() = default;
 void Actor::show(bool on) {
     if (visible == on || !spr) return;
     if (on) {
-        engine_.sprites->addToDrawArr(spr);
+        engine_.sprites.addToDrawArr(spr);
         if (!spr->parent() && parentFrame) parentFrame->addChild(spr);
     } else {
-        engine_.sprites->hide(spr);
+        engine_.sprites.hide(spr);
         if (spr->parent()) spr->parent()->removeChild(spr);
     }
     visible = on;

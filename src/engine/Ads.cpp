@@ -1,20 +1,11 @@
 #include "engine/Ads.h"
 
-#include <cstdlib>
 #include <iostream>
+#include <utility>
 
 #include "platform/AdClient.h"
 #include "platform/EventLog.h"
 #include "platform/HostServices.h"
-
-namespace {
-
-std::string setting(const char* name, const char* builtIn) {
-    const char* value = std::getenv(name);
-    return value && *value ? value : builtIn;
-}
-
-}  // namespace
 
 AdClient* Ads::client() const { return host_.ads && host_.ads->isSupported() ? host_.ads : nullptr; }
 
@@ -22,12 +13,7 @@ void Ads::record(const std::string& operation) const {
     if (host_.events && host_.events->enabled()) host_.events->record("ad " + operation);
 }
 
-Ads::Ads(HostServices& host)
-    : host_(host),
-      bannerUnit_(setting("ZUBO_AD_BANNER_UNIT", "adnet-pub-4820117365092214/7310554821")),
-      interstitialUnit_(setting("ZUBO_AD_INTERSTITIAL_UNIT", "adnet-pub-4820117365092214/9046172235")),
-      companionUnit_(setting("ZUBO_AD_COMPANION_UNIT", "adnet-pub-4820117365092214/2593807416")),
-      supportUnit_(setting("ZUBO_AD_SUPPORT_UNIT", "adnet-pub-9155038412776630/5168240973")) {}
+Ads::Ads(HostServices& host, AdUnits units) : host_(host), units_(std::move(units)) {}
 
 void Ads::setAdNetwork(const std::string& banner, const std::string& interstitial, const std::string& companion) {
     AdClient* ads = client();

@@ -9,9 +9,9 @@
 
 AssetWarmUp::AssetWarmUp(EngineContext& ctx, const std::vector<std::string>& animations,
                          const std::vector<std::string>& pictures)
-    : assets_(ctx.host->assets) {
+    : assets_(ctx.host.assets) {
     AssetLibrary* assets = assets_;
-    SpriteList* sprites = ctx.sprites;
+    SpriteList* sprites = &ctx.sprites;
     constexpr double frameScale = Defs::mobileScreenScaleFactor;  // as animations build their frames
     for (const std::string& name : animations) {
         for (int n = 1; n <= assets->frameCount(name); ++n)

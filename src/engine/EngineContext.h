@@ -1,38 +1,34 @@
 #pragma once
+#include "engine/gui/TextStyles.h"
+#include "engine/Layers.h"
+#include "engine/RandomDraws.h"
+
 
 class ActorManager;
 class Ads;
 class AnalyticsClient;
-class SpriteList;
+class Gui;
 class Keys;
 class Pointer;
-class StoredSettings;
-class DisplayObject;
-class Gui;
 class SoundEngine;
+class SpriteList;
+class StoredSettings;
 struct HostServices;
 
-// What the engine's parts of one game share: the platform under it and the services made on it. The
-// game's root owns them all and fills this in as it makes them; every part is handed a reference, so two
-// games can live side by side in one process.
-struct EngineContext {
-    HostServices* host = nullptr;
-    ActorManager* actors = nullptr;
-    SpriteList* sprites = nullptr;  // what is drawn, and the animations' clock
-    Gui* gui = nullptr;
-    SoundEngine* sound = nullptr;
-    StoredSettings* settings = nullptr;
-    Ads* ads = nullptr;
-    Pointer* pointer = nullptr;
-    Keys* keys = nullptr;
-    AnalyticsClient* analytics = nullptr;  // only on a phone or tablet that has one
-    // The display layers, back to front.
-    DisplayObject* background = nullptr;
-    DisplayObject* objects = nullptr;
-    DisplayObject* guiLayer = nullptr;
-
-    // The game's random draws, from the host's seeded source.
-    double random() const;
-    int randomRound(double n) const;  // nearest whole number to random() * n, halves up: 0 and n half as likely
-    int randomFloor(double n) const;  // whole part of random() * n: n equally likely values
+// The engine's services of one game, made by the game's root before anything that uses them and handed
+// to every part as one reference, so two games can live side by side in one process. Its random draws
+// come from the host's seeded source.
+struct EngineContext : RandomDraws {
+    HostServices& host;
+    ActorManager& actors;
+    SpriteList& sprites;  // what is drawn, and the animations' clock
+    Gui& gui;
+    SoundEngine& sound;
+    StoredSettings& settings;
+    Ads& ads;
+    Pointer& pointer;
+    Keys& keys;
+    AnalyticsClient* analytics;  // only on a phone or tablet that has one
+    Layers& layers;
+    const TextStyles& text;
 };

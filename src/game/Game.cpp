@@ -1,122 +1,73 @@
 #include "game/Game.h"
 
-#include <cstdlib>
-
-#include "engine/ActorManager.h"
-#include "engine/Ads.h"
 #include "engine/AssetWarmUp.h"
-#include "engine/StoredSettings.h"
 #include "engine/Defs.h"
-#include "engine/gui/Gui.h"
-#include "engine/SoundEngine.h"
-#include "engine/sprites/Sprite.h"
-#include "engine/sprites/SpriteList.h"
 #include "engine/TracedAnalytics.h"
 #include "engine/Utils.h"
 #include "game/core/Creature.h"
-#include "game/core/DefsGame.h"
-#include "game/core/Grid.h"
 #include "game/core/GridSize.h"
-#include "game/core/Overlay.h"
-#include "game/core/TimeBar.h"
 #include "game/StateTable.h"
-#include "game/run/Sequencer.h"
 #include "platform/AssetLibrary.h"
 #include "platform/Audio.h"
 #include "platform/DisplayObject.h"
-#include "platform/Font.h"
 #include "platform/HostServices.h"
 
 namespace {
-// The analytics service's keys are settings; these are the built-in values.
-std::string analyticsKey(const char* name, const char* builtIn) {
-    const char* value = std::getenv(name);
-    return value && *value ? value : builtIn;
-}
+// Our dotted face is wider than the one the screens were laid out for: at 0.84 of the point size its lines
+// fit where the layout expects them.
+constexpr double kFontScale = 0.84;
 }  // namespace
 
-Game::Game(HostServices& host) : host_(host) {
-    makeServices();
-    makeBoard();
-    gui_->show(Defs::GS_MENU);
-    overlay_->show(true);
-    grid_->show(true);
-    sequencer_->startNewRun();
-    warmUp_ = std::make_unique<AssetWarmUp>(context_, std::vector<std::string>{"gfx_HintTouch", "gfx_HintTouchButtons2"},
+Game::Game(HostServices& host, const GameOptions& options)
+    : host_(host),
+      settings_(host),
+      ads_(host, options.adUnits),
+      analytics_(startMobileServices(options)),
+      sound_(host, settings_),
+      gui_(sprites_, &layers_.objects),
+      font_(host.assets->fontPath("fnt_gameFont"), kFontScale),
+      text_{{&font_, 31, TextAlign::Left}, {&font_, 46, TextAlign::Left}},
+      engine_{RandomDraws(host.random), host, actors_, sprites_, gui_, sound_, settings_, ads_, pointer_, keys_, analytics_.get(), layers_, text_},
+      run_(storedRun(settings_)),
+      overlay_(engine_),
+      creature_(actors_.make<Creature>(engine_, run_)),
+      grid_(engine_),
+      timeBar_(grid_),
+      context_{engine_, grid_, creature_, timeBar_, overlay_, run_},
+      sequencer_(context_, StateTable::all()) {
+    for (DisplayObject* layer : {&layers_.background, &layers_.objects, &layers_.gui}) host_.stage->addChild(layer);
+    gui_.setButtonFormat(&text_.normal);
+    gui_.show(Defs::GS_MENU);
+    overlay_.show(true);
+    grid_.show(true);
+    sequencer_.startNewRun();
+    warmUp_ = std::make_unique<AssetWarmUp>(engine_, std::vector<std::string>{"gfx_HintTouch", "gfx_HintTouchButtons2"},
                                             faceSymbols());
-    for (int row = 0; row < kGridRows; ++row) warmUp_->add([this, row] { grid_->prepareGlows(row); });
+    for (int row = 0; row < kGridRows; ++row) warmUp_->add([this, row] { grid_.prepareGlows(row); });
 }
 
 Game::~Game() = default;
 
-void Game::makeServices() {
-    context_.host = &host_;
-    context_.pointer = &pointer_;
-    context_.keys = &keys_;
-    settings_ = std::make_unique<StoredSettings>(host_);
-    context_.settings = settings_.get();
-    ads_ = std::make_unique<Ads>(host_);
-    context_.ads = ads_.get();
-    setUpMobileServices();
-
-    background_ = std::make_unique<DisplayObject>();
-    objects_ = std::make_unique<DisplayObject>();
-    guiLayer_ = std::make_unique<DisplayObject>();
-    context_.background = background_.get();
-    context_.objects = objects_.get();
-    context_.guiLayer = guiLayer_.get();
-    for (DisplayObject* layer : {background_.get(), objects_.get(), guiLayer_.get()}) host_.stage->addChild(layer);
-
-    sound_ = std::make_unique<SoundEngine>(host_, *settings_);
-    context_.sound = sound_.get();
-    sprites_ = std::make_unique<SpriteList>();
-    context_.sprites = sprites_.get();
-    gui_ = std::make_unique<Gui>(*sprites_, objects_.get());
-    context_.gui = gui_.get();
-    actors_ = std::make_unique<ActorManager>();
-    context_.actors = actors_.get();
-
-    // Our dotted face is wider than the one the screens were laid out for: at 0.84 of the point size its
-    // lines fit where the layout expects them.
-    font_ = std::make_unique<Font>(host_.assets->fontPath("fnt_gameFont"), 0.84);
-    normalText_ = TextFormat{font_.get(), 31, TextAlign::Left};
-    largeText_ = TextFormat{font_.get(), 46, TextAlign::Left};
-    context_.normalText = &normalText_;
-    context_.largeText = &largeText_;
-    gui_->setButtonFormat(&normalText_);
+std::unique_ptr<TracedAnalytics> Game::startMobileServices(const GameOptions& options) {
+    if (!Utils::isMobile(host_.platform)) return nullptr;
+    ads_.setAdNetwork(ads_.bannerUnit(), ads_.interstitialUnit(), ads_.companionUnit());
+    if (!host_.analytics || !host_.analytics->isSupported()) return nullptr;
+    auto analytics = std::make_unique<TracedAnalytics>(host_.analytics, host_.events);
+    analytics->setAndroidApiKey(options.androidAnalyticsKey);
+    analytics->setIosApiKey(options.iosAnalyticsKey);
+    analytics->startSession();
+    analytics->setAppVersion(Defs::gameVersion);
+    return analytics;
 }
 
-// The overlay, the shop's previews, the time bar, the states, then the creature and the grid: the
-// creature is the first actor and the cells follow it, column by column.
-void Game::makeBoard() {
-    overlay_ = std::make_unique<Overlay>(context_);
-    context_.overlay = overlay_.get();
-    context_.gameProgressPoints = 0;
-    context_.gameProgressLevel = DefsGame::calcGameProgressLevel(context_.gameProgressPoints);
-    for (size_t i = 0; i < facePreviews_.size(); ++i) {
-        facePreviews_[i] = std::make_unique<Sprite>(context_, "gfx_zubo" + std::to_string(i) + "_1", false, true);
-        context_.zuboFaces[i] = facePreviews_[i].get();
-    }
-    timeBar_ = std::make_unique<TimeBar>(context_);
-    context_.timeBar = timeBar_.get();
-    timeBar_->setProgressBarSize(0);
-    sequencer_ = std::make_unique<Sequencer>(context_, StateTable::all());
-    context_.creature = &actors_->make<Creature>(context_);
-    grid_ = std::make_unique<Grid>(context_);
-    context_.grid = grid_.get();
-}
-
-void Game::setUpMobileServices() {
-    if (!Utils::isMobile(host_.platform)) return;
-    ads_->setAdNetwork(ads_->bannerUnit(), ads_->interstitialUnit(), ads_->companionUnit());
-    if (host_.analytics && host_.analytics->isSupported()) {
-        analytics_ = std::make_unique<TracedAnalytics>(host_.analytics, host_.events);
-        context_.analytics = analytics_.get();
-        analytics_->setAndroidApiKey(analyticsKey("ZUBO_ANALYTICS_ANDROID_KEY", "ZB7Q2M4K9T1X6C3R8V5N"));
-        analytics_->setIosApiKey(analyticsKey("ZUBO_ANALYTICS_IOS_KEY", "ZI4W8P1D6F3H9J2L5S7G"));
-        analytics_->startSession();
-        analytics_->setAppVersion(Defs::gameVersion);
-    }
+// The coins and the owned faces as kept; the face set worn is put on by the creature, which stores it.
+RunState Game::storedRun(const StoredSettings& settings) {
+    RunState run;
+    run.coins = int(settings.get(Stored::Coins));
+    run.ownedFaces[0] = true;
+    for (int i = 1; i < RunState::kFaceSets; ++i) run.ownedFaces[size_t(i)] = settings.get(Stored::FaceOwned, std::to_string(i)) != 0;
+    run.faceSet = int(settings.get(Stored::FaceSet));
+    return run;
 }
 
 // The active state first, so that what it paints is faded in the same frame; then the creature's and the
@@ -126,17 +77,17 @@ void Game::frame() {
     // Sounds that ended since the last frame are reported before it runs.
     host_.audio->pump(Defs::timeStep);
     host_.audio->takeEnded(endedChannels_);
-    sound_->channelsEnded(endedChannels_);
+    sound_.channelsEnded(endedChannels_);
 
-    sequencer_->update();
-    actors_->update();
-    sound_->fadeMusic();
-    sprites_->update();
-    if (gui_->shownGroups() & Defs::GS_MENU && overlay_->isVisible()) {
-        overlay_->update();
-        grid_->update();
+    sequencer_.update();
+    actors_.update();
+    sound_.fadeMusic();
+    sprites_.update();
+    if (gui_.shownGroups() & Defs::GS_MENU && overlay_.isVisible()) {
+        overlay_.update();
+        grid_.update();
     }
-    gui_->update();
+    gui_.update();
     pointer_.clear();
     keys_.clear();
     // After the first frame, so that it is shown as soon as it can be.
@@ -150,9 +101,9 @@ void Game::pointerUp(double x, double y) { pointer_.keyUp(x, y); }
 void Game::pointerMove(double x, double y) { pointer_.move(x, y); }
 void Game::keyDown(Keys::Key key) { keys_.keyDown(key); }
 
-void Game::deactivate() { sound_->stopAll(); }
+void Game::deactivate() { sound_.stopAll(); }
 
-void Game::activate() { sound_->playMusic(true, true); }
+void Game::activate() { sound_.playMusic(true, true); }
 std::vector<std::string> Game::faceSymbols() {
     std::vector<std::string> faces;
     for (int set = 0; set < 8; ++set)

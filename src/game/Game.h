@@ -1,38 +1,45 @@
 #pragma once
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/ActorManager.h"
+#include "engine/Ads.h"
+#include "engine/gui/Gui.h"
+#include "engine/gui/TextStyles.h"
 #include "engine/Keys.h"
+#include "engine/Layers.h"
 #include "engine/Pointer.h"
+#include "engine/SoundEngine.h"
+#include "engine/sprites/SpriteList.h"
+#include "engine/StoredSettings.h"
 #include "game/core/GameContext.h"
-#include "platform/TextField.h"
+#include "game/core/Grid.h"
+#include "game/core/Overlay.h"
+#include "game/core/RunState.h"
+#include "game/core/TimeBar.h"
+#include "game/run/Sequencer.h"
+#include "platform/Font.h"
 
-class ActorManager;
-class Ads;
 class AssetWarmUp;
 class Creature;
-class DisplayObject;
-class Font;
-class Grid;
-class Gui;
-class Overlay;
-class Sequencer;
-class SoundEngine;
-class Sprite;
-class SpriteList;
-class StoredSettings;
-class TimeBar;
 class TracedAnalytics;
 struct HostServices;
+
+// What the game reports to the ad network and the analytics service with. They are settings (the
+// command line reads them from its environment); these are the built-in values.
+struct GameOptions {
+    AdUnits adUnits;
+    std::string androidAnalyticsKey = "ZB7Q2M4K9T1X6C3R8V5N";
+    std::string iosAnalyticsKey = "ZI4W8P1D6F3H9J2L5S7G";
+};
 
 // The game's root: made once by the host, it makes the engine's services, the grid and what lies on it,
 // and the sequencer with every screen and mini-game, then runs one frame per call of frame(): the active
 // state, then the actors, then the fades and the GUI.
 class Game {
 public:
-    explicit Game(HostServices& host);
+    explicit Game(HostServices& host, const GameOptions& options = {});
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -47,8 +54,8 @@ public:
 
     GameContext& context() { return context_; }
     const GameContext& context() const { return context_; }
-    Sequencer& sequencer() { return *sequencer_; }
-    const Sequencer& sequencer() const { return *sequencer_; }
+    Sequencer& sequencer() { return sequencer_; }
+    const Sequencer& sequencer() const { return sequencer_; }
     bool warmedUp() const;  // every picture prepared ahead of need is ready
 
     // Every picture, sound and font the game names.
@@ -56,33 +63,31 @@ public:
     static std::vector<std::string> faceSymbols();  // every face set's five emotions
 
 private:
-    void setUpMobileServices();
-    void makeServices();
-    void makeBoard();
+    std::unique_ptr<TracedAnalytics> startMobileServices(const GameOptions& options);
+    static RunState storedRun(const StoredSettings& settings);
 
     // Made in this order and gone in the reverse one: each part refers only to those made before it.
     HostServices& host_;
-    GameContext context_;  // first made, last gone: everything below refers to it
     Pointer pointer_;
     Keys keys_;
-    std::unique_ptr<StoredSettings> settings_;
-    std::unique_ptr<Ads> ads_;
-    std::unique_ptr<TracedAnalytics> analytics_;
-    std::unique_ptr<DisplayObject> background_;
-    std::unique_ptr<DisplayObject> objects_;
-    std::unique_ptr<DisplayObject> guiLayer_;
-    std::unique_ptr<SoundEngine> sound_;
-    std::unique_ptr<SpriteList> sprites_;
-    std::unique_ptr<Gui> gui_;
-    std::unique_ptr<ActorManager> actors_;  // the creature and the cells, gone after all that refers to them
-    std::unique_ptr<Font> font_;
-    TextFormat normalText_;  // the game font at 31 points
-    TextFormat largeText_;   // at 46 points
-    std::unique_ptr<Overlay> overlay_;
-    std::array<std::unique_ptr<Sprite>, 8> facePreviews_;  // the shop's
-    std::unique_ptr<TimeBar> timeBar_;
-    std::unique_ptr<Sequencer> sequencer_;
-    std::unique_ptr<Grid> grid_;
+    StoredSettings settings_;
+    Ads ads_;
+    std::unique_ptr<TracedAnalytics> analytics_;  // only on a phone or tablet that has one
+    Layers layers_;
+    SoundEngine sound_;
+    SpriteList sprites_;
+    Gui gui_;
+    ActorManager actors_;  // the creature and the cells, gone after everything that refers to them
+    Font font_;
+    TextStyles text_;
+    EngineContext engine_;
+    RunState run_;
+    Overlay overlay_;
+    Creature& creature_;  // the first actor
+    Grid grid_;           // its cells are the actors after it
+    TimeBar timeBar_;
+    GameContext context_;
+    Sequencer sequencer_;
     std::unique_ptr<AssetWarmUp> warmUp_;
     int framesRun_ = 0;
     std::vector<int> endedChannels_;  // kept between frames for its storage

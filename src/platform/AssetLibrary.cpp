@@ -53,8 +53,8 @@ AssetLibrary::AssetLibrary(std::string root) : root_(std::move(root)) {}
 
 AssetLibrary::~AssetLibrary() { worker_.reset(); }
 
-std::vector<std::string> AssetLibrary::searchFolders() {
-    if (const char* env = std::getenv("ZUBO_ASSETS"); env && *env) return {env};
+std::vector<std::string> AssetLibrary::searchFolders(const std::string& chosen) {
+    if (!chosen.empty()) return {chosen};
     std::string base;
     if (char* p = SDL_GetBasePath()) {
         base = p;
@@ -63,18 +63,18 @@ std::vector<std::string> AssetLibrary::searchFolders() {
     return {base + "assets", fs::path(base + "../share/zubo/assets").lexically_normal().string()};
 }
 
-std::string AssetLibrary::defaultRoot() {
-    const std::vector<std::string> folders = searchFolders();
+std::string AssetLibrary::defaultRoot(const std::string& chosen) {
+    const std::vector<std::string> folders = searchFolders(chosen);
     for (const std::string& folder : folders)
         if (fs::is_directory(folder)) return folder;
     return folders.front();
 }
 
-std::string AssetLibrary::searchReport() {
-    const std::string used = defaultRoot();
+std::string AssetLibrary::searchReport(const std::string& chosen) {
+    const std::string used = defaultRoot(chosen);
     std::string report = "asset folders searched:";
     const char* separator = " ";
-    for (const std::string& folder : searchFolders()) {
+    for (const std::string& folder : searchFolders(chosen)) {
         report += separator + folder + (folder == used && fs::is_directory(folder) ? " (used)" : " (not there)");
         separator = ", ";
     }

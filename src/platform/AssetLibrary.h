@@ -33,11 +33,11 @@ public:
     ~AssetLibrary();
 
     // The folder beside the running binary (in a build tree) or in ../share/zubo (installed), unless
-    // ZUBO_ASSETS names another: the first of searchFolders() that exists.
-    static std::string defaultRoot();
-    static std::vector<std::string> searchFolders();
+    // `chosen` names another: the first of searchFolders() that exists.
+    static std::string defaultRoot(const std::string& chosen = "");
+    static std::vector<std::string> searchFolders(const std::string& chosen = "");
     // "asset folders searched: A (used), B (not there)", for a missing asset's message.
-    static std::string searchReport();
+    static std::string searchReport(const std::string& chosen = "");
     const std::string& root() const { return root_; }
 
     // Pictures are read and parsed once; the references stay valid as long as the library.

@@ -85,9 +85,9 @@ TEST(Creature, WearingAFaceSetStoresItButTheCurrentSetWritesNothing) {
     game.step();
     EXPECT_EQ(game.stored("sprZuboFaceID"), "3");
     EXPECT_EQ(game.stored("zuboFacesAvailable_3"), "1");
-    EXPECT_EQ(game.ctx().zuboFacesAvailable[3], 1);
+    EXPECT_EQ(game.ctx().run.ownedFaces[3], 1);
     game.restart();
-    EXPECT_EQ(game.ctx().sprZuboFaceID, 3);
+    EXPECT_EQ(game.ctx().run.faceSet, 3);
 }
 
 TEST(Creature, ADamagedStoredFaceSetFallsBackToTheFirst) {
@@ -100,7 +100,7 @@ TEST(Creature, ADamagedStoredFaceSetFallsBackToTheFirst) {
         QuietHero game;
         game.store().set("sprZuboFaceID", c.stored);
         game.restart();
-        EXPECT_EQ(game.ctx().sprZuboFaceID, c.worn);
+        EXPECT_EQ(game.ctx().run.faceSet, c.worn);
         EXPECT_EQ(game.stored("sprZuboFaceID"), std::to_string(c.worn));  // the damaged value is replaced
     }
 }

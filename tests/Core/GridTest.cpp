@@ -19,7 +19,7 @@ struct QuietGrid : GameHarness {
         grid().hideGlow();
         step(40);
     }
-    Grid& grid() { return *ctx().grid; }
+    Grid& grid() { return ctx().grid; }
 };
 }  // namespace
 

@@ -62,14 +62,14 @@ TEST(MiniGameBase, ATapInTheFirstHalfSecondIsIgnoredAndTheStartingTapIsNotSeen) 
 TEST(MiniGameBase, AWinEndsOnceTurnsGreenAndMovesOnHalfASecondLater) {
     BaseGame g(true);
     g.startMiniGame(g.slot);
-    const int level = g.ctx().gameProgressLevel;
+    const int level = g.ctx().run.level;
     g.game->finishWith = true;
     g.game->finishNow = true;
     g.step();
     EXPECT_EQ(g.game->doneCalls, 1);
     EXPECT_NEAR(g.color(4, 9).green, 0.967, 1e-9);  // all green at once, then the frame's first fade step
-    EXPECT_EQ(g.ctx().gameProgressLevel, level + 1);
-    EXPECT_EQ(g.ctx().gameProgressPoints, 10);
+    EXPECT_EQ(g.ctx().run.level, level + 1);
+    EXPECT_EQ(g.ctx().run.progressPoints, 10);
     EXPECT_EQ(g.creature().emotion(), Creature::FACE_HAPPY);
     EXPECT_EQ(g.analytics().events.back(), "Mini Game Done - HeroStateTestGame | " + std::to_string(level));
     EXPECT_TRUE(g.sawEvent("sound sfx_yes"));
@@ -87,7 +87,7 @@ TEST(MiniGameBase, ALossTurnsRedAndKeepsTheLevel) {
     g.step();
     EXPECT_NEAR(g.color(0, 15).red, 0.967, 1e-9);
     EXPECT_NEAR(g.color(0, 15).green, 0, 0.04);
-    EXPECT_EQ(g.ctx().gameProgressLevel, 1);
+    EXPECT_EQ(g.ctx().run.level, 1);
     EXPECT_EQ(g.creature().emotion(), Creature::FACE_SAD);
     EXPECT_EQ(g.analytics().events.back(), "Mini Game Fail - HeroStateTestGame | 1");
     g.stepUntil([&] { return g.activeName() == "HeroStateDone"; }, 100);
@@ -113,7 +113,7 @@ TEST(MiniGameBase, HintsShowUntilTwoWinsAndTheCountIsStored) {
 TEST(MiniGameBase, TheBarIsDrawnOnlyWhilePlaying) {
     BaseGame g;
     g.activateState(g.slot);
-    g.ctx().timeBar->setProgressBarSize(1);
+    g.ctx().timeBar.setProgressBarSize(1);
     g.step(20);
     EXPECT_EQ(g.cell(0, 0).targetColor.green, 0);  // waiting for the tap: row 0 keeps black
     g.step(11);

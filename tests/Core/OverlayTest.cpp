@@ -14,7 +14,7 @@ struct OverlayGame : GameHarness {
         manager().runPlanned = false;
         step(40);
     }
-    Overlay& overlay() { return *ctx().overlay; }
+    Overlay& overlay() { return ctx().overlay; }
     std::string shown() { return overlay().infoLabel()->txt->source(); }
 };
 }  // namespace

@@ -87,10 +87,10 @@ TEST(Sequencer, CountersAreLoweredByTheirMinimumBeforeEachRun) {
 TEST(Sequencer, ANegativeIndexChangesNothing) {
     FullPool game;
     GameState* before = game.activeState();
-    const int counter = game.ctx().activations;
+    const int counter = game.ctx().run.activations;
     game.manager().activateAt(-1);
     EXPECT_EQ(game.activeState(), before);
-    EXPECT_EQ(game.ctx().activations, counter);
+    EXPECT_EQ(game.ctx().run.activations, counter);
 }
 
 TEST(Sequencer, EverySixthCountedActivationAsksForAnInterstitial) {
@@ -112,7 +112,7 @@ TEST(Sequencer, EverySixthCountedActivationAsksForAnInterstitial) {
     game.ads().ready = true;
     for (int i = 0; i < 6; ++i) game.manager().activateAt(5);  // replays count too
     EXPECT_EQ(game.ads().calls.back(), "show");
-    EXPECT_EQ(game.ctx().activations, 12);
+    EXPECT_EQ(game.ctx().run.activations, 12);
 }
 
 TEST(Sequencer, StartUpOnAPhoneSetsUpAdsAndAnalytics) {

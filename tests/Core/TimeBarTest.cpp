@@ -12,9 +12,9 @@ struct Bar : GameHarness {
     Bar() {
         step();
         manager().runPlanned = false;
-        ctx().grid->setColorAll(0, 0, 0);
+        ctx().grid.setColorAll(0, 0, 0);
     }
-    TimeBar& timeBar() { return *ctx().timeBar; }
+    TimeBar& timeBar() { return ctx().timeBar; }
     // Which columns of row 0 blinked to the given colour.
     std::string blinked(double r, double g, double b) {
         std::string s;
@@ -50,7 +50,7 @@ TEST(TimeBar, ChangesBlinkTheColumnsTheyCross) {
     };
     Bar game;
     for (const Case& c : cases) {
-        game.ctx().grid->setColorAll(0, 0, 0);
+        game.ctx().grid.setColorAll(0, 0, 0);
         game.timeBar().setProgressBarSize(c.from);
         game.timeBar().addProgressBarSize(c.change);
         EXPECT_EQ(game.blinked(c.r, c.g, c.b), c.columns) << c.from << " " << c.change;

@@ -12,10 +12,10 @@ class PointerProbe : public Actor {
 public:
     explicit PointerProbe(EngineContext& ctx) : Actor(ctx) {}
     void update() override {
-        const Pointer& p = *engine().pointer;
+        const Pointer& p = engine().pointer;
         seen = {p.left, p.leftDown, p.leftUp, p.x, p.y};
         if (clearMidFrame) {
-            engine().pointer->clear();
+            engine().pointer.clear();
             afterClear = {p.left, p.leftDown, p.leftUp, p.x, p.y};
         }
     }
@@ -30,7 +30,7 @@ public:
 
 TEST(PointerInput, PressAndReleaseBetweenTwoFramesShowBothEdges) {
     GameHarness game;
-    PointerProbe& probe = game.ctx().actors->make<PointerProbe>(game.ctx());
+    PointerProbe& probe = game.ctx().actors.make<PointerProbe>(game.ctx());
     game.press(10, 20);
     game.release(30, 40);
     game.step();
@@ -46,7 +46,7 @@ TEST(PointerInput, PressAndReleaseBetweenTwoFramesShowBothEdges) {
 
 TEST(PointerInput, HeldPressRaisesItsEdgeOnceAndMovesOnlyMove) {
     GameHarness game;
-    PointerProbe& probe = game.ctx().actors->make<PointerProbe>(game.ctx());
+    PointerProbe& probe = game.ctx().actors.make<PointerProbe>(game.ctx());
     game.press(100, 100);
     game.step();
     EXPECT_TRUE(probe.seen.down && probe.seen.left);
@@ -62,7 +62,7 @@ TEST(PointerInput, HeldPressRaisesItsEdgeOnceAndMovesOnlyMove) {
 
 TEST(PointerInput, ReleaseWithoutPressRaisesOnlyTheReleaseEdge) {
     GameHarness game;
-    PointerProbe& probe = game.ctx().actors->make<PointerProbe>(game.ctx());
+    PointerProbe& probe = game.ctx().actors.make<PointerProbe>(game.ctx());
     game.release(5, 5);
     game.step();
     EXPECT_TRUE(probe.seen.up);
@@ -72,7 +72,7 @@ TEST(PointerInput, ReleaseWithoutPressRaisesOnlyTheReleaseEdge) {
 
 TEST(PointerInput, ClearInTheMiddleOfAFrameSwallowsTheEdgesOnly) {
     GameHarness game;
-    PointerProbe& probe = game.ctx().actors->make<PointerProbe>(game.ctx());
+    PointerProbe& probe = game.ctx().actors.make<PointerProbe>(game.ctx());
     probe.clearMidFrame = true;
     game.press(60, 70);
     game.step();

@@ -15,7 +15,7 @@ struct Sounds : GameHarness {
         engine().playMusicMenu(false, false);
         step();
     }
-    SoundEngine& engine() { return *ctx().sound; }
+    SoundEngine& engine() { return ctx().sound; }
     double volumeOf(SoundChannel* c) { return c ? audio().volume(c->id()) : -1; }
 };
 }  // namespace
@@ -66,7 +66,7 @@ TEST(SoundEngine, MusicSwitchedOffPlaysNothingAnywhereAcrossARestart) {
     game.engine().toggleMusic();
     EXPECT_EQ(game.stored("musicVolume"), "0");
     game.restart();
-    EXPECT_EQ(game.ctx().sound->musicVolume, 0);
+    EXPECT_EQ(game.ctx().sound.musicVolume, 0);
     game.step(100);
     game.activate();
     game.step();

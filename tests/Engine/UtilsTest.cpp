@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Color.h"
-#include "engine/EngineContext.h"
+#include "engine/RandomDraws.h"
 #include "engine/Utils.h"
 #include "PixelCompare.h"
 #include "platform/Bitmap.h"
@@ -52,10 +52,7 @@ TEST(Utils, SetColorTintsAWhiteBitmapExactly) {
 // The draws need only a random source under them, no game.
 TEST(Utils, RandomRoundingsHaveTheirRanges) {
     RandomSource random;
-    HostServices host;
-    host.random = &random;
-    EngineContext ctx;
-    ctx.host = &host;
+    const RandomDraws ctx(&random);
     random.script({0.0, 0.04, 0.05, 0.999, 0.0, 0.999});
     EXPECT_EQ(ctx.randomRound(11), 0);
     EXPECT_EQ(ctx.randomRound(11), 0);   // 0.44 rounds down

@@ -28,20 +28,20 @@ struct TempDir {
 
 TEST(Store, StoredZeroIsZeroAndAbsentKeysGiveTheDefault) {
     GameHarness game;
-    EXPECT_EQ(game.ctx().settings->get(Stored::Coins), 0);
-    EXPECT_EQ(game.ctx().settings->get(Stored::Music), 1);
-    game.ctx().settings->set(Stored::Music, 0);
+    EXPECT_EQ(game.ctx().settings.get(Stored::Coins), 0);
+    EXPECT_EQ(game.ctx().settings.get(Stored::Music), 1);
+    game.ctx().settings.set(Stored::Music, 0);
     game.restart();
-    EXPECT_EQ(game.ctx().settings->get(Stored::Music), 0);
+    EXPECT_EQ(game.ctx().settings.get(Stored::Music), 0);
     EXPECT_EQ(game.stored("musicVolume"), "0");
 }
 
 TEST(Store, TheLastWriteSurvivesARestart) {
     GameHarness game;
-    game.ctx().settings->set(Stored::Coins, 50);
-    game.ctx().settings->set(Stored::Coins, 85);
+    game.ctx().settings.set(Stored::Coins, 50);
+    game.ctx().settings.set(Stored::Coins, 85);
     game.restart();
-    EXPECT_EQ(game.ctx().settings->get(Stored::Coins), 85);
+    EXPECT_EQ(game.ctx().settings.get(Stored::Coins), 85);
     EXPECT_TRUE(game.store().get("hint_HeroStateMenu") == std::nullopt);  // read, never written
 }
 
@@ -60,7 +60,7 @@ TEST(Store, ACorruptFileIsKeptAsideAndTheGameStartsFromDefaults) {
     EXPECT_EQ(keptText, text);
     game.step();
     EXPECT_EQ(game.activeName(), "HeroStateMenu");
-    EXPECT_EQ(game.ctx().settings->get(Stored::Coins), 0);
+    EXPECT_EQ(game.ctx().settings.get(Stored::Coins), 0);
 }
 
 TEST(Store, TextAfterTheEndLineMakesTheFileDamagedAndKeptAside) {
@@ -170,8 +170,8 @@ TEST(Store, AStoredValueOutOfItsRangeTakesTheDefaultAndTheFileIsKept) {
             GameHarness game(options);
             game.step();
             EXPECT_EQ(game.stored(c.key) == c.stored, !c.damaged);  // dropped, or rewritten by its reader
-            EXPECT_EQ(game.ctx().gamePoints, c.key == std::string("gamePoints") && !c.damaged ? 2147483647 : 0);
-            EXPECT_EQ(game.ctx().sprZuboFaceID, 0);
+            EXPECT_EQ(game.ctx().run.coins, c.key == std::string("gamePoints") && !c.damaged ? 2147483647 : 0);
+            EXPECT_EQ(game.ctx().run.faceSet, 0);
         }
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(err.find(std::string("bad value for ") + c.key) != std::string::npos, c.damaged) << err;

@@ -16,7 +16,7 @@ namespace {
 struct SleepRun : GameHarness {
     explicit SleepRun(int coins = 0) : GameHarness(mobileOptions()) {
         if (coins) {
-            ctx().settings->set(Stored::Coins, coins);
+            ctx().settings.set(Stored::Coins, coins);
             restart();
         }
         manager().plannedGames.fill(indexOf<SleepGame>());
@@ -65,19 +65,19 @@ void winSeven(SleepRun& game) {
 TEST(RunRoad, SevenWinsCollectTwoHundredEightyCoins) {
     SleepRun game;
     winSeven(game);
-    EXPECT_EQ(game.ctx().gameProgressLevel, 8);
+    EXPECT_EQ(game.ctx().run.level, 8);
     ASSERT_GT(game.waitForMenu(), 0);
-    EXPECT_EQ(game.ctx().gamePoints, 280);
+    EXPECT_EQ(game.ctx().run.coins, 280);
     EXPECT_EQ(game.stored("gamePoints"), "280");
     EXPECT_TRUE(game.sawEvent("analytics GAME FINISHED"));
-    EXPECT_EQ(game.ctx().gameProgressLevel, 1);  // a new run
+    EXPECT_EQ(game.ctx().run.level, 1);  // a new run
 }
 
 TEST(RunRoad, TheCoinTotalStopsAtItsLargestValue) {
     SleepRun game(DefsGame::MAX_COINS - 100);
     winSeven(game);
     ASSERT_GT(game.waitForMenu(), 0);
-    EXPECT_EQ(game.ctx().gamePoints, DefsGame::MAX_COINS);
+    EXPECT_EQ(game.ctx().run.coins, DefsGame::MAX_COINS);
     EXPECT_EQ(game.stored("gamePoints"), "2147483647");
 }
 
@@ -96,7 +96,7 @@ TEST(RunRoad, LosingTheFirstAndFinishingCollectsNothing) {
     game.tapCell(6, 8);  // Finish
     EXPECT_TRUE(game.sawEvent("analytics [DONE] Btn Finish touched"));
     ASSERT_GT(game.waitForMenu(), 0);
-    EXPECT_EQ(game.ctx().gamePoints, 33);
+    EXPECT_EQ(game.ctx().run.coins, 33);
     EXPECT_EQ(game.stored("gamePoints"), "33");
 }
 
@@ -116,11 +116,11 @@ TEST(RunRoad, AReplayThatCannotBePaidIsRefusedAndFinishCountsCoinByCoin) {
     EXPECT_EQ(game.stored("gamePoints"), "25");
     game.tapCell(6, 9);  // Finish
     game.step();
-    const int before = game.ctx().gamePoints;
+    const int before = game.ctx().run.coins;
     game.step();
-    EXPECT_EQ(game.ctx().gamePoints, before + 1);  // one coin a frame
+    EXPECT_EQ(game.ctx().run.coins, before + 1);  // one coin a frame
     ASSERT_GT(game.waitForMenu(), 0);
-    EXPECT_EQ(game.ctx().gamePoints, 85);
+    EXPECT_EQ(game.ctx().run.coins, 85);
     EXPECT_EQ(game.stored("gamePoints"), "85");
 }
 
@@ -136,9 +136,9 @@ TEST(RunRoad, APaidReplayStoresAtOnceAndReplaysAtTheSameLevel) {
     EXPECT_EQ(game.stored("gamePoints"), "70");
     EXPECT_TRUE(game.sawEvent("analytics [DONE] Btn Replay touched"));
     ASSERT_GT(game.stepUntil([&] { return game.activeName() == "HeroStateSleep"; }, 100), 0);
-    EXPECT_EQ(game.ctx().gameProgressLevel, 3);
+    EXPECT_EQ(game.ctx().run.level, 3);
     game.playSleep(true);
-    EXPECT_EQ(game.ctx().gameProgressLevel, 4);
+    EXPECT_EQ(game.ctx().run.level, 4);
 }
 
 TEST(RunRoad, ChoicesBeforeTheMarkersHaveFadedInAreIgnored) {

@@ -20,7 +20,7 @@ namespace {
 using Played = AvoidFallingPixelsGame;
 
 Played* start(GameHarness& game, int level) {
-    game.ctx().gameProgressLevel = level;
+    game.ctx().run.level = level;
     game.startMiniGame<AvoidFallingPixelsGame>();
     return game.active<Played>();
 }
@@ -77,7 +77,7 @@ bool isColor(const Color& c, double r, double g, double b) {
 }
 
 bool hasLabel(GameHarness& game, const std::string& text) {
-    for (const auto& l : game.ctx().gui->labels())
+    for (const auto& l : game.ctx().gui.labels())
         if (l->txt && l->txt->text() == text) return true;
     return false;
 }
@@ -85,7 +85,7 @@ bool hasLabel(GameHarness& game, const std::string& text) {
 
 TEST(AvoidFallingPixels, BoardAtActivation) {
     GameHarness game;
-    game.ctx().gameProgressLevel = 1;
+    game.ctx().run.level = 1;
     game.activateState<AvoidFallingPixelsGame>();
     game.step(40);
     auto* g = game.active<Played>();
@@ -119,14 +119,14 @@ TEST(AvoidFallingPixels, CarefulPlayerSurvivesTwentySecondsAtLevel1) {
         if (game.creature().currentX != x) ++moves;
         ++frames;
         if (frames == 600) {
-            EXPECT_NEAR(game.ctx().timeBar->getProgressBarSize(), 0.5, 1e-9);
+            EXPECT_NEAR(game.ctx().timeBar.getProgressBarSize(), 0.5, 1e-9);
         }
     }
     ASSERT_TRUE(over(*g));
     EXPECT_TRUE(g->isWon);
     EXPECT_EQ(frames, 1200);
     EXPECT_GT(moves, 0);
-    EXPECT_EQ(game.ctx().gameProgressLevel, 2);
+    EXPECT_EQ(game.ctx().run.level, 2);
     // Landed pixels stack up as solid white cells.
     int landed = 0;
     for (int x = 0; x < 9; ++x)
@@ -287,9 +287,9 @@ TEST(AvoidFallingPixels, DirectionHintFadesAfterTheFirstMoveAndIsRemovedOnDeacti
 
 TEST(AvoidFallingPixels, NoDirectionHintOnceWonTwice) {
     GameHarness game;
-    game.ctx().settings->set(Stored::HintWins, 2, "HeroStateAvoidFallingPixels");
+    game.ctx().settings.set(Stored::HintWins, 2, "HeroStateAvoidFallingPixels");
     game.restart();
-    game.ctx().gameProgressLevel = 1;
+    game.ctx().run.level = 1;
     game.activateState<AvoidFallingPixelsGame>();
     game.step(40);
     auto* g = game.active<Played>();

@@ -31,7 +31,7 @@ struct Cars : ::testing::Test {
     CarsGame* g = nullptr;
 
     void activate(int level) {
-        game.ctx().gameProgressLevel = level;
+        game.ctx().run.level = level;
         game.activateState<CarsGame>();
         g = game.active<CarsGame>();
         ASSERT_NE(g, nullptr);
@@ -63,7 +63,7 @@ struct Cars : ::testing::Test {
         return int(std::count(played.begin(), played.end(), name));
     }
     bool dirHintExists() const {
-        for (const auto& l : game.ctx().gui->labels())
+        for (const auto& l : game.ctx().gui.labels())
             if (l.get() == g->lblDir && g->lblDir) return true;
         return false;
     }

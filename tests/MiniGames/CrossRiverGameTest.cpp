@@ -29,7 +29,7 @@ struct CrossRiver : ::testing::Test {
     CrossRiverGame* g = nullptr;
 
     void activate(int level, const std::vector<double>& randoms = fastLogs()) {
-        game.ctx().gameProgressLevel = level;
+        game.ctx().run.level = level;
         game.random().script(randoms);
         game.activateState<CrossRiverGame>();
         g = game.active<CrossRiverGame>();
@@ -56,7 +56,7 @@ struct CrossRiver : ::testing::Test {
         }
         hop();
     }
-    double bar() const { return game.ctx().timeBar->getProgressBarSize(); }
+    double bar() const { return game.ctx().timeBar.getProgressBarSize(); }
     bool lost() const { return g->stateValue() == DefsGame::GAME_CLOSING && !g->isWon; }
     bool won() const { return g->stateValue() == DefsGame::GAME_CLOSING && g->isWon; }
 };
@@ -72,7 +72,7 @@ TEST_F(CrossRiver, ActivationBuildsTheRiverTypesTheInstructionAndShowsTheHintOve
     EXPECT_EQ(game.creature().currentX, 4);
     EXPECT_EQ(game.creature().currentY, 12);
     ASSERT_NE(g->hint(), nullptr);
-    EXPECT_EQ(g->hint()->spr()->parent(), game.ctx().guiLayer);
+    EXPECT_EQ(g->hint()->spr()->parent(), &game.ctx().layers.gui);
     EXPECT_EQ(g->instruction, "<font color='#ffffff'>Cross The </font><font color='#0099ff'>River</font>"
                            "<font color='#ffffff'></font>");
     game.step(120);
@@ -169,7 +169,7 @@ TEST_F(CrossRiver, HoppingFromLogToLogAndGrassFillsTheBarAndWinsAtLevelOne) {
     }
     EXPECT_TRUE(won());
     EXPECT_GE(hops, 12);  // from half, twelve would do without the drain
-    EXPECT_EQ(game.ctx().gameProgressLevel, 2);
+    EXPECT_EQ(game.ctx().run.level, 2);
     game.step(31);
     EXPECT_EQ(game.activeName(), "HeroStateDone");
     EXPECT_TRUE(g->cars.empty());
@@ -181,7 +181,7 @@ TEST_F(CrossRiver, LandingInTheWaterLosesBeforeTheBarCounts) {
     hop();
     ASSERT_TRUE(lineAt(11).water);
     ASSERT_FALSE(lineAt(11).covers(4));  // the log is still at the left edge
-    game.ctx().timeBar->setProgressBarSize(0.97);  // this hop would fill it
+    game.ctx().timeBar.setProgressBarSize(0.97);  // this hop would fill it
     hop();
     EXPECT_TRUE(lost());
     EXPECT_EQ(bar(), 0.97);

@@ -29,7 +29,7 @@ struct CrossRoad : ::testing::Test {
     CrossRoadGame* g = nullptr;
 
     void activate(int level, const std::vector<double>& randoms = slowCars()) {
-        game.ctx().gameProgressLevel = level;
+        game.ctx().run.level = level;
         game.random().script(randoms);
         game.activateState<CrossRoadGame>();
         g = game.active<CrossRoadGame>();
@@ -74,7 +74,7 @@ TEST_F(CrossRoad, ActivationBuildsTheLandscapeTypesTheInstructionAndShowsTheHint
     EXPECT_EQ(game.creature().currentY, 12);
     EXPECT_TRUE(game.creature().visible);
     ASSERT_NE(g->hint(), nullptr);
-    EXPECT_EQ(g->hint()->spr()->parent(), game.ctx().objects);
+    EXPECT_EQ(g->hint()->spr()->parent(), &game.ctx().layers.objects);
     EXPECT_EQ(g->instruction, "<font color='#ffffff'>Cross The </font><font color='#555555'>Road</font>"
                            "<font color='#ffffff'></font>");
     game.step(120);
@@ -139,11 +139,11 @@ TEST_F(CrossRoad, PressesInTheFirstSecondOfPlayAreIgnoredAndCarsStandStill) {
     EXPECT_EQ(g->stateValue(), HOP);
     EXPECT_FALSE(lineAt(10).road);  // not hopped: the first road is still in row 9
     EXPECT_EQ(lineAt(9).x, carX);
-    EXPECT_EQ(game.ctx().timeBar->getProgressBarSize(), 0);
+    EXPECT_EQ(game.ctx().timeBar.getProgressBarSize(), 0);
     EXPECT_EQ(jumps(), 0);
     hop();
     EXPECT_EQ(jumps(), 1);
-    EXPECT_DOUBLE_EQ(game.ctx().timeBar->getProgressBarSize(), 0.045);
+    EXPECT_DOUBLE_EQ(game.ctx().timeBar.getProgressBarSize(), 0.045);
     EXPECT_LT(lineAt(10).x, carX);  // the old row 9, now one row down, drives
 }
 
@@ -154,7 +154,7 @@ TEST_F(CrossRoad, HoldingThePointerDownHopsOnce) {
     game.release(180, 320);
     game.step();
     EXPECT_EQ(jumps(), 1);
-    EXPECT_DOUBLE_EQ(game.ctx().timeBar->getProgressBarSize(), 0.045);
+    EXPECT_DOUBLE_EQ(game.ctx().timeBar.getProgressBarSize(), 0.045);
     EXPECT_TRUE(lineAt(10).road);  // the first road, one row down
     EXPECT_EQ(g->cars.size(), 15u);
 }
@@ -163,11 +163,11 @@ TEST_F(CrossRoad, TwentyThreeHopsAcrossWinAtLevelOne) {
     startHopping(1);
     hop(22);
     EXPECT_FALSE(won());
-    EXPECT_NEAR(game.ctx().timeBar->getProgressBarSize(), 0.99, 1e-9);
+    EXPECT_NEAR(game.ctx().timeBar.getProgressBarSize(), 0.99, 1e-9);
     hop();
     EXPECT_TRUE(won());
     EXPECT_EQ(jumps(), 23);
-    EXPECT_EQ(game.ctx().gameProgressLevel, 2);
+    EXPECT_EQ(game.ctx().run.level, 2);
     game.step(31);
     EXPECT_EQ(game.activeName(), "HeroStateDone");
     EXPECT_TRUE(g->cars.empty());
@@ -181,7 +181,7 @@ TEST_F(CrossRoad, HoppingOntoACarLoses) {
     ASSERT_FALSE(lost());
     hop();
     EXPECT_TRUE(lost());
-    EXPECT_NEAR(game.ctx().timeBar->getProgressBarSize(), 0.09, 1e-9);  // no gain for a fatal hop
+    EXPECT_NEAR(game.ctx().timeBar.getProgressBarSize(), 0.09, 1e-9);  // no gain for a fatal hop
 }
 
 TEST_F(CrossRoad, ACarReachingTheWaitingCreatureLosesOnThatFrame) {
@@ -200,7 +200,7 @@ TEST_F(CrossRoad, AFatalTwentyThirdHopLosesWithTheBarAlmostFull) {
     ASSERT_GT(game.stepUntil([&] { return lineAt(11).covers(4); }, 400), 0);
     hop();
     EXPECT_TRUE(lost());
-    EXPECT_EQ(game.ctx().gameProgressLevel, 1);
+    EXPECT_EQ(game.ctx().run.level, 1);
 }
 
 // At level 7 row 5 starts as a road, at level 1 as grass: after seven hops the creature waits on it.

@@ -22,7 +22,7 @@ struct FindZubo : ::testing::Test {
     static std::vector<double> hideAt(int x, int y) { return {std::max(0.0, x - 1.3) / 7, std::max(0.0, y - 2.3) / 12}; }
 
     FindZuboGame* activate(int level, int hideX, int hideY) {
-        game.ctx().gameProgressLevel = level;
+        game.ctx().run.level = level;
         game.random().script(hideAt(hideX, hideY));
         game.activateState<FindZuboGame>();
         return game.active<FindZuboGame>();
@@ -38,7 +38,7 @@ struct FindZubo : ::testing::Test {
         game.tapCell(x, y);
         game.step(RIPPLE_FRAMES - 1);
     }
-    double bar() const { return game.ctx().timeBar->getProgressBarSize(); }
+    double bar() const { return game.ctx().timeBar.getProgressBarSize(); }
     int played(const std::string& name) {
         const auto all = game.audio().played();
         return int(std::count_if(all.begin(), all.end(), [&](const std::string& s) { return s.find(name) != std::string::npos; }));
@@ -83,14 +83,14 @@ TEST_F(FindZubo, HidesInvisiblyAndATapOnItsCellWins) {
     EXPECT_TRUE(g->isWon);
     EXPECT_NEAR(game.creature().color().alpha, 1 - 0.033, 1e-9);  // shown white, then the closing fade's first step
     EXPECT_NEAR(game.creature().color().red, 1 - 0.033, 1e-9);
-    EXPECT_EQ(game.ctx().gameProgressLevel, 2);
+    EXPECT_EQ(game.ctx().run.level, 2);
     EXPECT_EQ(probeSounds(), 1);
 }
 
 TEST_F(FindZubo, TheHidingDrawAvoidsTheEdges) {
     struct Case { double rx, ry; int x, y; };
     for (const Case& c : {Case{0, 0, 1, 2}, Case{0.0714, 0.0416, 1, 2}, Case{0.0715, 0.0417, 2, 3}, Case{0.9999, 0.9999, 8, 14}}) {
-        game.ctx().gameProgressLevel = 1;
+        game.ctx().run.level = 1;
         game.random().script({c.rx, c.ry});
         game.activateState<FindZuboGame>();
         FindZuboGame* g = game.active<FindZuboGame>();
@@ -139,7 +139,7 @@ TEST_F(FindZubo, AtLevelSevenTheLastWrongTapLeftStillAllowsTheWin) {
     EXPECT_GT(bar(), 0);
     game.tapCell(3, 4);
     EXPECT_TRUE(g->isWon);
-    EXPECT_EQ(game.ctx().gameProgressLevel, 8);
+    EXPECT_EQ(game.ctx().run.level, 8);
 }
 
 TEST_F(FindZubo, TapsDuringARippleAreIgnored) {

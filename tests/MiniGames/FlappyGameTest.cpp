@@ -25,7 +25,7 @@ int count(const std::vector<std::string>& names, const std::string& name) {
 // Starts Flappy at a level; `gap` scripts every wall's draw (nothing else draws during play but the noise
 // band, which may take some of the same values).
 FlappyGame* start(GameHarness& game, int level, std::optional<double> gap = std::nullopt) {
-    game.ctx().gameProgressLevel = level;
+    game.ctx().run.level = level;
     if (gap) game.random().script(std::vector<double>(3000, *gap));
     game.startMiniGame<FlappyGame>();
     return game.active<FlappyGame>();
@@ -74,7 +74,7 @@ TEST_P(FlappyLevels, ScrollsAndCountsWallsByLevel) {
             lastCoeff = f->moveCoeff;
             stepFrames.push_back(frame);
             if (f->maze[8][0] == 1) wallSteps.push_back(f->moveCoeff);
-            const double bar = game.ctx().timeBar->getProgressBarSize();
+            const double bar = game.ctx().timeBar.getProgressBarSize();
             if (bars.empty() ? bar > 0 : bar != bars.back()) bars.push_back(bar);
         }
         flyFrame(game, *f, targetRow(*f));
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(FlappyGame, FlappyLevels,
 
 TEST(FlappyGame, FirstFrameOfPlayDropsIntoRow8AndLightsIt) {
     GameHarness game;
-    game.ctx().gameProgressLevel = 1;
+    game.ctx().run.level = 1;
     game.activateState<FlappyGame>();
     game.step(31);
     EXPECT_EQ(game.creature().currentY, 7);
@@ -199,15 +199,15 @@ TEST(FlappyGame, BoardHasRedEdgesAndAScrollingCheckerboard) {
 TEST(FlappyGame, HintShowsUntilWonTwice) {
     for (const bool wonTwice : {false, true}) {
         GameHarness game;
-        if (wonTwice) game.ctx().settings->set(Stored::HintWins, 2, "HeroStateFlappy");
+        if (wonTwice) game.ctx().settings.set(Stored::HintWins, 2, "HeroStateFlappy");
         game.restart();
-        const size_t panels = game.ctx().gui->panels().size();
+        const size_t panels = game.ctx().gui.panels().size();
         game.activateState<FlappyGame>();
         game.step();
         EXPECT_EQ(game.active<FlappyGame>()->hint() != nullptr, !wonTwice);
-        EXPECT_EQ(game.ctx().gui->panels().size(), panels + (wonTwice ? 0 : 1));
+        EXPECT_EQ(game.ctx().gui.panels().size(), panels + (wonTwice ? 0 : 1));
         game.activateState<SleepGame>();  // leaving removes the hint
-        EXPECT_EQ(game.ctx().gui->panels().size(), panels);
+        EXPECT_EQ(game.ctx().gui.panels().size(), panels);
     }
 }
 

@@ -37,7 +37,7 @@ struct FruitNinja : ::testing::Test {
     FruitNinjaGame* fn = nullptr;
 
     void start(int level) {
-        game.ctx().gameProgressLevel = level;
+        game.ctx().run.level = level;
         game.startMiniGame<FruitNinjaGame>();
         fn = game.active<FruitNinjaGame>();
         ASSERT_NE(fn, nullptr);
@@ -57,7 +57,7 @@ struct FruitNinja : ::testing::Test {
         for (const auto& f : fn->arrFruits) n += f->isActive;
         return n;
     }
-    double bar() const { return game.ctx().timeBar->getProgressBarSize(); }
+    double bar() const { return game.ctx().timeBar.getProgressBarSize(); }
     void waitUntilRisenTo(size_t i, int row) {
         ASSERT_GE(game.stepUntil([&] { return fruit(i).idY <= row; }, 200), 0);
     }
@@ -86,11 +86,11 @@ struct FruitNinja : ::testing::Test {
 }  // namespace
 
 TEST_F(FruitNinja, TypesItsInstructionOverAnEmptyBarAndHidesZubo) {
-    game.ctx().gameProgressLevel = 1;
+    game.ctx().run.level = 1;
     game.activateState<FruitNinjaGame>();
     game.step(200);
     EXPECT_NE(game.label("Catch all pixels\nbut avoid Zubo"), nullptr);
-    EXPECT_EQ(game.ctx().sound->musicGameName(), "sfx_loop8");
+    EXPECT_EQ(game.ctx().sound.musicGameName(), "sfx_loop8");
     EXPECT_FALSE(game.creature().visible);
     EXPECT_EQ(game.creature().emotion(), Creature::FACE_BAD);
     EXPECT_EQ(bar(), 0);
@@ -115,7 +115,7 @@ TEST_F(FruitNinja, SlidingAcrossTwoVolleysCatchesEightPixelsAndWinsAtLevelOne) {
         }
     }
     EXPECT_TRUE(won());
-    EXPECT_EQ(game.ctx().gameProgressLevel, 2);
+    EXPECT_EQ(game.ctx().run.level, 2);
     EXPECT_EQ(game.creature().emotion(), Creature::FACE_HAPPY);
     EXPECT_EQ(played("sfx_ninja"), 7);  // the winning catch plays the win instead
 
@@ -206,7 +206,7 @@ TEST_F(FruitNinja, AtLevelSevenAVolleyIsLargerAndOneMissAfterFourCatchesLoses) {
     EXPECT_NEAR(bar(), 4 * 0.04, 1e-9);  // four catches at level 1 would survive a miss
     game.stepUntil([&] { return !playing(); }, 300);
     EXPECT_TRUE(lost());
-    EXPECT_EQ(game.ctx().gameProgressLevel, 7);
+    EXPECT_EQ(game.ctx().run.level, 7);
 }
 
 TEST(FruitNinjaLevels, VolleySizesAndCatchValuesFollowTheLevelTable) {
@@ -222,7 +222,7 @@ TEST(FruitNinjaLevels, VolleySizesAndCatchValuesFollowTheLevelTable) {
         SCOPED_TRACE(c.level);
         EXPECT_NEAR(FruitNinjaGame::catchValue(c.level), c.perPixel, 5e-5);
         for (int draw : {0, 3}) {
-            game.ctx().gameProgressLevel = c.level;
+            game.ctx().run.level = c.level;
             game.startMiniGame<FruitNinjaGame>();
             auto* fn = game.active<FruitNinjaGame>();
             game.random().script({draw == 0 ? 0.0 : 0.95});
@@ -233,7 +233,7 @@ TEST(FruitNinjaLevels, VolleySizesAndCatchValuesFollowTheLevelTable) {
             EXPECT_EQ(bombs, 1);
         }
         // Catches add up in the bar's own arithmetic, which decides the count at level 7.
-        TimeBar* bar = game.ctx().timeBar;
+        TimeBar* bar = &game.ctx().timeBar;
         bar->setProgressBarSize(0);
         int caught = 0;
         while (bar->getProgressBarSize() < 1 && caught < 100) {

@@ -17,7 +17,7 @@ namespace {
 using Played = JumpToTopGame;
 
 Played* start(GameHarness& game, int level) {
-    game.ctx().gameProgressLevel = level;
+    game.ctx().run.level = level;
     game.startMiniGame<JumpToTopGame>();
     return game.active<Played>();
 }
@@ -63,7 +63,7 @@ bool isColor(const Color& c, double r, double g, double b) {
 
 TEST(JumpToTop, BoardAtActivation) {
     GameHarness game;
-    game.ctx().gameProgressLevel = 1;
+    game.ctx().run.level = 1;
     game.activateState<JumpToTopGame>();
     game.step(40);
     auto* g = game.active<Played>();
@@ -198,7 +198,7 @@ TEST(JumpToTop, CreatureAboveOrRisingLandsOnItsWayDown) {
         EXPECT_GT(frames, 5);
         EXPECT_EQ(g->stateValue(), SCROLL);
         EXPECT_EQ(game.creature().currentY, 7);
-        EXPECT_DOUBLE_EQ(game.ctx().timeBar->getProgressBarSize(), 0.2);
+        EXPECT_DOUBLE_EQ(game.ctx().timeBar.getProgressBarSize(), 0.2);
         EXPECT_EQ(game.creature().emotion(), Creature::FACE_GOOD);
         EXPECT_EQ(game.audio().played().back(), "sfx_flappyOk");
         // The red band had covered the floor and the creature's row; only the platform decided.

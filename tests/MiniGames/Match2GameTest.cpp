@@ -40,7 +40,7 @@ struct Match2 : ::testing::Test {
     Match2Game* g = nullptr;
 
     void activate(int level, const Board& board) {
-        game.ctx().gameProgressLevel = level;
+        game.ctx().run.level = level;
         const unsigned types = Match2Game::tileTypesAt(level);
         std::vector<double> draws;
         int zubo = 2;
@@ -116,7 +116,7 @@ class Match2Draws : public Match2, public ::testing::WithParamInterface<Match2Dr
 
 TEST_P(Match2Draws, RandomTilesRoundTheDrawHalvesUp) {
     const Match2Draw d = GetParam();
-    game.ctx().gameProgressLevel = d.level;
+    game.ctx().run.level = d.level;
     game.random().script(std::vector<double>(108, d.draw));
     game.activateState<Match2Game>();
     g = game.active<Match2Game>();
@@ -230,7 +230,7 @@ TEST_F(Match2, WithNothingToRemoveTheClockLosesAtLevelOne) {
     game.tapCell(3, 8);
     EXPECT_EQ(game.stepUntil([&] { return !playing(); }, 10000), 7693 - 2);  // the first two frames are counted
     EXPECT_FALSE(g->isWon);
-    EXPECT_EQ(game.ctx().timeBar->getProgressBarSize(), 0);
+    EXPECT_EQ(game.ctx().timeBar.getProgressBarSize(), 0);
     EXPECT_EQ(game.audio().played().back(), "sfx_no");
 }
 
@@ -248,10 +248,10 @@ TEST_P(Match2Clocks, TheBarDrainsByTheLevelsRate) {
     const Match2Clock c = GetParam();
     start(c.level, noGroups());
     EXPECT_EQ(g->tileTypes, c.types);
-    const double afterFill = game.ctx().timeBar->getProgressBarSize();  // the fill frame drains once
+    const double afterFill = game.ctx().timeBar.getProgressBarSize();  // the fill frame drains once
     EXPECT_NEAR(afterFill, 1 - c.perFrame, 1e-12);
     game.step(100);
-    EXPECT_NEAR(game.ctx().timeBar->getProgressBarSize(), 1 - 101 * c.perFrame, 1e-9);
+    EXPECT_NEAR(game.ctx().timeBar.getProgressBarSize(), 1 - 101 * c.perFrame, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Match2Clocks,

@@ -42,7 +42,7 @@ std::vector<double> serpentineDraws(const std::set<Spot>& red = {}) {
 }
 
 MazeGame* start(GameHarness& game, int level, const std::vector<double>& draws) {
-    game.ctx().gameProgressLevel = level;
+    game.ctx().run.level = level;
     game.activateState<MazeGame>();
     game.step(31);
     game.random().script(draws);  // the maze is drawn on the frame of the starting tap
@@ -73,7 +73,7 @@ int plays(GameHarness& game, const std::string& name) {
 
 TEST(MazeGame, BuildsTheMazeOnTheStartingTap) {
     GameHarness game;
-    game.ctx().gameProgressLevel = 1;
+    game.ctx().run.level = 1;
     game.activateState<MazeGame>();
     game.step(31);
     EXPECT_FALSE(game.creature().visible);
@@ -97,7 +97,7 @@ TEST(MazeGame, BuildsTheMazeOnTheStartingTap) {
     EXPECT_FALSE(game.cell(8, 14).isGlowHide);
     EXPECT_TRUE(game.creature().visible);
     EXPECT_EQ(std::make_pair(game.creature().currentX, game.creature().currentY), std::make_pair(0, 2));
-    EXPECT_DOUBLE_EQ(game.ctx().timeBar->getProgressBarSize(), 0.99999);
+    EXPECT_DOUBLE_EQ(game.ctx().timeBar.getProgressBarSize(), 0.99999);
 }
 
 TEST(MazeGame, SlidingAlongTheSerpentineReachesTheCoin) {
@@ -169,7 +169,7 @@ TEST(MazeGame, TheBarRunsOutAfter1000Frames) {
 
 TEST(MazeGame, AFingerHeldFromTheStartingTapMovesOnTheNextFrame) {
     GameHarness game;
-    game.ctx().gameProgressLevel = 1;
+    game.ctx().run.level = 1;
     game.activateState<MazeGame>();
     game.step(31);
     game.random().script(serpentineDraws());
@@ -215,7 +215,7 @@ TEST(MazeGame, RandomMazesSpanAllRoomsWithTheCoinFarthestAway) {
         GameHarness::Options options;
         options.seed = seed;
         GameHarness game(options);
-        game.ctx().gameProgressLevel = 1;
+        game.ctx().run.level = 1;
         game.startMiniGame<MazeGame>();
         const auto& maze = game.active<MazeGame>()->maze;
         // Distances over passages from the start, counting the coin's cell as open.

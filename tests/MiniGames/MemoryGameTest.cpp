@@ -26,7 +26,7 @@ struct Memory : ::testing::Test {
 
     // Activates at `level` and taps to start; the first turn's cards are drawn on that tap's frame.
     void start(int level, const std::vector<int>& cards, int size = 5) {
-        game.ctx().gameProgressLevel = level;
+        game.ctx().run.level = level;
         game.activateState<MemoryGame>();
         g = game.active<MemoryGame>();
         ASSERT_NE(g, nullptr);
@@ -62,7 +62,7 @@ void expectColor(const Color& c, double r, double gr, double b) {
 }  // namespace
 
 TEST_F(Memory, PaintsAFramedFieldAndHidesTheCreature) {
-    game.ctx().gameProgressLevel = 1;
+    game.ctx().run.level = 1;
     game.activateState<MemoryGame>();
     game.step(40);
     EXPECT_FALSE(game.creature().visible);
@@ -93,7 +93,7 @@ TEST_F(Memory, FindingBothTurnsWinsAtLevelOne) {
     tapCard(24);
     expectColor(game.color(6, 10), 0, 0.5, 0);  // lit at once
     tapCard(0);
-    EXPECT_DOUBLE_EQ(game.ctx().timeBar->getProgressBarSize(), 0.5);
+    EXPECT_DOUBLE_EQ(game.ctx().timeBar.getProgressBarSize(), 0.5);
     EXPECT_TRUE(in(MemoryGame::Phase::Pause));
     game.step(20);
     expectColor(game.color(4, 8), 0.05, 0.55, 0.05);  // the field glows green during the pause
@@ -106,7 +106,7 @@ TEST_F(Memory, FindingBothTurnsWinsAtLevelOne) {
     EXPECT_FALSE(won());
     tapCard(14);
     EXPECT_TRUE(won());
-    EXPECT_EQ(game.ctx().gameProgressLevel, 2);
+    EXPECT_EQ(game.ctx().run.level, 2);
 }
 
 TEST_F(Memory, AWrongCellLosesAtOnce) {
@@ -115,7 +115,7 @@ TEST_F(Memory, AWrongCellLosesAtOnce) {
     tapCard(0);
     game.tapCell(6, 10);  // far from both cards
     EXPECT_TRUE(lost());
-    EXPECT_EQ(game.ctx().gameProgressLevel, 1);
+    EXPECT_EQ(game.ctx().run.level, 1);
     ASSERT_GE(game.stepUntil([&] { return game.activeName() == "HeroStateDone"; }, 60), 0);
 }
 

@@ -19,7 +19,7 @@ struct RememberTheOrder : ::testing::Test {
     GameHarness game;
 
     RememberTheOrderGame* activate(int level, const std::vector<int>& row) {
-        game.ctx().gameProgressLevel = level;
+        game.ctx().run.level = level;
         std::vector<double> randoms;
         for (int c : row) randoms.push_back(drawFor(c));
         game.random().script(randoms);
@@ -51,7 +51,7 @@ TEST_F(RememberTheOrder, ShowsTheRowAndButtonsUntilTheTapThenGreysTheRow) {
     RememberTheOrderGame* g = activate(1, {SALMON, GREEN, BLUE});
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->arrColorInGame, (std::vector<int>{SALMON, GREEN, BLUE}));
-    EXPECT_FALSE(game.ctx().timeBar->isUse);
+    EXPECT_FALSE(game.ctx().timeBar.isUse);
     EXPECT_EQ(soundsPlayed("sfx_loop6"), 1);
     game.step(300);  // looking as long as one likes
     expectColor(game.color(3, 7), 1, 0.34, 0.25);
@@ -87,7 +87,7 @@ TEST_F(RememberTheOrder, RepeatingTheRowWinsAtLevelOne) {
     pressButton(BLUE);
     EXPECT_EQ(g->stateValue(), DefsGame::GAME_CLOSING);
     EXPECT_TRUE(g->isWon);
-    EXPECT_EQ(game.ctx().gameProgressLevel, 2);
+    EXPECT_EQ(game.ctx().run.level, 2);
     EXPECT_EQ(soundsPlayed("sfx_selectFace"), 3);
     EXPECT_EQ(game.stepUntil([&] { return game.activeName() == "HeroStateDone"; }, 40), 31);
 }
@@ -98,7 +98,7 @@ TEST_F(RememberTheOrder, TheFirstWrongColourLoses) {
     pressButton(BLUE);
     EXPECT_EQ(g->stateValue(), DefsGame::GAME_CLOSING);
     EXPECT_FALSE(g->isWon);
-    EXPECT_EQ(game.ctx().gameProgressLevel, 1);
+    EXPECT_EQ(game.ctx().run.level, 1);
     EXPECT_EQ(game.creature().emotion(), Creature::FACE_SAD);
     // A later press changes nothing: there is no second try.
     pressButton(GREEN);
@@ -132,7 +132,7 @@ TEST_F(RememberTheOrder, LevelSevenFillsRowSevenAndNeedsNineEntries) {
     EXPECT_NE(g->stateValue(), DefsGame::GAME_CLOSING);
     pressButton(row.back(), 15);
     EXPECT_TRUE(g->isWon);
-    EXPECT_EQ(game.ctx().gameProgressLevel, 8);
+    EXPECT_EQ(game.ctx().run.level, 8);
 }
 
 TEST_F(RememberTheOrder, RowLengthAndPlaceByLevel) {
@@ -151,7 +151,7 @@ TEST_F(RememberTheOrder, RowLengthAndPlaceByLevel) {
 
 TEST_F(RememberTheOrder, ColoursAreDrawnWithGreenTwiceAsLikely) {
     // Nearest whole number to 2r: below 0.25 salmon, from 0.75 blue, green between.
-    game.ctx().gameProgressLevel = 2;
+    game.ctx().run.level = 2;
     game.random().script({0.2499, 0.25, 0.7499, 0.75});
     game.activateState<RememberTheOrderGame>();
     EXPECT_EQ(game.active<RememberTheOrderGame>()->arrColorInGame, (std::vector<int>{SALMON, GREEN, GREEN, BLUE}));

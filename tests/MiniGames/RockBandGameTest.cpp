@@ -28,13 +28,13 @@ struct RockBand : ::testing::Test {
     RockBandGame* g = nullptr;
 
     void activate(int level) {
-        game.ctx().gameProgressLevel = level;
+        game.ctx().run.level = level;
         game.activateState<RockBandGame>();
         g = game.active<RockBandGame>();
         ASSERT_NE(g, nullptr);
     }
     void start(int level) {
-        game.ctx().gameProgressLevel = level;
+        game.ctx().run.level = level;
         game.startMiniGame<RockBandGame>();
         g = game.active<RockBandGame>();
         ASSERT_NE(g, nullptr);

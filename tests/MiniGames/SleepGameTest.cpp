@@ -30,7 +30,7 @@ TEST(Sleep, WonOnThe301stFrameOfPlayCountingTheTap) {
     game.step();
     EXPECT_EQ(game.sleep()->state, DefsGame::GAME_CLOSING);
     EXPECT_TRUE(game.sleep()->isWon);
-    EXPECT_EQ(game.ctx().timeBar->getProgressBarSize(), 1);
+    EXPECT_EQ(game.ctx().timeBar.getProgressBarSize(), 1);
 }
 
 TEST(Sleep, AnyLaterPressLosesEvenInTheBarRow) {
@@ -42,7 +42,7 @@ TEST(Sleep, AnyLaterPressLosesEvenInTheBarRow) {
         game.step();
         EXPECT_EQ(game.sleep()->state, DefsGame::GAME_CLOSING) << at;
         EXPECT_FALSE(game.sleep()->isWon) << at;
-        EXPECT_EQ(game.ctx().timeBar->getProgressBarSize(), 0);
+        EXPECT_EQ(game.ctx().timeBar.getProgressBarSize(), 0);
     }
 }
 
@@ -51,7 +51,7 @@ TEST(Sleep, HoldingWithoutANewPressDoesNotWake) {
     game.press(180, 320);  // the starting press, held
     game.step(100);
     EXPECT_EQ(game.sleep()->state, DefsGame::GAME_START);
-    EXPECT_TRUE(game.ctx().pointer->left);
+    EXPECT_TRUE(game.ctx().pointer.left);
 }
 
 TEST(Sleep, BurstsEveryEighteenFramesWithinRowsOneToFifteen) {

@@ -45,7 +45,7 @@ struct Tetris : ::testing::Test {
     T* g = nullptr;
 
     void activate(int level, const std::vector<std::string>& rows) {
-        game.ctx().gameProgressLevel = level;
+        game.ctx().run.level = level;
         game.random().script(drawsFor(rows));
         game.activateState<TetrisGame>();
         g = game.active<T>();
@@ -61,7 +61,7 @@ struct Tetris : ::testing::Test {
     void tapField(int column, int fieldRow) { game.tapCell(column, T::FIELD_START_Y + fieldRow); }
     // A game that is over is in none of its phases.
     bool in(T::Phase p) const { return g->stateValue() == static_cast<int>(p); }
-    double bar() const { return game.ctx().timeBar->getProgressBarSize(); }
+    double bar() const { return game.ctx().timeBar.getProgressBarSize(); }
     bool waitForPresses() {
         return game.stepUntil([&] { return in(T::Phase::Pick) && !g->isFallDown; }, 200) > 0;
     }
@@ -123,7 +123,7 @@ TEST_F(Tetris, AGroupThatFillsTheBarWinsAtOnceWithoutARise) {
     EXPECT_TRUE(g->isWon);
     EXPECT_EQ(removalSounds(), 0);
     EXPECT_FALSE(g->isFallDown);
-    EXPECT_EQ(game.ctx().gameProgressLevel, 2);
+    EXPECT_EQ(game.ctx().run.level, 2);
     ASSERT_GE(game.stepUntil([&] { return game.activeName() == "HeroStateDone"; }, 60), 0);
 }
 

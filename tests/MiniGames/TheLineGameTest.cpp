@@ -34,7 +34,7 @@ struct TheLine : ::testing::Test {
     int playFrame = 0;
 
     void activate(int level) {
-        game.ctx().gameProgressLevel = level;
+        game.ctx().run.level = level;
         game.activateState<TheLineGame>();
         line = game.active<TheLineGame>();
         ASSERT_NE(line, nullptr);
@@ -85,7 +85,7 @@ struct TheLine : ::testing::Test {
 
 TEST_F(TheLine, ActivationBuildsTheFunnelTheButtonsAndTheDirectionHint) {
     activate(1);
-    EXPECT_EQ(game.ctx().sound->musicGameName(), "sfx_loop3");
+    EXPECT_EQ(game.ctx().sound.musicGameName(), "sfx_loop3");
     EXPECT_EQ(column(), 4);
     EXPECT_EQ(game.creature().currentY, HERO_ROW);
     EXPECT_TRUE(game.creature().visible);
@@ -193,7 +193,7 @@ TEST_F(TheLine, TheDirectionHintFollowsTheCreatureFadesFromTheFirstMoveAndGoesWi
     game.stepUntil([&] { return game.activeName() == "HeroStateDone"; }, 2000);
     ASSERT_EQ(game.activeName(), "HeroStateDone");
     EXPECT_EQ(line->lblDir, nullptr);
-    for (const auto& l : game.ctx().gui->labels()) EXPECT_NE(l.get(), hint);
+    for (const auto& l : game.ctx().gui.labels()) EXPECT_NE(l.get(), hint);
 }
 
 TEST_F(TheLine, NoHintOnceWonTwice) {
@@ -229,7 +229,7 @@ TEST_P(TheLineLevels, SteeringAlongThePathWinsAfterFifteenSeconds) {
     EXPECT_EQ(stepFrames.size(), c.rowSteps);
     ASSERT_GE(stepFrames.size(), 2u);
     EXPECT_EQ(stepFrames.back() - stepFrames[stepFrames.size() - 2], c.framesPerRow);
-    EXPECT_EQ(game.ctx().gameProgressLevel, c.level + 1);
+    EXPECT_EQ(game.ctx().run.level, c.level + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TheLineLevels,

@@ -27,7 +27,7 @@ struct UpDown : ::testing::Test {
 
     // Steps 1 and 3 draw nothing (right after the start and after a block); the others draw one value.
     UpDownGame* start(int level, std::vector<double> randoms = {}) {
-        game.ctx().gameProgressLevel = level;
+        game.ctx().run.level = level;
         game.random().script(randoms);
         game.startMiniGame<UpDownGame>();
         return game.active<UpDownGame>();
@@ -44,7 +44,7 @@ struct UpDown : ::testing::Test {
     }
     int switches() { return played("sfx_selectFace"); }
     Label* sign() const {
-        for (const auto& l : game.ctx().gui->labels())
+        for (const auto& l : game.ctx().gui.labels())
             if (l->txt && l->txt->text() == SIGN) return l.get();
         return nullptr;
     }
@@ -110,7 +110,7 @@ TEST(UpDownDraw, ABlockComesOnlyForADrawAboveThreeTenths) {
         std::vector<double> draws{c.draw};  // the second step's draw; zeros after it: a block in lane 7, then none
         draws.insert(draws.end(), 8, NO_BLOCK);
         GameHarness game;
-        game.ctx().gameProgressLevel = 1;
+        game.ctx().run.level = 1;
         game.random().script(draws);  // now: the game draws while it boots
         game.startMiniGame<UpDownGame>();
         auto* g = game.active<UpDownGame>();
@@ -164,13 +164,13 @@ TEST_F(UpDown, DodgingForFifteenSecondsWinsOnTheNineHundredthFrame) {
     }
     ASSERT_EQ(g->stateValue(), DefsGame::GAME_START);
     EXPECT_GT(switches(), 0);
-    EXPECT_GT(game.ctx().timeBar->getProgressBarSize(), 0.99);
+    EXPECT_GT(game.ctx().timeBar.getProgressBarSize(), 0.99);
     const int lane = game.creature().currentY;
     game.tap(180, 320);  // on the frame of the win: the time comes first
     EXPECT_EQ(game.creature().currentY, lane);
     EXPECT_EQ(g->stateValue(), DefsGame::GAME_CLOSING);
     EXPECT_TRUE(g->isWon);
-    EXPECT_EQ(game.ctx().gameProgressLevel, 2);
+    EXPECT_EQ(game.ctx().run.level, 2);
 }
 
 TEST_F(UpDown, ScrollSpeedByLevel) {
@@ -209,7 +209,7 @@ TEST_F(UpDown, TheFloorScrollsAtEachStepBetweenWhiteWalls) {
 // Upright beside the creature's column, its up mark above the top wall (row 6) and its down mark below
 // the bottom wall (row 9), whichever lane the creature is in.
 TEST_F(UpDown, TheSignComesWithTheHintStandsClearOfTheWallsAndIsRemoved) {
-    game.ctx().gameProgressLevel = 1;
+    game.ctx().run.level = 1;
     game.activateState<UpDownGame>();
     Label* s = sign();
     ASSERT_NE(s, nullptr);

@@ -18,7 +18,7 @@ namespace {
 using Played = WhiteTileGame;
 
 Played* start(GameHarness& game, int level) {
-    game.ctx().gameProgressLevel = level;
+    game.ctx().run.level = level;
     game.startMiniGame<WhiteTileGame>();
     return game.active<Played>();
 }
@@ -64,7 +64,7 @@ bool isColor(const Color& c, double r, double g, double b) {
 
 TEST(WhiteTile, BoardAtActivation) {
     GameHarness game;
-    game.ctx().gameProgressLevel = 1;
+    game.ctx().run.level = 1;
     game.activateState<WhiteTileGame>();
     game.step(40);
     auto* g = game.active<Played>();
@@ -99,7 +99,7 @@ TEST_P(WhiteTileLevels, TilesMoveAtTheLevelsSpeedAndTappingThemAllWins) {
     while (!over(*g) && game.frame() - tapFrame < 800) {
         playerFrame(game, *g);
         if (game.frame() - tapFrame + 1 == 360) {
-            EXPECT_NEAR(game.ctx().timeBar->getProgressBarSize(), 0.5, 1e-9);
+            EXPECT_NEAR(game.ctx().timeBar.getProgressBarSize(), 0.5, 1e-9);
         }
     }
     int taps = 0;

@@ -15,7 +15,7 @@ TEST(Density, LogicalGeometryIsTheSameAtEveryScale) {
     for (int scale : {1, 2, 3}) {
         SoftwareCanvas canvas(360 * scale, 640 * scale);
         canvas.renderer().setCapture(true);
-        canvas.render(*game.ctx().host->stage);
+        canvas.render(*game.ctx().host.stage);
         auto corners = canvas.renderer().capturedCorners();
         ASSERT_GT(corners.size(), 150u);
         if (scale == 1) {

@@ -48,7 +48,7 @@ struct Frame {
 
 Frame shoot(GameHarness& game) {
     SoftwareCanvas canvas(360 * kScale, 640 * kScale);
-    canvas.render(*game.ctx().host->stage);
+    canvas.render(*game.ctx().host.stage);
     Frame f;
     f.pixels.reserve(size_t(canvas.width()) * canvas.height());
     for (int y = 0; y < canvas.height(); ++y)
@@ -174,7 +174,7 @@ TEST(Legibility, EveryLabelOfTheMenuSettingsShopAndResultReadsAtThreeToOne) {
     }
     GameHarness game;
     game.step();
-    game.ctx().gameProgressLevel = 4;
+    game.ctx().run.level = 4;
     game.activateState(ScreenId::Result);
     ResultScreen* done = game.active<ResultScreen>();
     ASSERT_NE(done, nullptr);

@@ -18,7 +18,7 @@ TEST(Screenshot, TintedCellRotatedLabelAndHalfTransparentGlow) {
     Utils::setColor(&cell, 0, 0.6, 1);
     root.addChild(&cell);
 
-    Sprite glow(game.ctx(), "gfx_pixelGlow", false, true);
+    Sprite glow(game.ctx(), "gfx_pixelGlow", Sprite::Pixels::Transparent);
     glow.setPosition(200, 100);
     glow.bitmap()->alpha = 0.5;
     Utils::setColor(&glow, 1, 0, 0);
@@ -27,7 +27,7 @@ TEST(Screenshot, TintedCellRotatedLabelAndHalfTransparentGlow) {
     LabelDef def;
     def.text = "IIIII";
     def.color = 0x00FF00;
-    Label* label = game.ctx().gui->addLabel(def, 0, 0);
+    Label* label = game.ctx().gui.addLabel(def, 0, 0);
     label->txt->rotation = 90;
     label->txt->scaleX = label->txt->scaleY = 2;
     label->txt->x = 300;
@@ -52,7 +52,7 @@ TEST(Screenshot, TintedCellRotatedLabelAndHalfTransparentGlow) {
     EXPECT_GT(greenLeft, 50);
     EXPECT_EQ(greenRight, 0);
     root.removeChild(label->txt.get());
-    game.ctx().gui->removeItem(label);
+    game.ctx().gui.removeItem(label);
 }
 
 // White text over white cells reads through its dark rim: the rim darkens a band around the glyphs at
@@ -75,7 +75,7 @@ TEST(Screenshot, LabelOutlineDarkensTheCellsAroundTheGlyphs) {
         def.text = "Tap";
         def.color = 0xFFFFFF;
         if (!outlined) def.outline.reset();
-        Label* label = game.ctx().gui->addLabel(def, 80, 60);
+        Label* label = game.ctx().gui.addLabel(def, 80, 60);
         root.addChild(label->txt.get());
         SoftwareCanvas canvas(360 * scale, 640 * scale);
         canvas.render(root);
@@ -87,7 +87,7 @@ TEST(Screenshot, LabelOutlineDarkensTheCellsAroundTheGlyphs) {
                 if (near(p, 0xFFFFFF, 8)) ++c.white;
             }
         root.removeChild(label->txt.get());
-        game.ctx().gui->removeItem(label);
+        game.ctx().gui.removeItem(label);
         return c;
     };
     for (int scale : {1, 3}) {
@@ -104,7 +104,7 @@ TEST(Screenshot, DarkTextGetsALightRim) {
     LabelDef def;
     def.html = true;
     def.text = "<font color='#ffffff'>Cross </font><font color='#555555'>Road</font>";
-    Label* label = game.ctx().gui->addLabel(def, 180, 100);
+    Label* label = game.ctx().gui.addLabel(def, 180, 100);
     root.addChild(label->txt.get());
     SoftwareCanvas canvas;
     canvas.render(root);
@@ -120,5 +120,5 @@ TEST(Screenshot, DarkTextGetsALightRim) {
     EXPECT_GT(roadInk, 30);
     EXPECT_GT(lightAroundRoad, 60);  // the rim
     root.removeChild(label->txt.get());
-    game.ctx().gui->removeItem(label);
+    game.ctx().gui.removeItem(label);
 }

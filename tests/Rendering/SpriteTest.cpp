@@ -12,9 +12,9 @@
 
 namespace {
 // A sprite that counts its updates.
-class CountingBmp : public Sprite {
+class CountingSprite : public Sprite {
 public:
-    CountingBmp(EngineContext& ctx, std::vector<int>* log, int tag) : Sprite(ctx, "", false, false, true), log_(log), tag_(tag) {}
+    CountingSprite(EngineContext& ctx, std::vector<int>* log, int tag) : Sprite(ctx), log_(log), tag_(tag) {}
     void update() override { log_->push_back(tag_); }
 
 private:
@@ -25,10 +25,10 @@ private:
 
 TEST(DrawList, ShowingTwiceChangesNothingAndUpdatesFollowCreationOrder) {
     GameHarness game;
-    SpriteList& list = *game.ctx().sprites;
+    SpriteList& list = game.ctx().sprites;
     std::vector<int> log;
-    auto first = std::make_unique<CountingBmp>(game.ctx(), &log, 1);
-    auto second = std::make_unique<CountingBmp>(game.ctx(), &log, 2);
+    auto first = std::make_unique<CountingSprite>(game.ctx(), &log, 1);
+    auto second = std::make_unique<CountingSprite>(game.ctx(), &log, 2);
     EXPECT_TRUE(list.addToDrawArr(second.get()));
     EXPECT_TRUE(list.addToDrawArr(first.get()));
     EXPECT_FALSE(list.addToDrawArr(first.get()));
@@ -51,7 +51,7 @@ TEST(DrawList, ShowingTwiceChangesNothingAndUpdatesFollowCreationOrder) {
 
 TEST(DrawList, ARasterisedPictureKeepsItsBoundsAndOffset) {
     GameHarness game;
-    Sprite glow(game.ctx(), "gfx_pixelGlow", false, true);
+    Sprite glow(game.ctx(), "gfx_pixelGlow", Sprite::Pixels::Transparent);
     ASSERT_NE(glow.bitmap(), nullptr);
     EXPECT_EQ(glow.bitmap()->x, -32);  // drawn around its centre
     EXPECT_EQ(glow.bitmap()->y, -32);
@@ -98,12 +98,12 @@ TEST(Frames, AnimationsAdvanceEverySecondFrameAndHonourTheirRepeats) {
         SpriteAnimation hint(game.ctx(), "gfx_HintTouch");
         ASSERT_EQ(hint.totalFrames, 24);
         hint.setRepeats(c.repeat);
-        game.ctx().sprites->addToDrawArr(&hint);
+        game.ctx().sprites.addToDrawArr(&hint);
         hint.play();
         for (int i = 0; i < c.framesToRun; ++i) hint.update();
         EXPECT_EQ(hint.isPlaying, c.playing) << c.repeat << " " << c.framesToRun;
         EXPECT_EQ(hint.currentFrame, c.frame) << c.repeat << " " << c.framesToRun;
-        game.ctx().sprites->hide(&hint);
+        game.ctx().sprites.hide(&hint);
     }
 }
 
@@ -113,13 +113,13 @@ TEST(Frames, AHiddenAnimationDoesNotAdvance) {
     hint.play();
     game.step(20);
     EXPECT_EQ(hint.currentFrame, 0);
-    game.ctx().sprites->addToDrawArr(&hint);
+    game.ctx().sprites.addToDrawArr(&hint);
     game.step(20);
     EXPECT_EQ(hint.currentFrame, 10);
     hint.stop();
     game.step(4);
     EXPECT_EQ(hint.currentFrame, 10);
-    game.ctx().sprites->hide(&hint);
+    game.ctx().sprites.hide(&hint);
 }
 
 TEST(ColourCycle, FromPureRedTheColourReachesEachHueOnTime) {
@@ -169,7 +169,7 @@ TEST(ColourCycle, DarkerStartsLagBehind) {
 // and nothing stands over the left button or the gap column.
 TEST(Hints, TheButtonHintLightsTheCellButtonItTaps) {
     GameHarness game;
-    AssetLibrary& assets = *game.ctx().host->assets;
+    AssetLibrary& assets = *game.ctx().host.assets;
     const VectorPicture frame = assets.frame("gfx_HintTouchButtons2", 15);  // the right press
     const auto image = assets.rasterize(frame, true);
     ASSERT_EQ(image->width(), 360);

@@ -44,7 +44,7 @@ TEST(Done, TheLevelMarkersShowTheLevelsPassed) {
         SCOPED_TRACE(std::string(c.won ? "won" : "lost") + " at level " + std::to_string(c.level));
         GameHarness game;
         game.step();
-        game.ctx().gameProgressLevel = c.level;
+        game.ctx().run.level = c.level;
         game.activateState(ScreenId::Result);
         ResultScreen* done = game.active<ResultScreen>();
         ASSERT_NE(done, nullptr);

@@ -60,7 +60,7 @@ TEST_F(Settings, MusicSwitchShowsTheStoredValueAndFadesTheMenuMusicIn) {
     EXPECT_EQ(stateGreen(7), kOff);
     EXPECT_TRUE(stateCellsAgree(7));
     EXPECT_EQ(stateGreen(9), kGreen);
-    EXPECT_EQ(game.ctx().sound->menuChannel(), nullptr);
+    EXPECT_EQ(game.ctx().sound.menuChannel(), nullptr);
 
     const size_t sounds = playedMark();
     game.tapCell(4, 7);
@@ -69,14 +69,14 @@ TEST_F(Settings, MusicSwitchShowsTheStoredValueAndFadesTheMenuMusicIn) {
     EXPECT_EQ(game.stored("musicVolume"), "1");
     // The click first, then the music, starting quietly and fading up.
     EXPECT_EQ(playedSince(sounds), (std::vector<std::string>{"sfx_selectFace", "snd_musicMenu1"}));
-    EXPECT_NE(game.ctx().sound->menuChannel(), nullptr);
-    EXPECT_TRUE(game.ctx().sound->isMenuFading());
-    EXPECT_LT(game.ctx().sound->menuFadeVolume(), 0.2);
+    EXPECT_NE(game.ctx().sound.menuChannel(), nullptr);
+    EXPECT_TRUE(game.ctx().sound.isMenuFading());
+    EXPECT_LT(game.ctx().sound.menuFadeVolume(), 0.2);
 
     game.tapCell(3, 7);
     EXPECT_EQ(stateGreen(7), kOff);
     EXPECT_EQ(game.stored("musicVolume"), "0");
-    EXPECT_EQ(game.ctx().sound->menuChannel(), nullptr);
+    EXPECT_EQ(game.ctx().sound.menuChannel(), nullptr);
 }
 
 TEST_F(Settings, SoundSwitchClicksOnlyWhenEffectsComeOn) {
@@ -183,8 +183,8 @@ TEST(SettingsAndCoinsFromTheMenu, GoBackKeepsTheMenuMusic) {
         EXPECT_EQ(clicks(), clicksBefore + 1);
         ASSERT_GT(game.stepUntil([&] { return game.activeName() == "HeroStateMenu"; }, 40), 0);
         EXPECT_EQ(menuPlays(), 1);
-        ASSERT_NE(game.ctx().sound->menuChannel(), nullptr);
-        EXPECT_FALSE(game.ctx().sound->isMenuFading());
+        ASSERT_NE(game.ctx().sound.menuChannel(), nullptr);
+        EXPECT_FALSE(game.ctx().sound.isMenuFading());
     }
 }
 

@@ -83,11 +83,11 @@ TEST_F(Coins, OneTapBuysAndWearsTheSetOfTheRowTapped) {
         ASSERT_EQ(shop->currentFacesScreenID, 1);
         game.tapCell(5, p.row);
 
-        EXPECT_EQ(game.ctx().gamePoints, p.left);
+        EXPECT_EQ(game.ctx().run.coins, p.left);
         EXPECT_EQ(game.stored("gamePoints"), std::to_string(p.left));
         EXPECT_EQ(game.stored("sprZuboFaceID"), std::to_string(p.set));
         EXPECT_EQ(game.stored("zuboFacesAvailable_" + std::to_string(p.set)), "1");
-        EXPECT_EQ(game.ctx().sprZuboFaceID, p.set);
+        EXPECT_EQ(game.ctx().run.faceSet, p.set);
         EXPECT_EQ(text(shop->lblPrices[size_t(p.set)]), "set");
         EXPECT_EQ(text(shop->lblCoins), std::string("X").append(std::to_string(p.left)));
         EXPECT_NEAR(shop->lblCoins->txt->x + shop->lblCoins->txt->width(), 156, 1e-6);
@@ -109,9 +109,9 @@ TEST_F(Coins, TooFewCoinsOnlyRefuses) {
     EXPECT_EQ(playedSince(sounds), std::vector<std::string>{"sfx_no"});
     EXPECT_EQ(storesSince(events), 0);
     EXPECT_EQ(game.analytics().events.size(), analytics);
-    EXPECT_EQ(game.ctx().gamePoints, 150);
-    EXPECT_EQ(game.ctx().zuboFacesAvailable[2], 0);
-    EXPECT_EQ(game.ctx().sprZuboFaceID, 0);
+    EXPECT_EQ(game.ctx().run.coins, 150);
+    EXPECT_EQ(game.ctx().run.ownedFaces[2], 0);
+    EXPECT_EQ(game.ctx().run.faceSet, 0);
     EXPECT_EQ(text(shop->lblPrices[2]), "200");
     EXPECT_GT(game.color(1, 2).red, 0.7);
     EXPECT_EQ(game.cell(4, 7).targetColor.blue, 0);  // still the yellow "buy" cell
@@ -137,8 +137,8 @@ TEST_F(Coins, ArrowsTurnOnePagePerAnimationWithinFourPages) {
     EXPECT_EQ(shop->currentFacesScreenID, 1);
     EXPECT_EQ(count(playedSince(sounds), "sfx_slideFace"), 1);
     // Nine steps of 40 units: page 1's sets stand where page 0's stood.
-    EXPECT_EQ(game.ctx().zuboFaces[2]->x, 100);
-    EXPECT_EQ(game.ctx().zuboFaces[3]->y, 380);
+    EXPECT_EQ(shop->face(2)->x, 100);
+    EXPECT_EQ(shop->face(3)->y, 380);
     EXPECT_EQ(shop->lblPrevFaces->txt->alpha, 1);
 
     for (int i = 0; i < 6; ++i) {
@@ -147,7 +147,7 @@ TEST_F(Coins, ArrowsTurnOnePagePerAnimationWithinFourPages) {
     }
     EXPECT_EQ(shop->currentFacesScreenID, 3);
     EXPECT_EQ(count(playedSince(sounds), "sfx_slideFace"), 3);
-    EXPECT_EQ(game.ctx().zuboFaces[6]->x, 100);
+    EXPECT_EQ(shop->face(6)->x, 100);
     EXPECT_EQ(shop->lblNextFaces->txt->alpha, 0);
     EXPECT_TRUE(isGrey(game.cell(8, 8).targetColor, 0.05));
     EXPECT_NEAR(shop->lblPrices[7]->txt->x + shop->lblPrices[7]->txt->width() / 2, 240, 1e-6);
@@ -155,7 +155,7 @@ TEST_F(Coins, ArrowsTurnOnePagePerAnimationWithinFourPages) {
     game.tapCell(0, 8);
     game.step(30);
     EXPECT_EQ(shop->currentFacesScreenID, 2);
-    EXPECT_EQ(game.ctx().zuboFaces[4]->x, 100);
+    EXPECT_EQ(shop->face(4)->x, 100);
 }
 
 TEST_F(Coins, AFaceTappedWhileSlidingIsOnTheNewPage) {
@@ -164,8 +164,8 @@ TEST_F(Coins, AFaceTappedWhileSlidingIsOnTheNewPage) {
     game.step(3);
     ASSERT_TRUE(shop->isBtnNextClicked);
     game.tapCell(5, 7);
-    EXPECT_EQ(game.ctx().sprZuboFaceID, 2);
-    EXPECT_EQ(game.ctx().gamePoints, 50);
+    EXPECT_EQ(game.ctx().run.faceSet, 2);
+    EXPECT_EQ(game.ctx().run.coins, 50);
     game.step(30);
     // Once the slide ends the page's buttons are drawn from ownership: set 2 is worn.
     EXPECT_EQ(game.cell(5, 7).targetColor.green, 0.75);
@@ -174,7 +174,7 @@ TEST_F(Coins, AFaceTappedWhileSlidingIsOnTheNewPage) {
 
 TEST_F(Coins, WatchAdRequestsOneAdPerTenSeconds) {
     open();
-    const std::string request = "load " + game.ctx().ads->supportUnit() + " show " + game.ctx().ads->companionUnit();
+    const std::string request = "load " + game.ctx().ads.supportUnit() + " show " + game.ctx().ads.companionUnit();
     game.tapCell(4, 13);
     game.step(300);
     game.tapCell(2, 14);
@@ -192,14 +192,14 @@ TEST_F(Coins, GoBackFadesOutToTheMenu) {
     game.step(29);
     EXPECT_LT(shop->lblPrevFaces->txt->alpha, 0.1);  // both arrows fade with the rest
     ASSERT_GT(game.stepUntil([&] { return game.activeName() == "HeroStateMenu"; }, 5), 0);
-    for (Sprite* face : game.ctx().zuboFaces) EXPECT_EQ(face->parent(), nullptr);
+    for (int i = 0; i < ShopScreen::FACE_SETS; ++i) EXPECT_EQ(shop->face(i)->parent(), nullptr);
     EXPECT_EQ(game.label("GO BACK"), nullptr);
 
     // Back again: page 0, previews placed anew, "<" hidden.
     game.activateState(ScreenId::Shop);
     EXPECT_EQ(shop->currentFacesScreenID, 0);
-    EXPECT_EQ(game.ctx().zuboFaces[1]->x, 100);
-    EXPECT_NE(game.ctx().zuboFaces[1]->parent(), nullptr);
+    EXPECT_EQ(shop->face(1)->x, 100);
+    EXPECT_NE(shop->face(1)->parent(), nullptr);
 }
 
 // A new process on the same store keeps what the player bought, wore and switched.
@@ -221,11 +221,11 @@ TEST(CoinsAndSettings, KeptAcrossARestart) {
 
     game.restart();
     game.step();
-    EXPECT_EQ(game.ctx().gamePoints, 200);
-    EXPECT_EQ(game.ctx().sprZuboFaceID, 2);
-    EXPECT_EQ((std::array<int, 8>{1, 0, 1, 1, 0, 0, 0, 0}), game.ctx().zuboFacesAvailable);
-    EXPECT_EQ(game.ctx().sound->musicVolume, 0);
-    EXPECT_EQ(game.ctx().sound->soundsVolume, 0);
+    EXPECT_EQ(game.ctx().run.coins, 200);
+    EXPECT_EQ(game.ctx().run.faceSet, 2);
+    EXPECT_EQ((std::array<bool, 8>{true, false, true, true, false, false, false, false}), game.ctx().run.ownedFaces);
+    EXPECT_EQ(game.ctx().sound.musicVolume, 0);
+    EXPECT_EQ(game.ctx().sound.soundsVolume, 0);
     auto* shop = dynamic_cast<ShopScreen*>(game.manager().state(ScreenId::Shop));
     for (int i : {0, 2, 3}) EXPECT_EQ(shop->lblPrices[size_t(i)]->txt->text(), "set") << i;
     EXPECT_EQ(shop->lblPrices[1]->txt->text(), "100");

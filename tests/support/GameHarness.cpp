@@ -106,13 +106,13 @@ GameContext& GameHarness::ctx() const { return session_->game().context(); }
 Sequencer& GameHarness::manager() const { return session_->game().sequencer(); }
 GameState* GameHarness::activeState() const { return manager().activeState(); }
 std::string GameHarness::activeName() const { return activeState() ? activeState()->className : ""; }
-Creature& GameHarness::creature() const { return *ctx().creature; }
-GridCell& GameHarness::cell(int x, int y) const { return *ctx().grid->cell(x, y); }
+Creature& GameHarness::creature() const { return ctx().creature; }
+GridCell& GameHarness::cell(int x, int y) const { return *ctx().grid.cell(x, y); }
 const Color& GameHarness::color(int x, int y) const { return cell(x, y).color; }
 
 std::vector<Label*> GameHarness::visibleLabels() const {
     std::vector<Label*> out;
-    for (const auto& l : ctx().gui->labels())
+    for (const auto& l : ctx().gui.labels())
         if (l->visible) out.push_back(l.get());
     return out;
 }

@@ -53,16 +53,16 @@ void SoakPlayer::check() {
     for (int i = 0; i < m.stateCount(); ++i)
         if (m.state(i) && m.state(i) == m.activeState()) ++active, seenStates_ |= 1u << i;
     if (active != 1) fail("not exactly one active state");
-    if (game_.ctx().gamePoints < 0) fail("negative coins");
-    if (game_.ctx().gameProgressLevel < 1 || game_.ctx().gameProgressLevel > 8) fail("level out of 1..8");
+    if (game_.ctx().run.coins < 0) fail("negative coins");
+    if (game_.ctx().run.level < 1 || game_.ctx().run.level > 8) fail("level out of 1..8");
     for (int x = 0; x < 9; ++x)
         for (int y = 0; y < 16; ++y) {
             const Color& c = game_.color(x, y);
             for (double v : {c.red, c.green, c.blue})
                 if (!(v >= 0 && v <= 1)) fail("cell channel out of 0..1 at " + std::to_string(x) + "," + std::to_string(y));
         }
-    const auto& all = game_.ctx().sprites->actorsAll();
-    for (Sprite* shown : game_.ctx().sprites->drawArray())
+    const auto& all = game_.ctx().sprites.actorsAll();
+    for (Sprite* shown : game_.ctx().sprites.drawArray())
         if (!shown->isVisible || std::find(all.begin(), all.end(), shown) == all.end()) fail("a dead sprite on the draw list");
 }
 

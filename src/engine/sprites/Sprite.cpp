@@ -6,12 +6,14 @@
 #include "platform/AssetLibrary.h"
 #include "platform/HostServices.h"
 
-Sprite::Sprite(EngineContext& ctx, const std::string& name, bool /*screenSize*/, bool transparent, bool empty)
-    : sprites_(ctx.sprites) {
+Sprite::Sprite(EngineContext& ctx) : sprites_(&ctx.sprites) {
     sprites_->add(this);
     registered_ = true;
-    if (empty || name.empty()) return;
-    bitmap_ = Utils::rasterize(*ctx.host->assets, name, transparent);
+}
+
+Sprite::Sprite(EngineContext& ctx, const std::string& picture, Pixels pixels) : Sprite(ctx) {
+    if (picture.empty()) return;
+    bitmap_ = Utils::rasterize(*ctx.host.assets, picture, pixels == Pixels::Transparent);
     addChild(bitmap_.get());
 }
 

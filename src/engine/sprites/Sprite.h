@@ -12,7 +12,11 @@ struct EngineContext;
 // position is the picture's registration point. Registered with its game's sprite list for its whole life.
 class Sprite : public DisplayObject {
 public:
-    Sprite(EngineContext& ctx, const std::string& name, bool screenSize = false, bool transparent = false, bool empty = false);
+    // Whether the picture's bitmap keeps its transparent parts: glows, faces and overlays do; the cell
+    // square is drawn opaque.
+    enum class Pixels { Opaque, Transparent };
+
+    Sprite(EngineContext& ctx, const std::string& picture, Pixels pixels = Pixels::Opaque);
     ~Sprite() override;
 
     Bitmap* bitmap() const { return bitmap_.get(); }
@@ -25,6 +29,8 @@ public:
     virtual void destroy();
 
 protected:
+    explicit Sprite(EngineContext& ctx);  // with no bitmap yet
+
     std::unique_ptr<Bitmap> bitmap_;
     SpriteList* sprites_;  // the list it is registered with, until destroyed
 

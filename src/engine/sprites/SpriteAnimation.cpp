@@ -4,11 +4,10 @@
 #include "engine/EngineContext.h"
 #include "platform/HostServices.h"
 
-SpriteAnimation::SpriteAnimation(EngineContext& ctx, const std::string& name, bool screenSize, bool transparent, bool empty)
-    : Sprite(ctx, name, screenSize, transparent, empty) {
+SpriteAnimation::SpriteAnimation(EngineContext& ctx, const std::string& name) : Sprite(ctx) {
     if (name.empty()) return;
-    bmpFrames_ = ctx.sprites->frames(*ctx.host->assets, name);
-    totalFrames = bmpFrames_->totalFrames;
+    frames_ = ctx.sprites.frames(*ctx.host.assets, name);
+    totalFrames = frames_->totalFrames;
     if (totalFrames == 0) return;
     bitmap_ = std::make_unique<Bitmap>();
     addChild(bitmap_.get());
@@ -26,21 +25,21 @@ void SpriteAnimation::update() {
     time_ = 0;
     if (currentFrame < totalFrames - 1) {
         ++currentFrame;
-    } else if (repeate == 0) {
+    } else if (repeats == 0) {
         isPlaying = false;
         return;
     } else {
         currentFrame = 0;
-        if (repeate != -1) --repeate;
+        if (repeats != -1) --repeats;
     }
     showFrame();
 }
 
 void SpriteAnimation::showFrame() {
-    if (!bitmap_ || !bmpFrames_ || currentFrame >= bmpFrames_->totalFrames) return;
-    bitmap_->setImage(bmpFrames_->frames[size_t(currentFrame)]);
-    bitmap_->x = bmpFrames_->frameXs[size_t(currentFrame)];
-    bitmap_->y = bmpFrames_->frameYs[size_t(currentFrame)];
+    if (!bitmap_ || !frames_ || currentFrame >= frames_->totalFrames) return;
+    bitmap_->setImage(frames_->frames[size_t(currentFrame)]);
+    bitmap_->x = frames_->frameXs[size_t(currentFrame)];
+    bitmap_->y = frames_->frameYs[size_t(currentFrame)];
     bitmap_->smoothing = isSmoothing;
 }
 
@@ -48,6 +47,6 @@ void SpriteAnimation::destroy() {
     if (parent()) parent()->removeChild(this);
     sprites_->hide(this);
     Sprite::destroy();
-    bmpFrames_.reset();
+    frames_.reset();
     isPlaying = false;
 }

@@ -6,13 +6,12 @@
 #include "engine/Defs.h"
 
 // A sprite that plays a multi-frame picture, one frame every second game frame (30 a second), looping
-// `repeate` more times (-1: for ever).
+// `repeats` more times (-1: for ever).
 class SpriteAnimation : public Sprite {
 public:
-    SpriteAnimation(EngineContext& ctx, const std::string& name, bool screenSize = false, bool transparent = false,
-                 bool empty = true);
+    SpriteAnimation(EngineContext& ctx, const std::string& name);
 
-    void setRepeats(int repeat) { repeate = repeat; }
+    void setRepeats(int times) { repeats = times; }
     void play();
     void stop() { isPlaying = false; }
     void update() override;
@@ -21,12 +20,12 @@ public:
     int currentFrame = 0;
     int totalFrames = 0;
     bool isPlaying = false;
-    int repeate = 0;
+    int repeats = 0;
 
 private:
     void showFrame();
 
-    std::shared_ptr<const SpriteFrames> bmpFrames_;  // shared by every animation of the same picture
+    std::shared_ptr<const SpriteFrames> frames_;  // shared by every animation of the same picture
     double time_ = 0;
     double delay_ = Defs::animationTimeStep;
 };

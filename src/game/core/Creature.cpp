@@ -7,7 +7,8 @@
 #include "engine/StoredSettings.h"
 #include "engine/Utils.h"
 #include "game/core/DefsGame.h"
-#include "game/core/GameContext.h"
+#include "engine/EngineContext.h"
+#include "game/core/RunState.h"
 
 namespace {
 constexpr double kScaleStep = 0.1;
@@ -17,11 +18,10 @@ double stepToward(double current, double target) {
 }
 }  // namespace
 
-Creature::Creature(GameContext& context) : Actor(context), ctx(context) {
-    parentFrame = ctx.objects;
-    ctx.sprZuboFaceID = -1;
-    setFace(int(ctx.settings->get(Stored::FaceSet)));
-    glow_ = std::make_unique<Sprite>(ctx, "gfx_pixelGlow", false, true);
+Creature::Creature(EngineContext& context, RunState& run) : Actor(context), ctx(context), run_(run) {
+    parentFrame = &ctx.layers.objects;
+    setFace(run_.faceSet);  // so the face set is loaded, and stored again, at start-up
+    glow_ = std::make_unique<Sprite>(ctx, "gfx_pixelGlow", Sprite::Pixels::Transparent);
     setColor(0, 0, 0, 0);
     setPosition(4, 7);
 }
@@ -29,11 +29,11 @@ Creature::Creature(GameContext& context) : Actor(context), ctx(context) {
 Creature::~Creature() = default;
 
 void Creature::setFace(int faceSet) {
-    if (faceSet == ctx.sprZuboFaceID) return;
-    ctx.sprZuboFaceID = faceSet;
+    if (faceSet == wornSet_) return;
+    wornSet_ = faceSet;
     std::array<std::unique_ptr<Sprite>, 5> faces;
     for (int e = 0; e < 5; ++e) {
-        faces[size_t(e)] = std::make_unique<Sprite>(ctx, "gfx_zubo" + std::to_string(faceSet) + "_" + std::to_string(e + 1), false, true);
+        faces[size_t(e)] = std::make_unique<Sprite>(ctx, "gfx_zubo" + std::to_string(faceSet) + "_" + std::to_string(e + 1), Sprite::Pixels::Transparent);
         faces[size_t(e)]->setSmoothing(true);
     }
     if (spr) {
@@ -44,20 +44,21 @@ void Creature::setFace(int faceSet) {
     spr = faces_[FACE_NORMAL].get();
     emotion_ = FACE_NORMAL;
     tint();
-    ctx.settings->set(Stored::FaceSet, faceSet);
-    ctx.zuboFacesAvailable[size_t(faceSet)] = 1;
-    ctx.settings->set(Stored::FaceOwned, 1, std::to_string(faceSet));
+    run_.faceSet = faceSet;
+    run_.ownedFaces[size_t(faceSet)] = true;
+    ctx.settings.set(Stored::FaceSet, faceSet);
+    ctx.settings.set(Stored::FaceOwned, 1, std::to_string(faceSet));
 }
 
 void Creature::show(bool on) {
     Actor::show(on);
     if (on) {
-        ctx.sprites->addToDrawArr(glow_.get());
+        ctx.sprites.addToDrawArr(glow_.get());
         if (!glow_->parent()) parentFrame->addChild(glow_.get());
         isShrink_ = false;
         setSprGrow(true);
     } else {
-        ctx.sprites->hide(glow_.get());
+        ctx.sprites.hide(glow_.get());
         if (glow_->parent()) glow_->parent()->removeChild(glow_.get());
     }
     setPosition(currentX, currentY);

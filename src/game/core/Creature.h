@@ -7,7 +7,8 @@
 #include "engine/Color.h"
 #include "engine/Pulse.h"
 
-struct GameContext;
+struct EngineContext;
+struct RunState;
 
 // Zubo: a glowing face on a grid cell showing one of five emotions of the worn face set. It fades toward a
 // target colour and pops in when shown.
@@ -19,9 +20,11 @@ public:
     static constexpr int FACE_HAPPY = 3;
     static constexpr int FACE_SAD = 4;
 
-    explicit Creature(GameContext& ctx);
+    // Wears the run's face set.
+    Creature(EngineContext& ctx, RunState& run);
     ~Creature() override;
 
+    // Puts on a face set, marks it owned and stores both; nothing when it is worn already.
     void setFace(int faceSet);
     void show(bool on) override;
     void setSprGrow(bool grow);
@@ -51,7 +54,9 @@ private:
     void stepColor();
     void stepGlow();
 
-    GameContext& ctx;
+    EngineContext& ctx;
+    RunState& run_;  // the worn and owned face sets
+    int wornSet_ = -1;
     std::array<std::unique_ptr<Sprite>, 5> faces_;
     std::unique_ptr<Sprite> glow_;
     Color color_{0, 0, 0, 0};

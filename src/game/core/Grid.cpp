@@ -9,7 +9,7 @@
 
 Grid::Grid(EngineContext& ctx) {
     for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x)
-        for (int y = 0; y < DefsGame::GRID_ROWS; ++y) cells_[size_t(x)][size_t(y)] = &ctx.actors->make<GridCell>(ctx, x, y);
+        for (int y = 0; y < DefsGame::GRID_ROWS; ++y) cells_[size_t(x)][size_t(y)] = &ctx.actors.make<GridCell>(ctx, x, y);
 }
 
 Grid::~Grid() = default;

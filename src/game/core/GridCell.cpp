@@ -13,8 +13,8 @@ double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 }  // namespace
 
 GridCell::GridCell(EngineContext& ctx, int column, int row) : Actor(ctx), column_(column), row_(row) {
-    parentFrame = ctx.background;
-    sprite_ = std::make_unique<Sprite>(ctx, "gfx_roomField_0", false, false);
+    parentFrame = &ctx.layers.background;
+    sprite_ = std::make_unique<Sprite>(ctx, "gfx_roomField_0");
     spr = sprite_.get();
     setPosition(column * DefsGame::CELL_SIZE, row * DefsGame::CELL_SIZE);
     tint();
@@ -46,13 +46,13 @@ void GridCell::fadeStep() {
 }
 
 void GridCell::prepareGlow() {
-    if (!glow_) glow_ = std::make_unique<Sprite>(engine(), "gfx_pixelGlow", false, true);
+    if (!glow_) glow_ = std::make_unique<Sprite>(engine(), "gfx_pixelGlow", Sprite::Pixels::Transparent);
 }
 
 void GridCell::addGlow() {
     prepareGlow();
     if (!glow_->isVisible) {
-        engine().sprites->addToDrawArr(glow_.get());
+        engine().sprites.addToDrawArr(glow_.get());
         if (!glow_->parent()) parentFrame->addChild(glow_.get());
     }
     glow_->setPosition(column_ * DefsGame::CELL_SIZE + 20, row_ * DefsGame::CELL_SIZE + 20);
@@ -72,7 +72,7 @@ void GridCell::setGlowAlpha(double alpha) {
 double GridCell::glowAlpha() const { return glow_ ? glow_->bitmap()->alpha : 0.0; }
 
 void GridCell::removeGlowFromScreen() {
-    engine().sprites->hide(glow_.get());
+    engine().sprites.hide(glow_.get());
     if (glow_->parent()) glow_->parent()->removeChild(glow_.get());
 }
 

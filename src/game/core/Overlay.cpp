@@ -6,7 +6,9 @@
 #include "engine/gui/Gui.h"
 #include "engine/Utils.h"
 #include "game/core/DefsGame.h"
-#include "game/core/GameContext.h"
+#include "engine/EngineContext.h"
+#include "engine/gui/TextStyles.h"
+#include "engine/Layers.h"
 #include "platform/TextMarkup.h"
 
 const std::string Overlay::CURSOR = "<font color='#ffffff'>_</font>";
@@ -17,35 +19,34 @@ constexpr double kNoiseEnd = 700;  // the screen height plus 60
 constexpr double kNoiseSpeed = 12;
 constexpr double kPromptPulse = 0.005;
 
-Panel* addPicturePanel(GameContext& ctx, const std::string& symbol, uint32_t group, double px, double py) {
+Panel* addPicturePanel(EngineContext& ctx, const std::string& symbol, uint32_t group, double px, double py) {
     PanelDef def;
     def.group = group;
-    def.parentFrame = ctx.guiLayer;
-    def.spr = std::make_unique<Sprite>(ctx, symbol, false, true);
-    return ctx.gui->addPanel(def, px, py);
+    def.parentFrame = &ctx.layers.gui;
+    def.spr = std::make_unique<Sprite>(ctx, symbol, Sprite::Pixels::Transparent);
+    return ctx.gui.addPanel(def, px, py);
 }
 
-Label* addCentredLabel(GameContext& ctx, const std::string& text, bool html, double px, double py) {
+Label* addCentredLabel(EngineContext& ctx, const std::string& text, bool html, double px, double py) {
     LabelDef def;
     def.text = text;
     def.html = html;
     def.color = 0xFFFFFF;
-    def.format = ctx.normalText;
+    def.format = &ctx.text.normal;
     def.anchor = 0;
     def.lineAlign = 0;
-    Label* label = ctx.gui->addLabel(def, px, py);
+    Label* label = ctx.gui.addLabel(def, px, py);
     label->txt->alpha = 0;
     return label;
 }
 }  // namespace
 
-Overlay::Overlay(GameContext& context) : ctx(context) {
+Overlay::Overlay(EngineContext& context) : ctx(context) {
     noise_ = addPicturePanel(ctx, "gfx_noise2", Defs::GS_NONE, 0, kNoiseStart);
     noise_->spr()->bitmap()->alpha = 0.12;
     tvFrame_ = addPicturePanel(ctx, "gfx_oldTV", Defs::GS_ALWAYS_SHOW, 180, 320);
     info_ = addCentredLabel(ctx, "", true, 180, 200);
     tapToPlay_ = addCentredLabel(ctx, "Tap to play", false, 180, 540);
-    ctx.gamePoints = int(ctx.settings->get(Stored::Coins));
     noiseDelay_ = ctx.random() * 10;
 }
 

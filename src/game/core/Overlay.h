@@ -7,7 +7,7 @@
 
 class Label;
 class Panel;
-struct GameContext;
+struct EngineContext;
 
 // What lies over the grid for the whole run: the instruction typed letter by letter with a cursor, the
 // pulsing "Tap to play", a noise band that sweeps down now and then and the TV frame over everything.
@@ -15,7 +15,7 @@ class Overlay {
 public:
     using Point = std::pair<double, double>;
 
-    explicit Overlay(GameContext& ctx);
+    explicit Overlay(EngineContext& ctx);
 
     void show(bool on);
     void setTextAfterFade(const std::string& text = "", std::optional<Point> point = std::nullopt);
@@ -31,7 +31,7 @@ public:
     static const std::string CURSOR;
 
 private:
-    GameContext& ctx;
+    EngineContext& ctx;
     void updateNoise();
     void updateInfoOpacity();
     void updateTyping();

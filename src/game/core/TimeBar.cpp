@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "game/core/DefsGame.h"
-#include "game/core/GameContext.h"
 #include "game/core/Grid.h"
 
 namespace {
@@ -25,9 +24,9 @@ void TimeBar::addProgressBarSize(double change) {
     }
     value = std::max(value, 0.0);
     if (value > prevValue) {
-        for (int c = int(std::floor(prevValue * kCells)); c < int(std::ceil(value * kCells)); ++c) ctx_.grid->setColor(c, 0, 1, 1, 1);
+        for (int c = int(std::floor(prevValue * kCells)); c < int(std::ceil(value * kCells)); ++c) grid_.setColor(c, 0, 1, 1, 1);
     } else {
-        for (int c = int(std::floor(value * kCells)); c < int(std::ceil(prevValue * kCells)); ++c) ctx_.grid->setColor(c, 0, 1, 0, 0);
+        for (int c = int(std::floor(value * kCells)); c < int(std::ceil(prevValue * kCells)); ++c) grid_.setColor(c, 0, 1, 0, 0);
     }
 }
 
@@ -50,10 +49,10 @@ void TimeBar::drawBarSize() {
                 double whole = 0;
                 green *= std::modf(prevValue * kCells, &whole);
             }
-            ctx_.grid->setCellTargetColor(c, 0, 0, green, 0);
+            grid_.setCellTargetColor(c, 0, 0, green, 0);
         } else {
             const double g = DefsGame::menuBoard.grey(c, 0);  // an empty cell shows the screens' background
-            ctx_.grid->setCellTargetColor(c, 0, g, g, g);
+            grid_.setCellTargetColor(c, 0, g, g, g);
         }
     }
 }

@@ -1,13 +1,13 @@
 #pragma once
 #include "engine/Pulse.h"
 
-struct GameContext;
+class Grid;
 
 // The time bar: the nine cells of row 0, each worth 1/9. The shown value follows the set one smoothly;
 // changes blink the cells they cross (white when filling, red when draining).
 class TimeBar {
 public:
-    explicit TimeBar(GameContext& ctx) : ctx_(ctx) {}
+    explicit TimeBar(Grid& grid) : grid_(grid) {}
 
     void setProgressBarSize(double size);
     double getProgressBarSize() const { return value; }
@@ -21,5 +21,5 @@ public:
     Pulse pulse{1, 0.8, 1, 0.005, true};
 
 private:
-    GameContext& ctx_;  // the grid it is drawn on comes after it
+    Grid& grid_;  // drawn in its top row
 };

@@ -14,9 +14,9 @@
 #include "platform/AnalyticsClient.h"
 
 MiniGame::MiniGame(GameContext& context, std::string name) : GameState(context, std::move(name)) {
-    hintCounter = int(ctx.settings->get(Stored::HintWins, className));
-    sndYes = ctx.sound->createSound("sfx_yes");
-    sndNo = ctx.sound->createSound("sfx_no");
+    hintCounter = int(ctx.settings.get(Stored::HintWins, className));
+    sndYes = ctx.sound.createSound("sfx_yes");
+    sndNo = ctx.sound.createSound("sfx_no");
 }
 
 void MiniGame::update() {
@@ -41,17 +41,17 @@ void MiniGame::update() {
 void MiniGame::countHintWin() {
     if (!isWon || hintCounter >= 2) return;
     ++hintCounter;
-    ctx.settings->set(Stored::HintWins, hintCounter, className);
+    ctx.settings.set(Stored::HintWins, hintCounter, className);
 }
 
 void MiniGame::addHint(const std::string& symbol, double px, double py, DisplayObject* layer) {
     if (hintCounter >= 2) return;
     PanelDef def;
-    def.parentFrame = layer ? layer : ctx.objects;
+    def.parentFrame = layer ? layer : &ctx.layers.objects;
     auto animation = std::make_unique<SpriteAnimation>(ctx, symbol);
     SpriteAnimation* hint = animation.get();
     def.spr = std::move(animation);
-    hintPanel = ctx.gui->addPanel(def, px, py);
+    hintPanel = ctx.gui.addPanel(def, px, py);
     hint->setRepeats(-1);
     hintPanel->show(true);
     hint->play();
@@ -60,13 +60,13 @@ void MiniGame::addHint(const std::string& symbol, double px, double py, DisplayO
 void MiniGame::waitForTheStartingTap() {
     prepareTime += Defs::timeStep;
     if (prepareTime >= kTapDelay) {
-        ctx.overlay->showTapToPlay(true);
-        if (ctx.pointer->leftDown) {
-            ctx.overlay->setTextAfterFade();
-            ctx.overlay->showTapToPlay(false);
+        ctx.overlay.showTapToPlay(true);
+        if (ctx.pointer.leftDown) {
+            ctx.overlay.setTextAfterFade();
+            ctx.overlay.showTapToPlay(false);
             isPlaying = true;
-            ctx.pointer->clear();
-            ctx.ads->hideBanner();
+            ctx.pointer.clear();
+            ctx.ads.hideBanner();
         }
     }
     if (hintPanel && hintPanel->spr()->alpha < 1) hintPanel->spr()->alpha += DefsGame::CHANGE_COLOR_SPEED;
@@ -84,19 +84,19 @@ void MiniGame::fadeOutHint() {
 
 void MiniGame::done(bool won) {
     isWon = won;
-    const std::string level = std::to_string(ctx.gameProgressLevel);
+    const std::string level = std::to_string(ctx.run.level);
     if (won) {
-        ctx.sound->playSound(sndYes);
-        ctx.gameProgressPoints += 10;
-        ctx.grid->setColorAll(0, 1, 0);
+        ctx.sound.playSound(sndYes);
+        ctx.run.progressPoints += 10;
+        ctx.grid.setColorAll(0, 1, 0);
         if (ctx.analytics) ctx.analytics->logEvent("Mini Game Done - " + className, level);
-        ctx.gameProgressLevel += 1;
-        ctx.creature->setFaceEmotion(Creature::FACE_HAPPY);
+        ctx.run.level += 1;
+        ctx.creature.setFaceEmotion(Creature::FACE_HAPPY);
     } else {
-        ctx.sound->playSound(sndNo);
-        ctx.grid->setColorAll(1, 0, 0);
+        ctx.sound.playSound(sndNo);
+        ctx.grid.setColorAll(1, 0, 0);
         if (ctx.analytics) ctx.analytics->logEvent("Mini Game Fail - " + className, level);
-        ctx.creature->setFaceEmotion(Creature::FACE_SAD);
+        ctx.creature.setFaceEmotion(Creature::FACE_SAD);
     }
     closeBoard();
 }

@@ -20,17 +20,17 @@ GameState::GameState(GameContext& context, std::string name) : className(std::mo
 GameState::~GameState() = default;
 
 void GameState::activate(Report cause) {
-    ctx.timeBar->isUse = true;
+    ctx.timeBar.isUse = true;
     timer = 0;
     prepareTime = 0;
     isPlaying = false;
     isWon = false;
     report_ = Report::None;
-    Grid* grid = ctx.grid;
+    Grid* grid = &ctx.grid;
     grid->setCellAutoCorrectAll(true);
     grid->setCellTargetColorAll(0, 0, 0);
     grid->setCellFadeSpeedAll(DefsGame::CHANGE_COLOR_SPEED);
-    Creature* creature = ctx.creature;
+    Creature* creature = &ctx.creature;
     creature->setTargetColor(1, 1, 1, 1);
     creature->isColorAuto = true;
     creature->setFaceEmotion(Creature::FACE_NORMAL);
@@ -40,7 +40,7 @@ void GameState::activate(Report cause) {
 
 void GameState::deactivate() {
     isPlaying = false;
-    ctx.creature->show(false);
+    ctx.creature.show(false);
     removeHint();
     onDeactivate();
 }
@@ -50,33 +50,33 @@ Report GameState::takeReport() { return std::exchange(report_, Report::None); }
 void GameState::removeHint() {
     if (!hintPanel) return;
     hintPanel->show(false);
-    ctx.gui->removeItem(hintPanel);
+    ctx.gui.removeItem(hintPanel);
     hintPanel = nullptr;
 }
 
 void GameState::updateTimeBar() {
     if (!isPlaying || state == DefsGame::GAME_CLOSING) return;
-    ctx.timeBar->update();
-    ctx.timeBar->drawBarSize();
+    ctx.timeBar.update();
+    ctx.timeBar.drawBarSize();
 }
 
 void GameState::closeBoard() {
-    ctx.sound->playMusicGame(false, true);
-    Grid* grid = ctx.grid;
+    ctx.sound.playMusicGame(false, true);
+    Grid* grid = &ctx.grid;
     grid->setCellAutoCorrectAll(true);
     grid->setCellFadeSpeedAll(DefsGame::CHANGE_COLOR_SPEED);
     grid->hideGlow();
-    ctx.overlay->setTextAfterFade();
-    ctx.creature->setTargetColor(0, 0, 0, 0);
-    ctx.creature->isColorAuto = true;
-    DefsGame::drawBackgroundMenu(*ctx.grid);
+    ctx.overlay.setTextAfterFade();
+    ctx.creature.setTargetColor(0, 0, 0, 0);
+    ctx.creature.isColorAuto = true;
+    DefsGame::drawBackgroundMenu(ctx.grid);
     state = DefsGame::GAME_CLOSING;
 }
 
 bool GameState::closedForHalfASecond() {
     timer += Defs::timeStep;
     if (timer < kCloseDelay) return false;
-    ctx.timeBar->setProgressBarSize(0);
+    ctx.timeBar.setProgressBarSize(0);
     timer = 0;
     return true;
 }

@@ -52,15 +52,15 @@ void Sequencer::apply(Report report) {
 }
 
 void Sequencer::startNewRun() {
-    ctx.gameProgressLevel = 1;
-    ctx.gameProgressPoints = 0;
+    ctx.run.level = 1;
+    ctx.run.progressPoints = 0;
     planRun();
     activate(ScreenId::Menu);
 }
 
 // After the seventh win the level is 8 and the run has no mini-game left: the menu stands in.
 int Sequencer::plannedGame() const {
-    const int level = ctx.gameProgressLevel;
+    const int level = ctx.run.level;
     return level >= 1 && level <= DefsGame::LEVELS_COUNT ? plannedGames[size_t(level - 1)] : indexOf(ScreenId::Menu);
 }
 
@@ -95,8 +95,8 @@ void Sequencer::activateAt(int index, Report cause) {
     activeIndex = index;
     // The menu and the result screen lead on along the run; any other activation counts towards the ads.
     if (index != indexOf(ScreenId::Menu) && index != indexOf(ScreenId::Result)) {
-        ++ctx.activations;
-        if (ctx.activations % 6 == 0) ctx.ads->showInterstitial(ctx.ads->interstitialUnit(), ctx.ads->companionUnit());
+        ++ctx.run.activations;
+        if (ctx.run.activations % 6 == 0) ctx.ads.showInterstitial(ctx.ads.interstitialUnit(), ctx.ads.companionUnit());
     }
     active_ = state(index);
     active_->activate(cause);

@@ -14,30 +14,30 @@
 MenuScreen::MenuScreen(GameContext& context) : Screen(context, "HeroStateMenu") {
     // Our face is wider than the one the road was laid out for: at 31 points the line would run past
     // the road's last cell (x = 320), at 26 it ends on it.
-    TextFormat road = *ctx.normalText;
+    TextFormat road = ctx.text.normal;
     road.size = 26;
-    lblLevel = ScreenLabels::add(*ctx.gui, "<font color='#ffffff'>MORE </font><font color='#ffff00'>COINS </font>"
+    lblLevel = ScreenLabels::add(ctx.gui, "<font color='#ffffff'>MORE </font><font color='#ffff00'>COINS </font>"
                                  "<font color='#ffffff'>EVERY LVL</font>",
                                  true, road, 1, 87, 496);
-    lblSettings = ScreenLabels::add(*ctx.gui, "Settings", false, *ctx.normalText, 0, 260, 576);
-    lblPoints = ScreenLabels::add(*ctx.gui, "", true, *ctx.largeText, 2, 156, 576);
-    btnPlaySnd_ = ctx.sound->createSound("sfx_yes");
+    lblSettings = ScreenLabels::add(ctx.gui, "Settings", false, ctx.text.normal, 0, 260, 576);
+    lblPoints = ScreenLabels::add(ctx.gui, "", true, ctx.text.large, 2, 156, 576);
+    btnPlaySnd_ = ctx.sound.createSound("sfx_yes");
 }
 
 void MenuScreen::onActivate(Report) {
-    ctx.sound->playMusicMenu(true, true);
-    ctx.timeBar->isUse = false;
-    Grid* grid = ctx.grid;
+    ctx.sound.playMusicMenu(true, true);
+    ctx.timeBar.isUse = false;
+    Grid* grid = &ctx.grid;
     grid->setCellFadeSpeedAll(DefsGame::CHANGE_COLOR_SPEED);
-    DefsGame::drawBackgroundMenu(*ctx.grid);
+    DefsGame::drawBackgroundMenu(ctx.grid);
 
-    Creature* creature = ctx.creature;
+    Creature* creature = &ctx.creature;
     creature->show(true);
-    creature->setPosition(ctx.gameProgressLevel, 12);
+    creature->setPosition(ctx.run.level, 12);
     creature->setTargetColor(1, 1, 1);
     choice = Choice::Play;
 
-    ScreenLabels::setCoins(lblPoints, ctx.gamePoints, 156, 576);
+    ScreenLabels::setCoins(lblPoints, ctx.run.coins, 156, 576);
     for (Label* l : {lblPoints, lblSettings, lblLevel}) {
         l->txt->alpha = 0;
         l->show(true);
@@ -61,7 +61,7 @@ void MenuScreen::onActivate(Report) {
         t->reset();
     btnPlayWaveAddColorID_ = 1;
     btnPlaySpace = 1;
-    title_.drawZubo(*ctx.grid);
+    title_.drawZubo(ctx.grid);
 }
 
 void MenuScreen::onDeactivate() {
@@ -74,7 +74,7 @@ void MenuScreen::fadeLabels(double step) {
 }
 
 void MenuScreen::animate() {
-    title_.animate(*ctx.grid);
+    title_.animate(ctx.grid);
     updateBtnPlay();
     drawBtnPlay();
 }
@@ -85,7 +85,7 @@ void MenuScreen::interact() {
 }
 
 void MenuScreen::drawBtnPlay() {
-    Grid* grid = ctx.grid;
+    Grid* grid = &ctx.grid;
     const int s = btnPlaySpace;
     for (int y = 6; y <= 10; ++y) grid->setColor(3, y, 0.2, 0.2, 0.2);
     for (int y = 6; y <= 10; ++y) grid->setColor(3 + s, y, 0.9, 0.9, 0.9);
@@ -105,7 +105,7 @@ void MenuScreen::updateBtnPlay() {
     }
     if (timerBtnPlayWave_.tick()) btnPlayWaveAddColorID_ = 1;
     if (btnPlayWaveAddColorID_ < 7) {
-        Grid* grid = ctx.grid;
+        Grid* grid = &ctx.grid;
         if (timeBtnPlayWaveColorEffect_.tick()) {
             ++btnPlayWaveAddColorID_;
             grid->setColor(btnPlayWaveAddColorID_, 12, 1, 1, 1);
@@ -116,14 +116,14 @@ void MenuScreen::updateBtnPlay() {
 }
 
 void MenuScreen::close(Choice next) {
-    ctx.sound->playSound(btnPlaySnd_);
+    ctx.sound.playSound(btnPlaySnd_);
     closeBoard();
     choice = next;
 }
 
 void MenuScreen::handleTap() {
-    if (!ctx.pointer->leftDown) return;
-    const int x = Grid::columnAt(ctx.pointer->x), y = Grid::rowAt(ctx.pointer->y);
+    if (!ctx.pointer.leftDown) return;
+    const int x = Grid::columnAt(ctx.pointer.x), y = Grid::rowAt(ctx.pointer.y);
     if (x >= 3 && x <= 6 && y >= 6 && y <= 10)
         close(Choice::Play);
     else if (x >= 1 && x <= 3 && y >= 14 && y <= 15)
@@ -135,9 +135,9 @@ void MenuScreen::handleTap() {
 void MenuScreen::trySparkle() {
     if (!timerRandom_.tick()) return;
     const int x = ctx.randomFloor(9), y = ctx.randomFloor(16);
-    const Color* c = ctx.grid->getColor(x, y);
+    const Color* c = ctx.grid.getColor(x, y);
     if (c->red > 0.05 || c->green > 0.05 || c->blue > 0.05) return;
-    ctx.grid->sparkle(x, y, DefsGame::allColors[size_t(ctx.randomRound(11))], 0.9, 0.7, 0.5);
+    ctx.grid.sparkle(x, y, DefsGame::allColors[size_t(ctx.randomRound(11))], 0.9, 0.7, 0.5);
 }
 
 Report MenuScreen::closed() {
@@ -151,6 +151,6 @@ Report MenuScreen::closed() {
         case Choice::Play:
             break;
     }
-    ctx.sound->playMusicMenu(false, true);  // the game's music takes over
+    ctx.sound.playMusicMenu(false, true);  // the game's music takes over
     return Report::Play;
 }

@@ -50,30 +50,30 @@ constexpr double kMarkerY = 496;
 }  // namespace
 
 ResultScreen::ResultScreen(GameContext& context) : Screen(context, "HeroStateDone", FadeOut::AfterIt) {
-    const TextFormat& small = *ctx.normalText;
-    const TextFormat& big = *ctx.largeText;
-    lblPoints = ScreenLabels::add(*ctx.gui, "", true, big, 2, 156, 576);
-    lblReplay = ScreenLabels::add(*ctx.gui, "Replay", false, small, 0, 100, 336);
-    lblPrice = ScreenLabels::add(*ctx.gui, "-50", false, big, 0, 120, 376);
-    lblFinish = ScreenLabels::add(*ctx.gui, "Finish", false, small, 0, 260, 356);
+    const TextFormat& small = ctx.text.normal;
+    const TextFormat& big = ctx.text.large;
+    lblPoints = ScreenLabels::add(ctx.gui, "", true, big, 2, 156, 576);
+    lblReplay = ScreenLabels::add(ctx.gui, "Replay", false, small, 0, 100, 336);
+    lblPrice = ScreenLabels::add(ctx.gui, "-50", false, big, 0, 120, 376);
+    lblFinish = ScreenLabels::add(ctx.gui, "Finish", false, small, 0, 260, 356);
     for (int k = 1; k <= 7; ++k)
-        lblLevels[size_t(k - 1)] = ScreenLabels::add(*ctx.gui, std::to_string(k * 10), false, small, 0, markerX(k), kMarkerY);
-    sndWin_ = ctx.sound->createSound("sfx_win");
-    sndLose_ = ctx.sound->createSound("sfx_lose");
-    sndLevel_ = ctx.sound->createSound("sfx_action1");
-    sndReplay_ = ctx.sound->createSound("sfx_action6");
-    sndFinish_ = ctx.sound->createSound("sfx_action4");
-    sndNo_ = ctx.sound->createSound("sfx_no");
+        lblLevels[size_t(k - 1)] = ScreenLabels::add(ctx.gui, std::to_string(k * 10), false, small, 0, markerX(k), kMarkerY);
+    sndWin_ = ctx.sound.createSound("sfx_win");
+    sndLose_ = ctx.sound.createSound("sfx_lose");
+    sndLevel_ = ctx.sound.createSound("sfx_action1");
+    sndReplay_ = ctx.sound.createSound("sfx_action6");
+    sndFinish_ = ctx.sound.createSound("sfx_action4");
+    sndNo_ = ctx.sound.createSound("sfx_no");
 }
 
 void ResultScreen::onActivate(Report cause) {
     isWon = cause == Report::Won;
-    ctx.timeBar->isUse = false;
+    ctx.timeBar.isUse = false;
     isPlaying = true;  // no "Tap to play"
     isReplay = false;
-    DefsGame::drawBackgroundMenu(*ctx.grid);
-    ctx.creature->show(false);
-    ctx.creature->isColorAuto = false;
+    DefsGame::drawBackgroundMenu(ctx.grid);
+    ctx.creature.show(false);
+    ctx.creature.isColorAuto = false;
     faceStep_ = 0;
     firstFrame_ = true;
     faceTimer_.reset();
@@ -107,34 +107,34 @@ void ResultScreen::interact() {
 void ResultScreen::trySparkle() {
     if (!sparkleTimer_.tick()) return;
     const int x = ctx.randomFloor(9), y = ctx.randomFloor(6);
-    const Color* c = ctx.grid->getColor(x, y);
+    const Color* c = ctx.grid.getColor(x, y);
     if (c->red > 0.05 || c->green > 0.05 || c->blue > 0.05) return;
     const Color color = isWon ? DefsGame::allColors[size_t(ctx.randomRound(11))] : Color(1, 0, 0);
-    ctx.grid->sparkle(x, y, color, 0.9, 0.7, 0.5);
+    ctx.grid.sparkle(x, y, color, 0.9, 0.7, 0.5);
 }
 
 void ResultScreen::drawTick() {
-    if (firstFrame_) ctx.sound->playSound(sndWin_, 0, 0.3);
+    if (firstFrame_) ctx.sound.playSound(sndWin_, 0, 0.3);
     firstFrame_ = false;
     if (faceTimer_.tick()) ++faceStep_;
-    if (drawPicture(*ctx.grid, faceStep_, kTick, Color(0, 1, 0))) finishPicture(true);
+    if (drawPicture(ctx.grid, faceStep_, kTick, Color(0, 1, 0))) finishPicture(true);
 }
 
 void ResultScreen::drawSadFace() {
     if (firstFrame_) {
-        ctx.sound->playSound(sndLose_);
-        ctx.sound->loadGameMusic("sfx_loop1");
-        ctx.sound->playMusicGame(true, true);
+        ctx.sound.playSound(sndLose_);
+        ctx.sound.loadGameMusic("sfx_loop1");
+        ctx.sound.playMusicGame(true, true);
     }
     firstFrame_ = false;
     if (faceTimer_.tick()) ++faceStep_;
-    if (drawPicture(*ctx.grid, faceStep_, kFace, Color(1, 0, 0))) finishPicture(false);
+    if (drawPicture(ctx.grid, faceStep_, kFace, Color(1, 0, 0))) finishPicture(false);
 }
 
 
 void ResultScreen::finishPicture(bool won) {
-    const int level = ctx.gameProgressLevel;
-    Creature* creature = ctx.creature;
+    const int level = ctx.run.level;
+    Creature* creature = &ctx.creature;
     creature->setPosition(won ? level - 1 : level, 12);
     creature->show(true);
     creature->setFaceEmotion(won ? Creature::FACE_NORMAL : Creature::FACE_SAD);
@@ -152,7 +152,7 @@ void ResultScreen::finishPicture(bool won) {
         lblFinish->txt->alpha = 0;
         lblFinish->txt->setTextColor(0xFFFFFF);
         lblFinish->show(true);
-        Grid* grid = ctx.grid;
+        Grid* grid = &ctx.grid;
         paintCoinIcon();
         for (const Cell& c : {Cell{1, 8}, Cell{2, 8}, Cell{3, 8}, Cell{2, 9}, Cell{3, 9}}) grid->setCellTargetColor(c.x, c.y, 0.3, 0.3, 0.3);
         grid->setCellTargetColor(1, 9, 1, 1, 0);
@@ -168,7 +168,7 @@ void ResultScreen::finishPicture(bool won) {
 }
 
 void ResultScreen::showMarkers(bool won) {
-    const int level = ctx.gameProgressLevel;
+    const int level = ctx.run.level;
     const int underHero = won ? level - 1 : level;
     for (int k = 1; k <= 7; ++k) {
         Label* marker = lblLevels[size_t(k - 1)];
@@ -179,14 +179,14 @@ void ResultScreen::showMarkers(bool won) {
         marker->setText(std::to_string(k * 10));
         marker->txt->alpha = 0;
         centreMarker(k);
-        ctx.grid->setCellFadeSpeed(k, 12, 0.165);
+        ctx.grid.setCellFadeSpeed(k, 12, 0.165);
         const double g = kGreyRamp[k - 1];
-        ctx.grid->setCellTargetColor(k, 12, g, g, g);
+        ctx.grid.setCellTargetColor(k, 12, g, g, g);
     }
 }
 
 void ResultScreen::paintCoinIcon() {
-    Grid* grid = ctx.grid;
+    Grid* grid = &ctx.grid;
     grid->setCellTargetColor(1, 14, 1, 1, 0);
     grid->addCellGlow(1, 14);
     grid->setCellTargetColor(2, 14, 0.2, 0.2, 0.2);
@@ -194,7 +194,7 @@ void ResultScreen::paintCoinIcon() {
 }
 
 void ResultScreen::showCoins() {
-    ScreenLabels::setCoins(lblPoints, ctx.gamePoints, 156, 576);
+    ScreenLabels::setCoins(lblPoints, ctx.run.coins, 156, 576);
     lblPoints->txt->alpha = 0;
     lblPoints->show(true);
 }
@@ -213,9 +213,9 @@ void ResultScreen::fadeInMarkers() {
 }
 
 void ResultScreen::stepRight() {
-    const int level = ctx.gameProgressLevel;
-    ctx.sound->playSound(sndLevel_, 0, 0.5);
-    Creature* creature = ctx.creature;
+    const int level = ctx.run.level;
+    ctx.sound.playSound(sndLevel_, 0, 0.5);
+    Creature* creature = &ctx.creature;
     creature->setPosition(level, 12);
     creature->setFaceEmotion(Creature::FACE_HAPPY);
     if (level == 8) {
@@ -230,17 +230,17 @@ void ResultScreen::stepRight() {
 }
 
 void ResultScreen::pulseMarker(double change) {
-    const int k = ctx.gameProgressLevel - 1;
+    const int k = ctx.run.level - 1;
     TextField& txt = *lblLevels[size_t(k - 1)]->txt;
     txt.scaleX += change;
     txt.scaleY += change;
     if (change > 0 && txt.scaleX >= 1.6) phase = Phase::MarkerShrink;
     if (change < 0 && !(txt.scaleX > 1)) {
         txt.scaleX = txt.scaleY = 1;
-        if (ctx.gameProgressLevel == 8) {
+        if (ctx.run.level == 8) {
             showCoins();
             paintCoinIcon();
-            for (int x = 1; x <= 3; ++x) ctx.grid->setCellTargetColor(x, 15, 0.1, 0.1, 0.1);
+            for (int x = 1; x <= 3; ++x) ctx.grid.setCellTargetColor(x, 15, 0.1, 0.1, 0.1);
             phase = Phase::Collecting;
         } else {
             phase = Phase::Closing;
@@ -250,33 +250,33 @@ void ResultScreen::pulseMarker(double change) {
 }
 
 void ResultScreen::blinkCoinCells(double r, double g, double b) {
-    for (const Cell& c : {Cell{0, 14}, Cell{1, 15}, Cell{2, 14}}) ctx.grid->setColor(c.x, c.y, r, g, b);
+    for (const Cell& c : {Cell{0, 14}, Cell{1, 15}, Cell{2, 14}}) ctx.grid.setColor(c.x, c.y, r, g, b);
 }
 
 void ResultScreen::waitForChoice() {
-    if (!ctx.pointer->leftDown) return;
-    const int x = Grid::columnAt(ctx.pointer->x), y = Grid::rowAt(ctx.pointer->y);
+    if (!ctx.pointer.leftDown) return;
+    const int x = Grid::columnAt(ctx.pointer.x), y = Grid::rowAt(ctx.pointer.y);
     if (y < 8 || y > 9) return;
-    const int price = ctx.gameProgressLevel * 10;
+    const int price = ctx.run.level * 10;
     if (x >= 1 && x <= 3) {
-        if (ctx.gamePoints < price) {
-            ctx.sound->playSound(sndNo_);
+        if (ctx.run.coins < price) {
+            ctx.sound.playSound(sndNo_);
             blinkCoinCells(0.8, 0.2, 0.2);
             return;
         }
-        ctx.sound->playSound(sndReplay_);
-        ctx.gamePoints -= price;
-        ctx.settings->set(Stored::Coins, ctx.gamePoints);
-        ScreenLabels::setCoins(lblPoints, ctx.gamePoints, 156, 576);
+        ctx.sound.playSound(sndReplay_);
+        ctx.run.coins -= price;
+        ctx.settings.set(Stored::Coins, ctx.run.coins);
+        ScreenLabels::setCoins(lblPoints, ctx.run.coins, 156, 576);
         blinkCoinCells(0.8, 0.2, 0.2);
         lblReplay->txt->setTextColor(kPressedGrey);
         closeBoard();
         isReplay = true;
         if (ctx.analytics) ctx.analytics->logEvent("[DONE] Btn Replay touched", std::nullopt);
     } else if (x >= 5 && x <= 7) {
-        ctx.sound->playSound(sndFinish_);
+        ctx.sound.playSound(sndFinish_);
         for (int fx = 5; fx <= 7; ++fx)
-            for (int fy = 8; fy <= 10; ++fy) ctx.grid->setCellTargetColor(fx, fy, 0.1, 0.1, 0.1);
+            for (int fy = 8; fy <= 10; ++fy) ctx.grid.setCellTargetColor(fx, fy, 0.1, 0.1, 0.1);
         lblFinish->txt->setTextColor(kPressedGrey);
         if (ctx.analytics) ctx.analytics->logEvent("[DONE] Btn Finish touched", std::nullopt);
         phase = Phase::Collecting;
@@ -286,12 +286,12 @@ void ResultScreen::waitForChoice() {
 void ResultScreen::collectCoin() {
     if (lblPoints->txt->alpha < 1) lblPoints->txt->alpha += DefsGame::CHANGE_COLOR_SPEED;
     if (!countTimer_.tick()) return;
-    Creature* creature = ctx.creature;
+    Creature* creature = &ctx.creature;
     const int i = creature->currentX - 2;
     if (i >= 0 && levelCoins[size_t(i)] > 0) {
         --levelCoins[size_t(i)];
-        if (ctx.gamePoints < DefsGame::MAX_COINS) ++ctx.gamePoints;
-        ScreenLabels::setCoins(lblPoints, ctx.gamePoints, 156, 576);
+        if (ctx.run.coins < DefsGame::MAX_COINS) ++ctx.run.coins;
+        ScreenLabels::setCoins(lblPoints, ctx.run.coins, 156, 576);
         blinkCoinCells(0.2, 0.2, 0.2);
         lblLevels[size_t(i)]->setText(std::to_string(levelCoins[size_t(i)]));
         centreMarker(i + 1);
@@ -312,7 +312,7 @@ void ResultScreen::collectCoin() {
             left->show(true);
         }
     } else if (creature->currentX == 1) {
-        ctx.settings->set(Stored::Coins, ctx.gamePoints);
+        ctx.settings.set(Stored::Coins, ctx.run.coins);
         phase = Phase::Closing;
         creature->setFaceEmotion(Creature::FACE_NORMAL);
     }
@@ -333,6 +333,6 @@ void ResultScreen::fadeLabels(double) {
 
 Report ResultScreen::closed() {
     if (isReplay) return Report::Replay;
-    if (isWon && ctx.gameProgressLevel <= DefsGame::LEVELS_COUNT) return Report::Next;
+    if (isWon && ctx.run.level <= DefsGame::LEVELS_COUNT) return Report::Next;
     return Report::Finish;
 }

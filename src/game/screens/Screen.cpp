@@ -22,7 +22,7 @@ void Screen::update() {
         fadeLabels(DefsGame::CHANGE_COLOR_SPEED);
         return;
     }
-    if (!wasInteractive) ctx.creature->isColorAuto = true;
+    if (!wasInteractive) ctx.creature.isColorAuto = true;
     interact();
     if (isClosing() && fadeOut_ == FadeOut::WithTheChoice) fadeLabels(-DefsGame::CHANGE_COLOR_SPEED);
 }
@@ -31,12 +31,12 @@ void Screen::takeTapsAfterDelay() {
     prepareTime += Defs::timeStep;
     if (prepareTime < kTapDelay) return;
     // The prompt is armed and withdrawn in the same frame, so it stays on the label list unseen.
-    Overlay* overlay = ctx.overlay;
+    Overlay* overlay = &ctx.overlay;
     overlay->showTapToPlay(true);
-    if (ctx.pointer->leftDown) {
+    if (ctx.pointer.leftDown) {
         overlay->setTextAfterFade();
-        ctx.pointer->clear();
-        ctx.ads->hideBanner();
+        ctx.pointer.clear();
+        ctx.ads.hideBanner();
     }
     overlay->showTapToPlay(false);
     isPlaying = true;

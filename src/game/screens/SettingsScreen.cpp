@@ -19,16 +19,16 @@ constexpr int BACK_ROW = 12;
 }  // namespace
 
 SettingsScreen::SettingsScreen(GameContext& context) : Screen(context, "HeroStateSettings") {
-    const TextFormat& format = *ctx.normalText;
-    lblMusic = ScreenLabels::add(*ctx.gui, "music", false, format, 1, 167, 296);
-    lblSound = ScreenLabels::add(*ctx.gui, "sound", false, format, 1, 167, 376);
-    lblBack = ScreenLabels::add(*ctx.gui, "GO BACK", false, format, 0, 100, 496);
-    sndSelect_ = ctx.sound->createSound("sfx_selectFace");
+    const TextFormat& format = ctx.text.normal;
+    lblMusic = ScreenLabels::add(ctx.gui, "music", false, format, 1, 167, 296);
+    lblSound = ScreenLabels::add(ctx.gui, "sound", false, format, 1, 167, 376);
+    lblBack = ScreenLabels::add(ctx.gui, "GO BACK", false, format, 0, 100, 496);
+    sndSelect_ = ctx.sound.createSound("sfx_selectFace");
 }
 
 // An icon cell, two state cells in green or dark grey, and a shadow row under them.
 void SettingsScreen::drawSwitch(int row, bool on) {
-    Grid* grid = ctx.grid;
+    Grid* grid = &ctx.grid;
     grid->setCellTargetColor(3, row, 0.13, 0.2, 0.3);
     for (int x = 4; x <= 5; ++x) {
         if (on)
@@ -40,13 +40,13 @@ void SettingsScreen::drawSwitch(int row, bool on) {
 }
 
 void SettingsScreen::onActivate(Report) {
-    ctx.timeBar->isUse = false;
-    ctx.ads->showSmartBanner();
-    DefsGame::drawBackgroundMenu(*ctx.grid);
+    ctx.timeBar.isUse = false;
+    ctx.ads.showSmartBanner();
+    DefsGame::drawBackgroundMenu(ctx.grid);
 
-    drawSwitch(MUSIC_ROW, ctx.sound->musicVolume != 0);
-    drawSwitch(SOUND_ROW, ctx.sound->soundsVolume != 0);
-    Grid* grid = ctx.grid;
+    drawSwitch(MUSIC_ROW, ctx.sound.musicVolume != 0);
+    drawSwitch(SOUND_ROW, ctx.sound.soundsVolume != 0);
+    Grid* grid = &ctx.grid;
     for (int x = 1; x <= 3; ++x) {
         grid->setCellTargetColor(x, BACK_ROW, 0.13, 0.2, 0.3);
         grid->setCellTargetColor(x, BACK_ROW + 1, 0.1, 0.1, 0.1);
@@ -56,12 +56,12 @@ void SettingsScreen::onActivate(Report) {
         l->txt->alpha = 0;
         l->show(true);
     }
-    title_.drawZubo(*ctx.grid);
+    title_.drawZubo(ctx.grid);
 }
 
 void SettingsScreen::onDeactivate() {
     for (Label* l : {lblMusic, lblSound, lblBack}) l->show(false);
-    ctx.ads->hideBanner();
+    ctx.ads.hideBanner();
 }
 
 void SettingsScreen::fadeLabels(double step) {
@@ -69,35 +69,35 @@ void SettingsScreen::fadeLabels(double step) {
     for (Label* l : {lblBack, lblMusic, lblSound}) l->txt->alpha = alpha;
 }
 
-void SettingsScreen::animate() { title_.animate(*ctx.grid); }
+void SettingsScreen::animate() { title_.animate(ctx.grid); }
 
 // Escape is the desktop's way back, as the "GO BACK" cells are.
 void SettingsScreen::interact() {
-    if (ctx.keys->escapeDown)
+    if (ctx.keys.escapeDown)
         goBack();
     else
         handleTap();
 }
 
 void SettingsScreen::goBack() {
-    ctx.sound->playSound(sndSelect_);
+    ctx.sound.playSound(sndSelect_);
     closeBoard();
 }
 
 void SettingsScreen::handleTap() {
-    if (!ctx.pointer->leftDown) return;
-    const int x = Grid::columnAt(ctx.pointer->x), y = Grid::rowAt(ctx.pointer->y);
-    SoundEngine* sound = ctx.sound;
+    if (!ctx.pointer.leftDown) return;
+    const int x = Grid::columnAt(ctx.pointer.x), y = Grid::rowAt(ctx.pointer.y);
+    SoundEngine* sound = &ctx.sound;
     if (y == MUSIC_ROW && x >= 3 && x <= 5) {
         // The click comes first, so it is heard whenever effects are on.
         sound->playSound(sndSelect_);
         sound->toggleMusic();
-        drawSwitch(MUSIC_ROW, ctx.sound->musicVolume != 0);
+        drawSwitch(MUSIC_ROW, ctx.sound.musicVolume != 0);
     } else if (y == SOUND_ROW && x >= 3 && x <= 5) {
         // Switched first: the click confirms only that effects came on.
         sound->toggleSounds();
-        if (ctx.sound->soundsVolume != 0) sound->playSound(sndSelect_);
-        drawSwitch(SOUND_ROW, ctx.sound->soundsVolume != 0);
+        if (ctx.sound.soundsVolume != 0) sound->playSound(sndSelect_);
+        drawSwitch(SOUND_ROW, ctx.sound.soundsVolume != 0);
     } else if (y >= BACK_ROW && y <= BACK_ROW + 1 && x >= 1 && x <= 3) {
         goBack();
     }

@@ -35,61 +35,60 @@ double priceY(const Sprite* face) { return face->y - 3; }
 }  // namespace
 
 ShopScreen::ShopScreen(GameContext& context) : Screen(context, "HeroStateCoins") {
-    ctx.zuboFacesAvailable[0] = 1;
-    for (int i = 1; i < FACE_SETS; ++i)
-        ctx.zuboFacesAvailable[size_t(i)] = int(ctx.settings->get(Stored::FaceOwned, std::to_string(i)));
+    for (int i = 0; i < FACE_SETS; ++i)
+        faces_[size_t(i)] = std::make_unique<Sprite>(ctx, "gfx_zubo" + std::to_string(i) + "_1", Sprite::Pixels::Transparent);
 
-    const TextFormat& small = *ctx.normalText;
-    lblBack = ScreenLabels::add(*ctx.gui, "GO BACK", false, small, 0, 260, 56);
-    lblCoins = ScreenLabels::add(*ctx.gui, "", true, *ctx.largeText, 2, kCoinsX, kCoinsY);
-    lblHowTo = ScreenLabels::add(*ctx.gui, "<font color='#ffffff'>COLECT </font><font color='#ffff00'>COINS</font>\n"
+    const TextFormat& small = ctx.text.normal;
+    lblBack = ScreenLabels::add(ctx.gui, "GO BACK", false, small, 0, 260, 56);
+    lblCoins = ScreenLabels::add(ctx.gui, "", true, ctx.text.large, 2, kCoinsX, kCoinsY);
+    lblHowTo = ScreenLabels::add(ctx.gui, "<font color='#ffffff'>COLECT </font><font color='#ffff00'>COINS</font>\n"
                                  "<font color='#ffffff'>TO CHANGE ZUBO FACE</font>",
                                  true, small, 0, 180, 200);
-    lblSupport = ScreenLabels::add(*ctx.gui, "<font color='#ffffff'>YOU CAN SUPPORT US\nBy seing this AD</font>", true, small, 0, 180, 480);
-    lblWatchAd = ScreenLabels::add(*ctx.gui, "Watch AD", false, small, 0, 180, 536);
-    lblPrevFaces = ScreenLabels::add(*ctx.gui, "<", false, small, 0, 20, 337);
-    lblNextFaces = ScreenLabels::add(*ctx.gui, ">", false, small, 0, 340, 337);
+    lblSupport = ScreenLabels::add(ctx.gui, "<font color='#ffffff'>YOU CAN SUPPORT US\nBy seing this AD</font>", true, small, 0, 180, 480);
+    lblWatchAd = ScreenLabels::add(ctx.gui, "Watch AD", false, small, 0, 180, 536);
+    lblPrevFaces = ScreenLabels::add(ctx.gui, "<", false, small, 0, 20, 337);
+    lblNextFaces = ScreenLabels::add(ctx.gui, ">", false, small, 0, 340, 337);
     for (int i = 0; i < FACE_SETS; ++i) {
-        const std::string text = ctx.zuboFacesAvailable[size_t(i)] ? "set" : Utils::getPriceString(i * FACE_PRICE);
-        lblPrices[size_t(i)] = ScreenLabels::add(*ctx.gui, text, false, small, 0, 240 + (i / 2) * kPageWidth, 297 + (i % 2) * 80);
+        const std::string text = ctx.run.ownedFaces[size_t(i)] ? "set" : Utils::getPriceString(i * FACE_PRICE);
+        lblPrices[size_t(i)] = ScreenLabels::add(ctx.gui, text, false, small, 0, 240 + (i / 2) * kPageWidth, 297 + (i % 2) * 80);
     }
-    sndSelect_ = ctx.sound->createSound("sfx_selectFace");
-    sndSlide_ = ctx.sound->createSound("sfx_slideFace");
-    sndNo_ = ctx.sound->createSound("sfx_no");
+    sndSelect_ = ctx.sound.createSound("sfx_selectFace");
+    sndSlide_ = ctx.sound.createSound("sfx_slideFace");
+    sndNo_ = ctx.sound.createSound("sfx_no");
 }
 
 void ShopScreen::onActivate(Report) {
     isAdsShow = false;
     timeAds = 0;
-    ctx.timeBar->isUse = false;
+    ctx.timeBar.isUse = false;
 
     for (int x = 0; x < kGridColumns; ++x) {
-        for (int y = 4; y <= 10; ++y) setGreyTarget(*ctx.grid, x, y, 0.05);
-        for (int y = 11; y < kGridRows; ++y) setGreyTarget(*ctx.grid, x, y, 0);
+        for (int y = 4; y <= 10; ++y) setGreyTarget(ctx.grid, x, y, 0.05);
+        for (int y = 11; y < kGridRows; ++y) setGreyTarget(ctx.grid, x, y, 0);
     }
     currentFacesScreenID = 0;
 
-    Grid* grid = ctx.grid;
+    Grid* grid = &ctx.grid;
     grid->addCellGlow(1, 1);
     grid->setCellTargetColor(1, 1, 1, 1, 0);
-    for (int x = 2; x <= 3; ++x) setGreyTarget(*ctx.grid, x, 1, 0.2);
+    for (int x = 2; x <= 3; ++x) setGreyTarget(ctx.grid, x, 1, 0.2);
     for (int x = 5; x <= 7; ++x) {
-        setBlueGrey(*ctx.grid, x, 1);
-        setGreyTarget(*ctx.grid, x, 2, 0.1);
+        setBlueGrey(ctx.grid, x, 1);
+        setGreyTarget(ctx.grid, x, 2, 0.1);
     }
 
     isShowNextFacesBtn = true;
     isShowPrevFacesBtn = isHidePrevFacesBtn = isHideNextFacesBtn = false;
     isBtnPrevClicked = isBtnNextClicked = false;
     timerPrevBtn = timerNextBtn = 0;  // a slide cut short by "GO BACK" must not leave a count behind
-    setBlueGrey(*ctx.grid, 8, 8);
+    setBlueGrey(ctx.grid, 8, 8);
 
     for (int x = 2; x <= 6; ++x) {
-        setBlueGrey(*ctx.grid, x, 13);
-        setGreyTarget(*ctx.grid, x, 14, 0.1);
+        setBlueGrey(ctx.grid, x, 13);
+        setGreyTarget(ctx.grid, x, 14, 0.1);
     }
 
-    ScreenLabels::setCoins(lblCoins, ctx.gamePoints, kCoinsX, kCoinsY);
+    ScreenLabels::setCoins(lblCoins, ctx.run.coins, kCoinsX, kCoinsY);
     for (Label* l : {lblBack, lblCoins, lblHowTo, lblSupport, lblWatchAd, lblPrevFaces, lblNextFaces}) {
         l->txt->alpha = 0;
         l->show(true);
@@ -99,11 +98,11 @@ void ShopScreen::onActivate(Report) {
 }
 
 void ShopScreen::placeFace(int i, double px, double py) {
-    Sprite* face = ctx.zuboFaces[size_t(i)];
+    Sprite* face = faces_[size_t(i)].get();
     face->setPosition(px, py);
     face->alpha = 0;
-    ctx.sprites->addToDrawArr(face);
-    if (!face->parent()) ctx.objects->addChild(face);
+    ctx.sprites.addToDrawArr(face);
+    if (!face->parent()) ctx.layers.objects.addChild(face);
     Label* price = lblPrices[size_t(i)];
     price->setPosition(priceX(face), priceY(face));
     price->txt->alpha = 0;
@@ -113,8 +112,8 @@ void ShopScreen::placeFace(int i, double px, double py) {
 void ShopScreen::onDeactivate() {
     for (Label* l : {lblBack, lblCoins, lblHowTo, lblSupport, lblWatchAd, lblPrevFaces, lblNextFaces}) l->show(false);
     for (int i = 0; i < FACE_SETS; ++i) {
-        Sprite* face = ctx.zuboFaces[size_t(i)];
-        ctx.sprites->hide(face);
+        Sprite* face = faces_[size_t(i)].get();
+        ctx.sprites.hide(face);
         if (face->parent()) face->parent()->removeChild(face);
         lblPrices[size_t(i)]->show(false);
     }
@@ -125,14 +124,14 @@ void ShopScreen::fadeLabels(double step) {
     const double alpha = faded(lblCoins->txt->alpha, step);
     for (Label* l : {lblBack, lblCoins, lblHowTo, lblSupport, lblWatchAd, lblNextFaces}) l->txt->alpha = alpha;
     if (step < 0) lblPrevFaces->txt->alpha = alpha;
-    for (Sprite* face : ctx.zuboFaces) face->alpha = alpha;
+    for (auto& face : faces_) face->alpha = alpha;
     for (Label* price : lblPrices) price->txt->alpha = alpha;
 }
 
 void ShopScreen::interact() {
     updateAdsLock();
     // Escape is the desktop's way back, as the "GO BACK" cells are.
-    if (ctx.keys->escapeDown)
+    if (ctx.keys.escapeDown)
         goBack();
     else
         handleTap();
@@ -142,19 +141,19 @@ void ShopScreen::interact() {
 }
 
 void ShopScreen::drawBtnFaces() {
-    Grid* grid = ctx.grid;
+    Grid* grid = &ctx.grid;
     for (int k = 0; k < 2; ++k) {
         const int i = 2 * currentFacesScreenID + k, r = k == 0 ? kUpperRow : kLowerRow;
-        const bool owned = ctx.zuboFacesAvailable[size_t(i)] != 0;
+        const bool owned = ctx.run.ownedFaces[size_t(i)];
         if (owned)
-            setBlueGrey(*ctx.grid, 4, r);
+            setBlueGrey(ctx.grid, 4, r);
         else
             grid->setCellTargetColor(4, r, 1, 1, 0);
         for (int x = 5; x <= 6; ++x) {
-            if (owned && i == ctx.sprZuboFaceID)
+            if (owned && i == ctx.run.faceSet)
                 grid->setCellTargetColor(x, r, 0.38, 0.75, 0);
             else
-                setGreyTarget(*ctx.grid, x, r, 0.2);
+                setGreyTarget(ctx.grid, x, r, 0.2);
         }
     }
 }
@@ -168,8 +167,8 @@ void ShopScreen::updateAdsLock() {
 }
 
 void ShopScreen::handleTap() {
-    if (!ctx.pointer->leftDown) return;
-    const int x = Grid::columnAt(ctx.pointer->x), y = Grid::rowAt(ctx.pointer->y);
+    if (!ctx.pointer.leftDown) return;
+    const int x = Grid::columnAt(ctx.pointer.x), y = Grid::rowAt(ctx.pointer.y);
     const bool arrowRows = y >= 7 && y <= 9;
     if (y >= 1 && y <= 2 && x >= 5 && x <= 7) {
         goBack();
@@ -185,18 +184,18 @@ void ShopScreen::handleTap() {
 }
 
 void ShopScreen::goBack() {
-    ctx.sound->playSound(sndSelect_);
+    ctx.sound.playSound(sndSelect_);
     closeBoard();
 }
 
 // One tap buys a set that is not owned yet and wears it; there is no confirmation.
 void ShopScreen::chooseFace(int i) {
-    if (!ctx.zuboFacesAvailable[size_t(i)] && !buyFace(i)) return;
-    ctx.creature->setFace(i);
+    if (!ctx.run.ownedFaces[size_t(i)] && !buyFace(i)) return;
+    ctx.creature.setFace(i);
     drawBtnFaces();
-    ctx.sound->playSound(sndSelect_);
+    ctx.sound.playSound(sndSelect_);
     const int r = i % 2 == 0 ? kUpperRow : kLowerRow;
-    Grid* grid = ctx.grid;
+    Grid* grid = &ctx.grid;
     grid->setColor(3, r, 0.19, 0.38, 0);
     grid->setColor(7, r, 0.19, 0.38, 0);
     for (int x = 3; x <= 7; ++x) {
@@ -207,18 +206,18 @@ void ShopScreen::chooseFace(int i) {
 
 bool ShopScreen::buyFace(int i) {
     const int price = i * FACE_PRICE;
-    if (ctx.gamePoints < price) {
-        ctx.sound->playSound(sndNo_);
+    if (ctx.run.coins < price) {
+        ctx.sound.playSound(sndNo_);
         blinkCoinCells();
         return false;
     }
     if (ctx.analytics) ctx.analytics->logEvent("[COINS] Buy Face " + std::to_string(i), std::nullopt);
-    ctx.zuboFacesAvailable[size_t(i)] = 1;
-    ctx.gamePoints -= price;
-    ctx.settings->set(Stored::Coins, ctx.gamePoints);
-    ScreenLabels::setCoins(lblCoins, ctx.gamePoints, kCoinsX, kCoinsY);
+    ctx.run.ownedFaces[size_t(i)] = true;
+    ctx.run.coins -= price;
+    ctx.settings.set(Stored::Coins, ctx.run.coins);
+    ScreenLabels::setCoins(lblCoins, ctx.run.coins, kCoinsX, kCoinsY);
     Label* label = lblPrices[size_t(i)];
-    const Sprite* face = ctx.zuboFaces[size_t(i)];
+    const Sprite* face = faces_[size_t(i)].get();
     label->setText("set");
     label->setPosition(priceX(face), priceY(face));
     blinkCoinCells();
@@ -226,7 +225,7 @@ bool ShopScreen::buyFace(int i) {
 }
 
 void ShopScreen::blinkCoinCells() {
-    Grid* grid = ctx.grid;
+    Grid* grid = &ctx.grid;
     grid->setColor(0, 1, 0.8, 0.2, 0.2);
     grid->setColor(1, 2, 0.8, 0.2, 0.2);
     grid->setColor(1, 0, 0.8, 0.2, 0.2);
@@ -236,27 +235,27 @@ void ShopScreen::blinkCoinCells() {
 void ShopScreen::watchAd() {
     isAdsShow = true;
     timeAds = 0;
-    ctx.sound->playSound(sndSelect_);
-    ctx.ads->showInterstitial(ctx.ads->supportUnit(), ctx.ads->companionUnit(), true);
+    ctx.sound.playSound(sndSelect_);
+    ctx.ads.showInterstitial(ctx.ads.supportUnit(), ctx.ads.companionUnit(), true);
 }
 
 void ShopScreen::touchPrevFacesButton() { changePage(prevArrow(), -1); }
 void ShopScreen::touchNextFacesButton() { changePage(nextArrow(), +1); }
 
 void ShopScreen::changePage(Arrow tapped, int step) {
-    ctx.sound->playSound(sndSlide_);
+    ctx.sound.playSound(sndSlide_);
     isHidePrevFacesBtn = isHideNextFacesBtn = true;
     tapped.showing = false;
     tapped.counter = 0;
-    setGreyTarget(*ctx.grid, 0, 8, 0.05);
-    setGreyTarget(*ctx.grid, 8, 8, 0.05);
+    setGreyTarget(ctx.grid, 0, 8, 0.05);
+    setGreyTarget(ctx.grid, 8, 8, 0.05);
     currentFacesScreenID += step;
     if (step < 0)
         isBtnPrevClicked = true;
     else
         isBtnNextClicked = true;
     for (int x = 0; x < kGridColumns; ++x)
-        for (int r : {kUpperRow, kLowerRow}) ctx.grid->setColor(x, r, 0.05, 0.05, 0.05);
+        for (int r : {kUpperRow, kLowerRow}) ctx.grid.setColor(x, r, 0.05, 0.05, 0.05);
 }
 
 void ShopScreen::animateArrow(Arrow arrow) {
@@ -282,11 +281,11 @@ void ShopScreen::animateArrow(Arrow arrow) {
 void ShopScreen::startShowingArrows() {
     if (currentFacesScreenID > 0) {
         isShowPrevFacesBtn = true;
-        setBlueGrey(*ctx.grid, 0, 8);
+        setBlueGrey(ctx.grid, 0, 8);
     }
     if (currentFacesScreenID < PAGES - 1) {
         isShowNextFacesBtn = true;
-        setBlueGrey(*ctx.grid, 8, 8);
+        setBlueGrey(ctx.grid, 8, 8);
     }
 }
 
@@ -295,17 +294,17 @@ void ShopScreen::startShowingArrows() {
 void ShopScreen::moveFaces() {
     const double dx = isBtnNextClicked ? -kSlideStep : kSlideStep;
     for (int i = 0; i < FACE_SETS; ++i) {
-        Sprite* face = ctx.zuboFaces[size_t(i)];
+        Sprite* face = faces_[size_t(i)].get();
         face->setPosition(face->x + dx, face->y);
         lblPrices[size_t(i)]->setPosition(priceX(face), priceY(face));
     }
-    Grid* grid = ctx.grid;
+    Grid* grid = &ctx.grid;
     const int t = timerPrevBtn;
     const int b = isBtnNextClicked ? 5 - t : t - 5;
     for (int r : {kUpperRow, kLowerRow}) {
         for (int x = 0; x < kGridColumns; ++x) {
             grid->setColor(x, r, 0.05, 0.05, 0.05);
-            setGreyTarget(*ctx.grid, x, r, 0.05);
+            setGreyTarget(ctx.grid, x, r, 0.05);
         }
         for (int c : {b, b + 8}) grid->setColor(c, r, 0.13, 0.2, 0.3);
         for (int c : {b + 1, b + 2, b + 9, b + 10}) grid->setColor(c, r, 0.2, 0.2, 0.2);

@@ -1,10 +1,12 @@
 #pragma once
 #include <array>
+#include <memory>
 
 #include "game/screens/Screen.h"
 
 class Label;
 class Sound;
+class Sprite;
 
 // The face shop: four pages of two face sets each, bought with coins and worn with one tap, page arrows
 // that slide the previews a page at a time, and a button to watch an ad in support of the game.
@@ -38,6 +40,7 @@ public:
     Label* lblPrevFaces;
     Label* lblNextFaces;
     std::array<Label*, FACE_SETS> lblPrices{};
+    Sprite* face(int set) const { return faces_[size_t(set)].get(); }  // a set's preview
 
 private:
     // One page arrow's animation state, so that "<" and ">" share their code.
@@ -72,6 +75,7 @@ private:
     void startShowingArrows();
     void moveFaces();
 
+    std::array<std::unique_ptr<Sprite>, FACE_SETS> faces_;  // the sets' normal faces
     Sound* sndSelect_;
     Sound* sndSlide_;
     Sound* sndNo_;

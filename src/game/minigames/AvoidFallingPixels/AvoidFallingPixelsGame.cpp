@@ -8,9 +8,9 @@
 
 AvoidFallingPixelsGame::AvoidFallingPixelsGame(GameContext& context) : LaneGame(context, "HeroStateAvoidFallingPixels", FLOOR_ROW - 1, delayRun) {
     instruction = "Avoid falling pixels";
-    sndFallingBlocks = {ctx.sound->createSound("sfx_blockDrop1"),
-                        ctx.sound->createSound("sfx_blockDrop2"),
-                        ctx.sound->createSound("sfx_blockDrop3")};
+    sndFallingBlocks = {ctx.sound.createSound("sfx_blockDrop1"),
+                        ctx.sound.createSound("sfx_blockDrop2"),
+                        ctx.sound.createSound("sfx_blockDrop3")};
 }
 
 void AvoidFallingPixelsGame::newField() {
@@ -22,7 +22,7 @@ void AvoidFallingPixelsGame::newField() {
     initTiles();
     drops.counterUpdate = 3;
     timerUpdate.reset();
-    timerUpdate.delay = 0.17 - 0.1 * ctx.gameProgressLevel / 7;
+    timerUpdate.delay = 0.17 - 0.1 * ctx.run.level / 7;
 }
 
 void AvoidFallingPixelsGame::clearField() {
@@ -54,12 +54,12 @@ bool AvoidFallingPixelsGame::isSolid(int x, int y) const {
 }
 
 void AvoidFallingPixelsGame::addActiveTile() {
-    const int column = drops.next(ctx, ctx.creature->currentX);
+    const int column = drops.next(ctx, ctx.creature.currentX);
     if (!isSolid(column, TOP_STACK_ROW)) activeTiles.push_back({column, -4});
 }
 
 bool AvoidFallingPixelsGame::updateActiveTiles() {
-    const Creature* creature = ctx.creature;
+    const Creature* creature = &ctx.creature;
     for (size_t i = 0; i < activeTiles.size();) {
         ActiveTile& pixel = activeTiles[i];
         ++pixel.idY;
@@ -75,7 +75,7 @@ bool AvoidFallingPixelsGame::updateActiveTiles() {
 }
 
 void AvoidFallingPixelsGame::drawActiveTiles() {
-    Grid* grid = ctx.grid;
+    Grid* grid = &ctx.grid;
     for (const ActiveTile& pixel : activeTiles) {
         if (pixel.idY < 1) {
             // The warning in row 1 brightens over the four steps before the pixel enters.
@@ -89,21 +89,21 @@ void AvoidFallingPixelsGame::drawActiveTiles() {
 
 void AvoidFallingPixelsGame::addSolidTile(int x, int y, bool withSound) {
     if (x >= 0 && x < kGridColumns && y >= 0 && y <= FLOOR_ROW) tiles[size_t(x)][size_t(y)] = 1;
-    Grid* grid = ctx.grid;
+    Grid* grid = &ctx.grid;
     grid->setCellTargetColor(x, y, 1, 1, 1);
     grid->setColor(x, y, 1, 1, 1);
     grid->sparkleGlow(x, y);
-    if (withSound) ctx.sound->playSound(sndFallingBlocks[size_t(ctx.randomRound(2))]);
+    if (withSound) ctx.sound.playSound(sndFallingBlocks[size_t(ctx.randomRound(2))]);
 }
 
 void AvoidFallingPixelsGame::deleteActiveTile(size_t index) {
     const ActiveTile pixel = activeTiles[index];
     activeTiles.erase(activeTiles.begin() + std::ptrdiff_t(index));
-    ctx.grid->setColor(pixel.idX, pixel.idY - 1, 0, 0, 0);
+    ctx.grid.setColor(pixel.idX, pixel.idY - 1, 0, 0, 0);
 }
 
 void AvoidFallingPixelsGame::settle() {
-    Creature* creature = ctx.creature;
+    Creature* creature = &ctx.creature;
     int row = 0;
     while (row < FLOOR_ROW && !isSolid(creature->currentX, row)) ++row;
     creature->setPosition(creature->currentX, row - 1);

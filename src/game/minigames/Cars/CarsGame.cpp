@@ -18,7 +18,7 @@ void CarsGame::newField() {
     phase = Phase::Start;
     tiles.clear();
     drops.counterUpdate = 3;
-    timerUpdate = FrameTimer{delayUpdateAt(ctx.gameProgressLevel)};
+    timerUpdate = FrameTimer{delayUpdateAt(ctx.run.level)};
     drops.lastIDX = -1;
 }
 
@@ -35,7 +35,7 @@ void CarsGame::runFrame() {
 
 void CarsGame::startDriving() {
     // From now on only the bar and the creature's row fade; the cars and buttons keep what is painted.
-    Grid* grid = ctx.grid;
+    Grid* grid = &ctx.grid;
     grid->setCellAutoCorrectAll(false);
     for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x) {
         grid->setCellAutoCorrect(x, 0, true);
@@ -48,7 +48,7 @@ void CarsGame::drive() {
     if (timeUp()) return;
     if (timerUpdate.tick()) stepCars();
     if (pressedButtons()) steer();
-    const Creature* creature = ctx.creature;
+    const Creature* creature = &ctx.creature;
     if (getTile(creature->currentX, creature->currentY) != -1) {
         done(false);
         return;
@@ -72,7 +72,7 @@ int CarsGame::getTile(int column, int row) const {
 }
 
 void CarsGame::addTile() {
-    const int column = drops.next(ctx, ctx.creature->currentX);
+    const int column = drops.next(ctx, ctx.creature.currentX);
     const Color& c = arrColor[size_t(ctx.randomRound(11))];
     tiles.push_back(Car{column, -4, c.red, c.green, c.blue});
 }
@@ -81,13 +81,13 @@ void CarsGame::deleteTiles() {
     const auto it = std::find_if(tiles.begin(), tiles.end(), [](const Car& car) { return car.idY >= HERO_ROW; });
     if (it == tiles.end()) return;
     const double g = kParked.grey(it->idX, it->idY);
-    ctx.grid->setColor(it->idX, it->idY, g, g, g);
-    ctx.grid->setCellAutoCorrect(it->idX, HERO_ROW, true);
+    ctx.grid.setColor(it->idX, it->idY, g, g, g);
+    ctx.grid.setCellAutoCorrect(it->idX, HERO_ROW, true);
     tiles.erase(it);
 }
 
 void CarsGame::updateTiles() {
-    Grid* grid = ctx.grid;
+    Grid* grid = &ctx.grid;
     for (Car& car : tiles) {
         if (car.idY > 0) {
             const double g = kTrail.grey(car.idX, car.idY);

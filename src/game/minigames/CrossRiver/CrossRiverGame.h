@@ -39,5 +39,5 @@ private:
     void onSafeFrame() override;
     void onHop() override { ++moveIndex; }
     void onNewField() override { moveIndex = 0; }
-    DisplayObject* hintLayer() const override { return ctx.guiLayer; }
+    DisplayObject* hintLayer() const override { return &ctx.layers.gui; }
 };

@@ -20,16 +20,16 @@ constexpr Checkerboard kBoard{0.04, 0};
 
 FlappyGame::FlappyGame(GameContext& context) : MiniGame(context, "HeroStateFlappy") {
     instruction = "Flappy Zubo\nAvoid the walls";
-    sndJump = ctx.sound->createSound("sfx_flappyJump");
-    sndOk = ctx.sound->createSound("sfx_flappyOk");
+    sndJump = ctx.sound.createSound("sfx_flappyJump");
+    sndOk = ctx.sound.createSound("sfx_flappyOk");
 }
 
 void FlappyGame::onActivate(Report) {
-    ctx.sound->loadGameMusic("sfx_loop6");
-    ctx.sound->playMusicGame(true, true);
-    ctx.creature->show(true);
-    ctx.overlay->setTextAfterFade(instruction, Overlay::Point{180, 120});
-    const int level = ctx.gameProgressLevel;
+    ctx.sound.loadGameMusic("sfx_loop6");
+    ctx.sound.playMusicGame(true, true);
+    ctx.creature.show(true);
+    ctx.overlay.setTextAfterFade(instruction, Overlay::Point{180, 120});
+    const int level = ctx.run.level;
     delayMazeMove = 0.67 - 0.071 * level;
     delayMazeNewWall = 4.9 - 0.3 * level;
     setStartParams();
@@ -38,41 +38,41 @@ void FlappyGame::onActivate(Report) {
 
 void FlappyGame::setStartParams() {
     for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x) {
-        ctx.grid->setCellTargetColor(x, TOP_WALL, 1, 0, 0);
-        ctx.grid->setCellTargetColor(x, BOTTOM_WALL, 1, 0, 0);
+        ctx.grid.setCellTargetColor(x, TOP_WALL, 1, 0, 0);
+        ctx.grid.setCellTargetColor(x, BOTTOM_WALL, 1, 0, 0);
     }
     flappySpeedY = 0;
     flappyLastIDY = 7;
     heroIDY = 7;
     flappyY = 300;
-    ctx.creature->setPosition(COLUMN, 7);
-    ctx.timeBar->setProgressBarSize(0);
+    ctx.creature.setPosition(COLUMN, 7);
+    ctx.timeBar.setProgressBarSize(0);
     timerMazeMove = 0;
     timerMazeNewWall = delayMazeNewWall;  // the first scroll step brings the first wall
     mazeInit();
     mazeDraw(true);
 }
 
-void FlappyGame::onStart() { ctx.creature->isColorAuto = false; }
+void FlappyGame::onStart() { ctx.creature.isColorAuto = false; }
 
 void FlappyGame::play() {
     if (isOver()) return;
     flappySpeedY = std::clamp(flappySpeedY + flappyGravity, flappyPower, MAX_FALL_SPEED);
     // The press comes after the clamp, so taps on successive frames stack.
-    if (ctx.pointer->leftDown) {
+    if (ctx.pointer.leftDown) {
         flappySpeedY += flappyPower;
-        ctx.sound->playSound(sndJump);
+        ctx.sound.playSound(sndJump);
     }
     flappyY += flappySpeedY;
     heroIDY = int(std::floor(flappyY / DefsGame::CELL_SIZE + 0.5));
     if (heroIDY <= TOP_WALL || heroIDY >= BOTTOM_WALL) {
-        ctx.creature->setPosition(COLUMN, heroIDY);
+        ctx.creature.setPosition(COLUMN, heroIDY);
         done(false);
         return;
     }
     if (heroIDY != flappyLastIDY) {
         flappyLastIDY = heroIDY;
-        ctx.creature->setPosition(COLUMN, heroIDY);
+        ctx.creature.setPosition(COLUMN, heroIDY);
         if (mazeCheckCollision(COLUMN, heroIDY) < 0) {
             done(false);
             return;
@@ -117,9 +117,9 @@ bool FlappyGame::mazeMoveWalls() {
     for (size_t x = 0; x + 1 < maze.size(); ++x) maze[x] = maze[x + 1];
     maze[RIGHT_COLUMN].fill(0);
     if (maze[COLUMN - 1][0] != 1) return false;  // every wall has a cell in row 0
-    ctx.timeBar->addProgressBarSize(0.26 - 0.01 * ctx.gameProgressLevel);
-    if (ctx.timeBar->getProgressBarSize() == 1) return true;
-    ctx.sound->playSound(sndOk);
+    ctx.timeBar.addProgressBarSize(0.26 - 0.01 * ctx.run.level);
+    if (ctx.timeBar.getProgressBarSize() == 1) return true;
+    ctx.sound.playSound(sndOk);
     return false;
 }
 
@@ -129,7 +129,7 @@ int FlappyGame::mazeCheckCollision(int x, int y) const {
 }
 
 void FlappyGame::mazeDraw(bool first) {
-    Grid* grid = ctx.grid;
+    Grid* grid = &ctx.grid;
     for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x)
         for (int y = TOP_WALL + 1; y < BOTTOM_WALL; ++y) {
             Color c(1, 0, 0);
@@ -146,6 +146,6 @@ void FlappyGame::lightRow(int row) {
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy) {
             const double g = dx == 0 && dy == 0 ? 0.75 : (dx == 0 || dy == 0 ? 0.08 : 0.05);
-            ctx.grid->addColor(COLUMN + dx, row + dy, g, g, g);
+            ctx.grid.addColor(COLUMN + dx, row + dy, g, g, g);
         }
 }

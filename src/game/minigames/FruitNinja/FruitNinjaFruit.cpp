@@ -51,15 +51,15 @@ void FruitNinjaFruit::update() {
 void FruitNinjaFruit::checkToRemove() {
     if (!isActive || y < Defs::scrHeight || velocityY <= 0) return;
     if (!isBomb) {
-        ctx.grid->setColorAll(0.8, 0, 0);
-        ctx.timeBar->addProgressBarSize(-PENALTY);
+        ctx.grid.setColorAll(0.8, 0, 0);
+        ctx.timeBar.addProgressBarSize(-PENALTY);
     }
     deactivate();
 }
 
 void FruitNinjaFruit::draw() {
     if (!isActive) return;
-    Grid* grid = ctx.grid;
+    Grid* grid = &ctx.grid;
     const int cx = nearestCell(x), cy = nearestCell(y);
     if (cx != idX || cy != idY) grid->sparkleGlow(cx, cy);
     idX = cx;
@@ -86,7 +86,7 @@ void FruitNinjaFruit::deactivate() {
     const double r = std::min(1.0, (color.red + 0.3) * 1.5);
     const double g = std::min(1.0, (color.green + 0.3) * 1.5);
     const double b = std::min(1.0, (color.blue + 0.3) * 1.5);
-    Grid* grid = ctx.grid;
+    Grid* grid = &ctx.grid;
     auto splash = [&](int dx, int dy, double k) { grid->setColor(idX + dx, idY + dy, r * k, g * k, b * k); };
     splash(0, 0, 1);
     for (int d : {-1, 1}) {

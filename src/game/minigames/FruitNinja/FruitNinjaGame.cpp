@@ -12,7 +12,7 @@
 FruitNinjaGame::FruitNinjaGame(GameContext& context) : PhasedMiniGame(context, "HeroStateFruitNinja"), arrColor(DefsGame::allColors) {
     instruction = "Catch all pixels\nbut avoid Zubo";
     for (size_t i = 0; i < sounds_.size(); ++i)
-        sounds_[i] = ctx.sound->createSound("sfx_ninja" + std::to_string(i + 1));
+        sounds_[i] = ctx.sound.createSound("sfx_ninja" + std::to_string(i + 1));
 }
 
 double FruitNinjaGame::catchValue(int level) { return 0.15 - 0.11 * level / 7; }
@@ -23,12 +23,12 @@ int FruitNinjaGame::volleySize(int level, int draw) {
 
 void FruitNinjaGame::onActivate(Report) {
     phase = Phase::Start;
-    ctx.sound->loadGameMusic("sfx_loop8");
-    ctx.sound->playMusicGame(true, true);
-    DefsGame::drawBackground(*ctx.grid);
-    ctx.overlay->setTextAfterFade(instruction, Overlay::Point{180, 300});
-    ctx.creature->show(false);
-    ctx.creature->setFaceEmotion(Creature::FACE_BAD);
+    ctx.sound.loadGameMusic("sfx_loop8");
+    ctx.sound.playMusicGame(true, true);
+    DefsGame::drawBackground(ctx.grid);
+    ctx.overlay.setTextAfterFade(instruction, Overlay::Point{180, 300});
+    ctx.creature.show(false);
+    ctx.creature.setFaceEmotion(Creature::FACE_BAD);
     setStartParams();
 }
 
@@ -47,10 +47,10 @@ void FruitNinjaGame::clearFruits() {
 void FruitNinjaGame::setStartParams() {
     timerAddFruits = delayAddFruits;
     clearFruits();
-    ctx.timeBar->setProgressBarSize(0);
+    ctx.timeBar.setProgressBarSize(0);
 }
 
-void FruitNinjaGame::onStart() { ctx.creature->isColorAuto = false; }
+void FruitNinjaGame::onStart() { ctx.creature.isColorAuto = false; }
 
 void FruitNinjaGame::play() {
     if (isOver()) return;
@@ -61,12 +61,12 @@ void FruitNinjaGame::play() {
 
     if (timerAddFruits >= delayAddFruits) throwVolley();
     if (moveFruits()) return;
-    if (ctx.pointer->left && touchFruits()) return;
+    if (ctx.pointer.left && touchFruits()) return;
     if (!anyActive()) timerAddFruits = delayAddFruits;
 }
 
 void FruitNinjaGame::throwVolley() {
-    const int n = volleySize(ctx.gameProgressLevel, ctx.randomRound(3));
+    const int n = volleySize(ctx.run.level, ctx.randomRound(3));
     int thrown = 0;
     for (auto& fruit : arrFruits) {
         if (thrown == n) break;
@@ -88,16 +88,16 @@ void FruitNinjaGame::throwVolley() {
 
 void FruitNinjaGame::throwFruit(FruitNinjaFruit& fruit) {
     // The first object of a volley, thrown while the creature is off screen, is the creature.
-    if (!ctx.creature->visible) {
+    if (!ctx.creature.visible) {
         fruit.setAsBomb();
-        ctx.creature->show(true);
+        ctx.creature.show(true);
     }
     const Color& c = arrColor[size_t(ctx.randomRound(10))];
     fruit.respown(c.red, c.green, c.blue);
 }
 
 bool FruitNinjaGame::moveFruits() {
-    Creature* creature = ctx.creature;
+    Creature* creature = &ctx.creature;
     for (auto& fruit : arrFruits) {
         if (!fruit->isActive) continue;
         fruit->update();
@@ -107,7 +107,7 @@ bool FruitNinjaGame::moveFruits() {
         }
         fruit->checkToRemove();
         fruit->draw();
-        if (!fruit->isActive && ctx.timeBar->getProgressBarSize() == 0) {
+        if (!fruit->isActive && ctx.timeBar.getProgressBarSize() == 0) {
             done(false);
             return true;
         }
@@ -116,28 +116,28 @@ bool FruitNinjaGame::moveFruits() {
 }
 
 bool FruitNinjaGame::touchFruits() {
-    const int cx = Grid::columnAt(ctx.pointer->x), cy = Grid::rowAt(ctx.pointer->y);
-    TimeBar* bar = ctx.timeBar;
+    const int cx = Grid::columnAt(ctx.pointer.x), cy = Grid::rowAt(ctx.pointer.y);
+    TimeBar* bar = &ctx.timeBar;
     bool hitZubo = false;
     for (auto& fruit : arrFruits) {
         if (!fruit->checkCollision(cx, cy)) continue;
         if (fruit->isBomb) {
-            ctx.creature->show(false);
+            ctx.creature.show(false);
             hitZubo = true;
             bar->addProgressBarSize(-FruitNinjaFruit::PENALTY);
-            ctx.grid->setColorAll(0.8, 0, 0);
+            ctx.grid.setColorAll(0.8, 0, 0);
             if (bar->getProgressBarSize() == 0) {
                 done(false);
                 return true;
             }
-            ctx.sound->playSound(sndNo);
+            ctx.sound.playSound(sndNo);
         } else {
-            bar->addProgressBarSize(catchValue(ctx.gameProgressLevel));
+            bar->addProgressBarSize(catchValue(ctx.run.level));
             if (bar->getProgressBarSize() >= 1) {
                 done(true);
                 return true;
             }
-            ctx.sound->playSound(sounds_[size_t(ctx.randomRound(3))]);
+            ctx.sound.playSound(sounds_[size_t(ctx.randomRound(3))]);
         }
         fruit->deactivate();
     }

@@ -22,8 +22,8 @@ constexpr int SCROLL_STEPS = 4;     // the platform row comes down to the floor 
 
 JumpToTopGame::JumpToTopGame(GameContext& context) : PhasedMiniGame(context, "HeroStateJumpToTop") {
     instruction = "Jump onto the platforms";
-    sndJump = ctx.sound->createSound("sfx_flappyJump");
-    sndOk = ctx.sound->createSound("sfx_flappyOk");
+    sndJump = ctx.sound.createSound("sfx_flappyJump");
+    sndOk = ctx.sound.createSound("sfx_flappyOk");
 }
 
 std::array<double, 4> JumpToTopGame::pressSpeeds(int level) {
@@ -33,13 +33,13 @@ std::array<double, 4> JumpToTopGame::pressSpeeds(int level) {
 
 void JumpToTopGame::onActivate(Report) {
     phase = Phase::Start;
-    ctx.sound->loadGameMusic("sfx_loop4");
-    ctx.sound->playMusicGame(true, true);
-    Creature* creature = ctx.creature;
+    ctx.sound.loadGameMusic("sfx_loop4");
+    ctx.sound.playMusicGame(true, true);
+    Creature* creature = &ctx.creature;
     creature->show(true);
-    ctx.grid->paint(kBoard, kScene);
-    ctx.grid->setCellFadeSpeedAll(FADE_SPEED);
-    ctx.overlay->setTextAfterFade(instruction, Overlay::Point{180, 150});
+    ctx.grid.paint(kBoard, kScene);
+    ctx.grid.setCellFadeSpeedAll(FADE_SPEED);
+    ctx.overlay.setTextAfterFade(instruction, Overlay::Point{180, 150});
     flappySpeedY = 0;
     flappyLastIDY = 9;
     heroIDY = 9;
@@ -49,7 +49,7 @@ void JumpToTopGame::onActivate(Report) {
     timerPress.reset();
     timerRandom.reset();
     timerCameraMove.reset();
-    arrPressSpeed = pressSpeeds(ctx.gameProgressLevel);
+    arrPressSpeed = pressSpeeds(ctx.run.level);
     pressCurrentSpeedID = 0;
     cameraMoveStep = 0;
     pressSize = 0;
@@ -58,7 +58,7 @@ void JumpToTopGame::onActivate(Report) {
     drawFloor();
 }
 
-void JumpToTopGame::onStart() { ctx.creature->isColorAuto = true; }
+void JumpToTopGame::onStart() { ctx.creature.isColorAuto = true; }
 
 void JumpToTopGame::play() {
     if (isOver()) return;
@@ -84,18 +84,18 @@ void JumpToTopGame::grow() {
     if (pressSize == PRESS_FULL && closedPlatform()) return;
     if (heroIDY != flappyLastIDY) {
         flappyLastIDY = heroIDY;
-        ctx.creature->setPosition(COLUMN, heroIDY);
-        ctx.grid->addColor(COLUMN, heroIDY, 0.6, 0.6, 0.6);
+        ctx.creature.setPosition(COLUMN, heroIDY);
+        ctx.grid.addColor(COLUMN, heroIDY, 0.6, 0.6, 0.6);
     }
     if (timerRandom.tick()) drawWater();
 }
 
 void JumpToTopGame::fall() {
     flappySpeedY = std::clamp(flappySpeedY + flappyGravity, flappyPower, MAX_FALL_SPEED);
-    if (ctx.pointer->leftDown && isCanJump) {
+    if (ctx.pointer.leftDown && isCanJump) {
         flappySpeedY = flappyPower;
         isCanJump = false;
-        ctx.sound->playSound(sndJump);
+        ctx.sound.playSound(sndJump);
     }
     flappyY += flappySpeedY;
     heroIDY = int(std::floor(flappyY / DefsGame::CELL_SIZE + 0.5));
@@ -108,18 +108,18 @@ void JumpToTopGame::fall() {
 }
 
 bool JumpToTopGame::closedPlatform() {
-    Creature* creature = ctx.creature;
+    Creature* creature = &ctx.creature;
     if (heroIDY == LANDING_ROW && flappySpeedY >= 0) {
         creature->setPosition(COLUMN, LANDING_ROW);
         flappyY = 40.0 * LANDING_ROW;
         flappySpeedY = 0;
         isCanJump = true;
-        ctx.timeBar->addProgressBarSize(LANDING);
-        if (ctx.timeBar->getProgressBarSize() >= 1) {
+        ctx.timeBar.addProgressBarSize(LANDING);
+        if (ctx.timeBar.getProgressBarSize() >= 1) {
             done(true);
             return true;
         }
-        ctx.sound->playSound(sndOk);
+        ctx.sound.playSound(sndOk);
         creature->setFaceEmotion(Creature::FACE_GOOD);
         phase = Phase::Scroll;
         return true;
@@ -141,21 +141,21 @@ void JumpToTopGame::scrollStep() {
     ++heroIDY;
     flappyLastIDY = heroIDY;
     flappyY = 40.0 * heroIDY;
-    ctx.creature->setPosition(COLUMN, heroIDY);
+    ctx.creature.setPosition(COLUMN, heroIDY);
     if (cameraMoveStep < SCROLL_STEPS) return;
     cameraMoveStep = 0;
     pressSize = 0;
     pressCurrentSpeedID = ctx.randomRound(3);
-    ctx.creature->setFaceEmotion(Creature::FACE_NORMAL);
+    ctx.creature.setFaceEmotion(Creature::FACE_NORMAL);
     phase = Phase::Grow;
 }
 
 // Shifted by `step` rows so that the scene seems to move down.
-void JumpToTopGame::drawScene(int step) { ctx.grid->paint(kBoard, kScene, step, true); }
+void JumpToTopGame::drawScene(int step) { ctx.grid.paint(kBoard, kScene, step, true); }
 
 void JumpToTopGame::paintCell(int x, int y, double r, double g, double b) {
-    ctx.grid->setCellTargetColor(x, y, r, g, b);
-    ctx.grid->setColor(x, y, r, g, b);
+    ctx.grid.setCellTargetColor(x, y, r, g, b);
+    ctx.grid.setColor(x, y, r, g, b);
 }
 
 void JumpToTopGame::drawFloor(int offset) {

@@ -33,7 +33,7 @@ MazeGame::MazeGame(GameContext& context) : PhasedMiniGame(context, "HeroStateMaz
     instruction = std::string("<font color='#ffffff'>Move to the </font>") + "<font color='#ffdf00'>Coin</font>" +
                "<font color='#ffffff'>\nand Avoid the </font>" + "<font color='#ff0000'>Red </font>" +
                "<font color='#ffffff'>pixels</font>";
-    sndStep = ctx.sound->createSound("sfx_ThimblesMove");
+    sndStep = ctx.sound.createSound("sfx_ThimblesMove");
 }
 
 MazeGame::~MazeGame() {
@@ -42,11 +42,11 @@ MazeGame::~MazeGame() {
 
 void MazeGame::onActivate(Report) {
     phase = Phase::Start;
-    ctx.sound->loadGameMusic("sfx_loop8");
-    ctx.sound->playMusicGame(true, true);
-    dangerCoeff = 1 - 0.1 * ctx.gameProgressLevel;
-    DefsGame::drawBackground(*ctx.grid);
-    ctx.overlay->setTextAfterFade(instruction, Overlay::Point{180, 57});
+    ctx.sound.loadGameMusic("sfx_loop8");
+    ctx.sound.playMusicGame(true, true);
+    dangerCoeff = 1 - 0.1 * ctx.run.level;
+    DefsGame::drawBackground(ctx.grid);
+    ctx.overlay.setTextAfterFade(instruction, Overlay::Point{180, 57});
     channelSndStep.reset();
     isSndStepStop = true;
 }
@@ -57,7 +57,7 @@ void MazeGame::onDeactivate() {
     channelSndStep.reset();
 }
 
-void MazeGame::onStart() { ctx.creature->isColorAuto = true; }
+void MazeGame::onStart() { ctx.creature.isColorAuto = true; }
 
 void MazeGame::play() {
     if (isOver()) return;
@@ -72,23 +72,23 @@ void MazeGame::play() {
 void MazeGame::setStartParams() {
     heroIDX = 0;
     heroIDY = 2;
-    ctx.creature->show(true);
-    ctx.creature->setPosition(heroIDX, heroIDY);
+    ctx.creature.show(true);
+    ctx.creature.setPosition(heroIDX, heroIDY);
     mazeSetPlayer(1, 1);
     mazeGenerate();
-    ctx.timeBar->setProgressBarSize(0.99999);
+    ctx.timeBar.setProgressBarSize(0.99999);
 }
 
 void MazeGame::moveTowardPointer() {
-    if (ctx.pointer->left) {
-        const int cx = Grid::columnAt(ctx.pointer->x);
-        const int cy = Grid::rowAt(ctx.pointer->y);
+    if (ctx.pointer.left) {
+        const int cx = Grid::columnAt(ctx.pointer.x);
+        const int cy = Grid::rowAt(ctx.pointer.y);
         if (inMaze(toMaze(cx, cy)) && (cx == heroIDX || cy == heroIDY) && isWayOpen(cx, cy)) {
             if ((cx != heroIDX || cy != heroIDY) && isSndStepStop) playStep();
             drawTrail(cx, cy);
             heroIDX = cx;
             heroIDY = cy;
-            ctx.creature->setPosition(cx, cy);
+            ctx.creature.setPosition(cx, cy);
             const int value = at(toMaze(cx, cy));
             if (value == DANGER || value == COIN) {
                 done(value == COIN);
@@ -96,8 +96,8 @@ void MazeGame::moveTowardPointer() {
             }
         }
     }
-    ctx.timeBar->addProgressBarSize(-0.001);
-    if (ctx.timeBar->getProgressBarSize() == 0) done(false);
+    ctx.timeBar.addProgressBarSize(-0.001);
+    if (ctx.timeBar.getProgressBarSize() == 0) done(false);
 }
 
 bool MazeGame::isWayOpen(int cx, int cy) const {
@@ -121,15 +121,15 @@ void MazeGame::drawTrail(int cx, int cy) {
     for (int k = std::min(h, t); k < far; ++k) {
         const double g = 0.2 + double(k) / far;
         if (alongRow)
-            ctx.grid->setColor(k, heroIDY, g, g, g);
+            ctx.grid.setColor(k, heroIDY, g, g, g);
         else
-            ctx.grid->setColor(heroIDX, k, g, g, g);
+            ctx.grid.setColor(heroIDX, k, g, g, g);
     }
 }
 
 void MazeGame::playStep() {
     isSndStepStop = false;
-    channelSndStep = ctx.sound->playSound(sndStep);
+    channelSndStep = ctx.sound.playSound(sndStep);
     if (!channelSndStep) {
         soundStepEnd();  // sounds are off: nothing to wait for
         return;
@@ -191,7 +191,7 @@ void MazeGame::mazeAddDanger() {
 void MazeGame::mazeAddExit() { at(mazeFindLongestWay(start_).back()) = COIN; }
 
 void MazeGame::mazeDraw() {
-    Grid* grid = ctx.grid;
+    Grid* grid = &ctx.grid;
     for (int mx = 0; mx < MAZE_WIDTH; ++mx)
         for (int my = 0; my < MAZE_HEIGHT; ++my) {
             const int x = mx + memFieldStartX, y = my + memFieldStartY;

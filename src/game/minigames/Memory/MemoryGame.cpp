@@ -22,16 +22,16 @@ MemoryGame::MemoryGame(GameContext& context) : PhasedMiniGame(context, "HeroStat
 }
 
 void MemoryGame::onActivate(Report) {
-    ctx.sound->loadGameMusic("sfx_loop6");
-    ctx.sound->playMusicGame(true, true);
-    ctx.creature->show(false);
-    ctx.overlay->setTextAfterFade(instruction, Overlay::Point{180, 100});
+    ctx.sound.loadGameMusic("sfx_loop6");
+    ctx.sound.playMusicGame(true, true);
+    ctx.creature.show(false);
+    ctx.overlay.setTextAfterFade(instruction, Overlay::Point{180, 100});
 
     // The first turn's cards show on the first frame of play.
     timerMemCardsShow_.time = delayMemCardsShow;
     timerMemCardsHide_.reset();
     timerMemCardsRight_.reset();
-    memCardsCount = std::max(ctx.gameProgressLevel, 2);
+    memCardsCount = std::max(ctx.run.level, 2);
     delayMemCardsHide = showDelay(memCardsCount);
     setFieldSize(memCardsCount < 7 ? 5 : 7);
     memCards.clear();
@@ -42,7 +42,7 @@ void MemoryGame::onActivate(Report) {
     clearMemCards();
 }
 
-void MemoryGame::onStart() { ctx.creature->isColorAuto = true; }
+void MemoryGame::onStart() { ctx.creature.isColorAuto = true; }
 
 void MemoryGame::play() {
     if (isOver()) return;
@@ -50,7 +50,7 @@ void MemoryGame::play() {
         case Phase::Start: waitToShow(); break;
         case Phase::Show: showCards(); break;
         case Phase::Recall:
-            if (ctx.pointer->leftDown) recall(Grid::columnAt(ctx.pointer->x), Grid::rowAt(ctx.pointer->y));
+            if (ctx.pointer.leftDown) recall(Grid::columnAt(ctx.pointer.x), Grid::rowAt(ctx.pointer.y));
             break;
         case Phase::Pause: pause(); break;
     }
@@ -66,12 +66,12 @@ void MemoryGame::clearMemCards(double r, double g, double b) {
     for (int x = memFieldStartX; x < memFieldStartX + memFieldSize; ++x)
         for (int y = memFieldStartY; y < memFieldStartY + memFieldSize; ++y) {
             const double lift = kLift.grey(x, y);
-            ctx.grid->setCellTargetColor(x, y, r + lift, g + lift, b + lift);
+            ctx.grid.setCellTargetColor(x, y, r + lift, g + lift, b + lift);
         }
 }
 
 void MemoryGame::drawBorder() {
-    Grid* grid = ctx.grid;
+    Grid* grid = &ctx.grid;
     const int left = memFieldStartX - 1, right = memFieldStartX + memFieldSize;
     const int top = memFieldStartY - 1, bottom = memFieldStartY + memFieldSize;
     for (int x = left; x <= right; ++x) {
@@ -92,19 +92,19 @@ void MemoryGame::drawCards() {
         const int card = ctx.randomRound(last);
         if (std::find(memCards.begin(), memCards.end(), card) != memCards.end()) continue;
         memCards.push_back(card);
-        ctx.grid->setCellTargetColor(cardX(card), cardY(card), 0, CARD_GREEN, 0);
+        ctx.grid.setCellTargetColor(cardX(card), cardY(card), 0, CARD_GREEN, 0);
     }
 }
 
 void MemoryGame::waitToShow() {
-    if (ctx.pointer->leftDown && timerMemCardsShow_.time > 0.5) timerMemCardsShow_.time = delayMemCardsShow;
+    if (ctx.pointer.leftDown && timerMemCardsShow_.time > 0.5) timerMemCardsShow_.time = delayMemCardsShow;
     if (!timerMemCardsShow_.tick()) return;
     drawCards();
     phase = Phase::Show;
 }
 
 void MemoryGame::showCards() {
-    if (ctx.pointer->leftDown && timerMemCardsHide_.time > 1) timerMemCardsHide_.time = delayMemCardsHide;
+    if (ctx.pointer.leftDown && timerMemCardsHide_.time > 1) timerMemCardsHide_.time = delayMemCardsHide;
     timerMemCardsHide_.delay = delayMemCardsHide;
     if (!timerMemCardsHide_.tick()) return;
     delayMemCardsHide = showDelay(memCardsCount);
@@ -122,8 +122,8 @@ void MemoryGame::recall(int cellX, int cellY) {
     }
     gotchaArr.push_back(card);
     ++gotchaCards;
-    ctx.grid->setColor(cardX(card), cardY(card), 0, CARD_GREEN, 0);
-    ctx.grid->setCellTargetColor(cardX(card), cardY(card), 0, CARD_GREEN, 0);
+    ctx.grid.setColor(cardX(card), cardY(card), 0, CARD_GREEN, 0);
+    ctx.grid.setCellTargetColor(cardX(card), cardY(card), 0, CARD_GREEN, 0);
     // A turn whose draws ran out before reaching the count is finished by its drawn cards.
     if (gotchaCards >= std::min(memCardsCount, int(memCards.size()))) winTurn();
 }
@@ -149,8 +149,8 @@ bool MemoryGame::isInField(int cellX, int cellY) const {
 }
 
 void MemoryGame::winTurn() {
-    ctx.timeBar->addProgressBarSize(0.5);
-    if (ctx.timeBar->getProgressBarSize() == 1) {
+    ctx.timeBar.addProgressBarSize(0.5);
+    if (ctx.timeBar.getProgressBarSize() == 1) {
         done(true);
         return;
     }

@@ -11,18 +11,18 @@
 
 RememberTheOrderGame::RememberTheOrderGame(GameContext& context) : PhasedMiniGame(context, "HeroStateRememberTheOrder") {
     instruction = "Remember the order\nof colors";
-    sndBtnLeft = ctx.sound->createSound("sfx_selectFace");
+    sndBtnLeft = ctx.sound.createSound("sfx_selectFace");
 }
 
 void RememberTheOrderGame::onActivate(Report) {
-    ctx.sound->loadGameMusic("sfx_loop6");
-    ctx.sound->playMusicGame(true, true);
-    ctx.timeBar->isUse = false;
-    ctx.overlay->setTextAfterFade(instruction, Overlay::Point{180, 200});
-    DefsGame::drawBackgroundMenu(*ctx.grid);
+    ctx.sound.loadGameMusic("sfx_loop6");
+    ctx.sound.playMusicGame(true, true);
+    ctx.timeBar.isUse = false;
+    ctx.overlay.setTextAfterFade(instruction, Overlay::Point{180, 200});
+    DefsGame::drawBackgroundMenu(ctx.grid);
     initButtons();
 
-    const int level = ctx.gameProgressLevel;
+    const int level = ctx.run.level;
     phase = Phase::Start;
     currentIndex = 0;
     startIndex = rowStart(level);
@@ -33,15 +33,15 @@ void RememberTheOrderGame::onActivate(Report) {
     }
 }
 
-void RememberTheOrderGame::onStart() { ctx.creature->isColorAuto = false; }
+void RememberTheOrderGame::onStart() { ctx.creature.isColorAuto = false; }
 
 void RememberTheOrderGame::play() {
     if (isOver()) return;
     if (phase == Phase::Start) {
         hideRow();
         phase = Phase::Input;
-    } else if (ctx.pointer->leftDown) {
-        press(Grid::columnAt(ctx.pointer->x), Grid::rowAt(ctx.pointer->y));
+    } else if (ctx.pointer.leftDown) {
+        press(Grid::columnAt(ctx.pointer.x), Grid::rowAt(ctx.pointer.y));
     }
 }
 
@@ -49,7 +49,7 @@ void RememberTheOrderGame::press(int cellX, int cellY) {
     // Row 12 counts too, so a press just above the buttons is not lost. Presses off the grid (possible
     // beside a letterboxed screen) press nothing.
     if (cellY < BUTTONS_TOP - 1 || !Grid::isInside(cellX, cellY)) return;
-    ctx.sound->playSound(sndBtnLeft);
+    ctx.sound.playSound(sndBtnLeft);
     const int chosen = cellX / 3;
     drawButtons(chosen == 0, chosen == 1, chosen == 2);
     paintRowCell(currentIndex, arrColor[size_t(chosen)], true);
@@ -67,7 +67,7 @@ void RememberTheOrderGame::hideRow() {
 void RememberTheOrderGame::initButtons() {
     for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x) {
         const Color& c = arrColor[size_t(x / 3)];
-        for (int y = BUTTONS_TOP; y < DefsGame::GRID_ROWS; ++y) ctx.grid->setCellTargetColor(x, y, c.red, c.green, c.blue);
+        for (int y = BUTTONS_TOP; y < DefsGame::GRID_ROWS; ++y) ctx.grid.setCellTargetColor(x, y, c.red, c.green, c.blue);
     }
 }
 
@@ -75,7 +75,7 @@ void RememberTheOrderGame::drawButtons(bool left, bool middle, bool right) {
     const bool lit[3] = {left, middle, right};
     for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x) {
         if (!lit[x / 3]) continue;
-        for (int y = BUTTONS_TOP; y < DefsGame::GRID_ROWS; ++y) ctx.grid->setColor(x, y, 1, 1, 1);
+        for (int y = BUTTONS_TOP; y < DefsGame::GRID_ROWS; ++y) ctx.grid.setColor(x, y, 1, 1, 1);
     }
 }
 
@@ -87,6 +87,6 @@ Color RememberTheOrderGame::shaded(const Color& color, int place) {
 void RememberTheOrderGame::paintRowCell(int place, const Color& color, bool instant) {
     const Color c = shaded(color, place);
     const int x = startIndex + place;
-    ctx.grid->setCellTargetColor(x, ROW_Y, c.red, c.green, c.blue);
-    if (instant) ctx.grid->setColor(x, ROW_Y, c.red, c.green, c.blue);
+    ctx.grid.setCellTargetColor(x, ROW_Y, c.red, c.green, c.blue);
+    if (instant) ctx.grid.setColor(x, ROW_Y, c.red, c.green, c.blue);
 }

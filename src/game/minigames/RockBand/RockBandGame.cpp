@@ -21,30 +21,30 @@ int laneOf(int column) { return column == 1 ? 0 : column == 4 ? 1 : 2; }
 
 RockBandGame::RockBandGame(GameContext& context) : MiniGame(context, "HeroStateRockBand") {
     instruction = "Press right color";
-    sounds = {ctx.sound->createSound("sfx_Gblock1a"), ctx.sound->createSound("sfx_Gblock2a"),
-              ctx.sound->createSound("sfx_Gblock3a")};
+    sounds = {ctx.sound.createSound("sfx_Gblock1a"), ctx.sound.createSound("sfx_Gblock2a"),
+              ctx.sound.createSound("sfx_Gblock3a")};
 }
 
 void RockBandGame::onActivate(Report) {
-    ctx.sound->loadGameMusic("sfx_loop2");
-    ctx.sound->playMusicGame(true, true);
-    const int level = ctx.gameProgressLevel;
+    ctx.sound.loadGameMusic("sfx_loop2");
+    ctx.sound.playMusicGame(true, true);
+    const int level = ctx.run.level;
     arr.clear();
     timerSample = FrameTimer{delaySampleAt(level)};
     newSampleChance = newSampleChanceAt(level);
     laneSpace.fill(0);
 
-    Creature* creature = ctx.creature;
+    Creature* creature = &ctx.creature;
     creature->setPosition(4, HIT_ROW);
     creature->setTargetColor(1, 1, 1);
     creature->show(true);
 
-    DefsGame::drawBackground(*ctx.grid);
+    DefsGame::drawBackground(ctx.grid);
     for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x) {
         const double g = (x == 1 || x == 4 || x == 7) ? 0.5 : 0.2;
-        ctx.grid->setCellTargetColor(x, HIT_ROW, g, g, g);
+        ctx.grid.setCellTargetColor(x, HIT_ROW, g, g, g);
     }
-    ctx.overlay->setTextAfterFade(instruction, Overlay::Point{kTextX, kTextY});
+    ctx.overlay.setTextAfterFade(instruction, Overlay::Point{kTextX, kTextY});
     currIDX = 4;
     initButtons();
 }
@@ -53,7 +53,7 @@ void RockBandGame::onDeactivate() {
     arr.clear();
 }
 
-void RockBandGame::onStart() { ctx.creature->isColorAuto = true; }
+void RockBandGame::onStart() { ctx.creature.isColorAuto = true; }
 
 void RockBandGame::play() {
     if (isOver()) return;
@@ -65,18 +65,18 @@ void RockBandGame::play() {
 
 void RockBandGame::shakeText() {
     // The closer the bar is to full, the harder the (fading) instruction shakes.
-    const double a = 1 + 4 * ctx.timeBar->getProgressBarSize();
+    const double a = 1 + 4 * ctx.timeBar.getProgressBarSize();
     const double r1 = ctx.random(), r2 = ctx.random(), r3 = ctx.random(), r4 = ctx.random();
-    ctx.overlay->setTextPosition(kTextX + (r1 - r2) * a, kTextY + (r3 - r4) * a);
+    ctx.overlay.setTextPosition(kTextX + (r1 - r2) * a, kTextY + (r3 - r4) * a);
 }
 
 void RockBandGame::pressButtons() {
-    if (!ctx.pointer->left) return;
-    if (Grid::rowAt(ctx.pointer->y) < BUTTONS_TOP) return;
-    const int column = Grid::columnAt(ctx.pointer->x);
+    if (!ctx.pointer.left) return;
+    if (Grid::rowAt(ctx.pointer.y) < BUTTONS_TOP) return;
+    const int column = Grid::columnAt(ctx.pointer.x);
     currIDX = column <= 2 ? 1 : column <= 5 ? 4 : 7;
-    ctx.creature->setPosition(currIDX, HIT_ROW);
-    ctx.creature->setFaceEmotion(Creature::FACE_NORMAL);
+    ctx.creature.setPosition(currIDX, HIT_ROW);
+    ctx.creature.setFaceEmotion(Creature::FACE_NORMAL);
     buttonsSetColor();
 }
 
@@ -98,7 +98,7 @@ void RockBandGame::stepSamples() {
 
 void RockBandGame::paintGlow(const Sample& sample) {
     // A bright head with a faint halo; the cells fade back to their targets and leave a trail.
-    Grid* grid = ctx.grid;
+    Grid* grid = &ctx.grid;
     const Color& c = sample.color4V;
     const int x = sample.idX, y = sample.idY;
     const auto add = [&](int cx, int cy, double k) { grid->addColor(cx, cy, c.red * k, c.green * k, c.blue * k); };
@@ -134,17 +134,17 @@ void RockBandGame::checkSample(size_t index) {
         done(false);
         return;
     }
-    const int level = ctx.gameProgressLevel;
-    TimeBar* bar = ctx.timeBar;
+    const int level = ctx.run.level;
+    TimeBar* bar = &ctx.timeBar;
     bar->addProgressBarSize(barPerHit(level));
-    ctx.creature->setFaceEmotion(Creature::FACE_GOOD);
+    ctx.creature.setFaceEmotion(Creature::FACE_GOOD);
     if (bar->getProgressBarSize() == 1) {
         done(true);
-        ctx.overlay->setTextPosition(kTextX, kTextY);
+        ctx.overlay.setTextPosition(kTextX, kTextY);
     }
     const Lane& l = kLanes[size_t(laneOf(currIDX))];
-    ctx.sound->playSound(sounds[size_t(laneOf(currIDX))]);
-    Grid* grid = ctx.grid;
+    ctx.sound.playSound(sounds[size_t(laneOf(currIDX))]);
+    Grid* grid = &ctx.grid;
     grid->addColor(currIDX, HIT_ROW, 1, 1, 1);
     grid->addColor(currIDX - 1, HIT_ROW, 0.7 * l.r, 0.7 * l.g, 0.7 * l.b);
     grid->addColor(currIDX + 1, HIT_ROW, 0.7 * l.r, 0.7 * l.g, 0.7 * l.b);
@@ -157,7 +157,7 @@ void RockBandGame::buttonsSetColor() {
     for (const Lane& l : kLanes) {
         const double k = l.column == currIDX ? 1 : kDim;
         for (int x = l.column - 1; x <= l.column + 1; ++x)
-            for (int y = BUTTONS_TOP; y < DefsGame::GRID_ROWS; ++y) ctx.grid->setColor(x, y, l.r * k, l.g * k, l.b * k);
+            for (int y = BUTTONS_TOP; y < DefsGame::GRID_ROWS; ++y) ctx.grid.setColor(x, y, l.r * k, l.g * k, l.b * k);
     }
 }
 
@@ -165,5 +165,5 @@ void RockBandGame::initButtons() {
     for (const Lane& l : kLanes)
         for (int x = l.column - 1; x <= l.column + 1; ++x)
             for (int y = BUTTONS_TOP; y < DefsGame::GRID_ROWS; ++y)
-                ctx.grid->setCellTargetColor(x, y, l.r * kDim, l.g * kDim, l.b * kDim);
+                ctx.grid.setCellTargetColor(x, y, l.r * kDim, l.g * kDim, l.b * kDim);
 }

@@ -14,16 +14,16 @@ constexpr Checkerboard kEmptied{0, 0.05};  // a shade darker than the starting b
 TetrisGame::TetrisGame(GameContext& context) : PhasedMiniGame(context, "HeroStateTetris") {
     instruction = std::string("<font color='#ffffff'>Remove all\ncolored pixels and\nDon't cross the </font>") +
                "<font color='#ff0000'>red line</font>" + "<font color='#ffffff'></font>";
-    sndDeleteBlock = ctx.sound->createSound("sfx_erasingBlock");
+    sndDeleteBlock = ctx.sound.createSound("sfx_erasingBlock");
 }
 
 void TetrisGame::onActivate(Report) {
-    ctx.sound->loadGameMusic("sfx_loop2");
-    ctx.sound->playMusicGame(true, true);
-    ctx.overlay->setTextAfterFade(instruction, Overlay::Point{180, 60});
-    DefsGame::drawBackground(*ctx.grid, false, 0, 0, 4);
+    ctx.sound.loadGameMusic("sfx_loop2");
+    ctx.sound.playMusicGame(true, true);
+    ctx.overlay.setTextAfterFade(instruction, Overlay::Point{180, 60});
+    DefsGame::drawBackground(ctx.grid, false, 0, 0, 4);
     timerPrepare_.reset();
-    for (int x = 0; x < FIELD_WIDTH; ++x) ctx.grid->setCellTargetColor(x, FIELD_START_Y, 1, 0, 0);
+    for (int x = 0; x < FIELD_WIDTH; ++x) ctx.grid.setCellTargetColor(x, FIELD_START_Y, 1, 0, 0);
     isFallDown = false;
     timerFall_.reset();
     timerRemoveAnim_.reset();
@@ -38,11 +38,11 @@ void TetrisGame::onCreate() {
             tileArray[r][c] = r + coin > 7 ? ctx.randomRound(2) : EMPTY;
             if (tileArray[r][c] == EMPTY) continue;
             const Color& colour = arrColor[size_t(tileArray[r][c])];
-            ctx.grid->setCellTargetColor(c, FIELD_START_Y + r, colour.red, colour.green, colour.blue);
+            ctx.grid.setCellTargetColor(c, FIELD_START_Y + r, colour.red, colour.green, colour.blue);
         }
 }
 
-void TetrisGame::onStart() { ctx.creature->isColorAuto = false; }
+void TetrisGame::onStart() { ctx.creature.isColorAuto = false; }
 
 void TetrisGame::play() {
     if (isOver()) return;
@@ -51,13 +51,13 @@ void TetrisGame::play() {
         return;
     }
     if (!timerPrepare_.tick()) return;
-    ctx.timeBar->setProgressBarSize(0.5);
+    ctx.timeBar.setProgressBarSize(0.5);
     phase = Phase::Pick;
 }
 
 void TetrisGame::turn() {
-    TimeBar* bar = ctx.timeBar;
-    bar->addProgressBarSize(-drainPerFrame(ctx.gameProgressLevel));
+    TimeBar* bar = &ctx.timeBar;
+    bar->addProgressBarSize(-drainPerFrame(ctx.run.level));
     if (bar->getProgressBarSize() == 0) {
         done(false);
         return;
@@ -65,7 +65,7 @@ void TetrisGame::turn() {
     if (phase == Phase::Pick) {
         if (isFallDown) {
             if (timerRemoveAnim_.tick()) phase = Phase::Fall;
-        } else if (ctx.pointer->leftDown) {
+        } else if (ctx.pointer.leftDown) {
             pickTile();
         }
         return;
@@ -84,26 +84,26 @@ void TetrisGame::turn() {
 }
 
 void TetrisGame::pickTile() {
-    const int column = Grid::columnAt(ctx.pointer->x);
-    const int row = Grid::rowAt(ctx.pointer->y) - FIELD_START_Y;
+    const int column = Grid::columnAt(ctx.pointer.x);
+    const int row = Grid::rowAt(ctx.pointer.y) - FIELD_START_Y;
     const int n = tileArray.groupSize(row, column);
     if (n < 2) return;
     // The removed cells flash white and fade quickly to the emptied background.
     tileArray.removeGroup(row, column, [this](int r, int c) {
         const int y = FIELD_START_Y + r;
         const double g = kEmptied.grey(c, y);
-        Grid* grid = ctx.grid;
+        Grid* grid = &ctx.grid;
         grid->setCellTargetColor(c, y, g, g, g);
         grid->setCellFadeSpeed(c, y, 0.05);
         grid->setColor(c, y, 1, 1, 1);
     });
-    ctx.timeBar->addProgressBarSize(gainFor(n));
-    if (ctx.timeBar->getProgressBarSize() == 1) {
+    ctx.timeBar.addProgressBarSize(gainFor(n));
+    if (ctx.timeBar.getProgressBarSize() == 1) {
         done(true);
         return;
     }
     isFallDown = true;
-    ctx.sound->playSound(sndDeleteBlock);
+    ctx.sound.playSound(sndDeleteBlock);
 }
 
 void TetrisGame::fallDown() {
@@ -137,13 +137,13 @@ void TetrisGame::addBottomLine() {
 void TetrisGame::showTile(int row, int column) {
     const Color& colour = arrColor[size_t(tileArray[row][column])];
     const int y = FIELD_START_Y + row;
-    ctx.grid->setColor(column, y, colour.red, colour.green, colour.blue);
-    ctx.grid->setCellTargetColor(column, y, colour.red, colour.green, colour.blue);
+    ctx.grid.setColor(column, y, colour.red, colour.green, colour.blue);
+    ctx.grid.setCellTargetColor(column, y, colour.red, colour.green, colour.blue);
 }
 
 void TetrisGame::showEmpty(int row, int column) {
     const int y = FIELD_START_Y + row;
     const double g = kEmptied.grey(column, y);
-    ctx.grid->setColor(column, y, g, g, g);
-    ctx.grid->setCellTargetColor(column, y, g, g, g);
+    ctx.grid.setColor(column, y, g, g, g);
+    ctx.grid.setCellTargetColor(column, y, g, g, g);
 }

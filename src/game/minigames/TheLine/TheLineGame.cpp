@@ -35,7 +35,7 @@ TheLineGame::TheLineGame(GameContext& context) : LaneGame(context, "HeroStateThe
 }
 
 void TheLineGame::newField() {
-    topSpeed = maxSpeed(ctx.gameProgressLevel);
+    topSpeed = maxSpeed(ctx.run.level);
     activeCellX = 4;
     speed = 0;
     dist = 0;
@@ -57,7 +57,7 @@ bool TheLineGame::scroll() {
     dist = 0;
     moveCells();
     createNewLine();
-    if (!checkCell(ctx.creature->currentX)) return false;
+    if (!checkCell(ctx.creature.currentX)) return false;
     done(false);
     return true;
 }
@@ -67,11 +67,11 @@ void TheLineGame::onCreate() {
     for (int r = 0; r < FIELD_HEIGHT; ++r)
         for (int x = 0; x < FIELD_WIDTH; ++x)
             if (tileArray[size_t(r)][size_t(x)] == W)
-                ctx.grid->setCellTargetColor(x, FIELD_START_Y + r, WALL_R, WALL_G, WALL_B);
+                ctx.grid.setCellTargetColor(x, FIELD_START_Y + r, WALL_R, WALL_G, WALL_B);
 }
 
 void TheLineGame::paintFieldCell(int column, int fieldRow, bool instant) {
-    Grid* grid = ctx.grid;
+    Grid* grid = &ctx.grid;
     const int y = FIELD_START_Y + fieldRow;
     const bool wall = tileArray[size_t(fieldRow)][size_t(column)] == W;
     const double grey = kPath.grey(column, y);

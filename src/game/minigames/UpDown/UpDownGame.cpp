@@ -19,36 +19,36 @@ constexpr CellArea kLanes{0, UpDownGame::LANE_TOP, kGridColumns - 1, UpDownGame:
 
 UpDownGame::UpDownGame(GameContext& context) : MiniGame(context, "HeroStateUpDown"), arrColor(DefsGame::allColors) {
     instruction = "Avoid colored pixels";
-    sndBtnLeft = ctx.sound->createSound("sfx_selectFace");
+    sndBtnLeft = ctx.sound.createSound("sfx_selectFace");
 }
 
 void UpDownGame::onActivate(Report) {
-    ctx.sound->loadGameMusic("sfx_loop3");
-    ctx.sound->playMusicGame(true, true);
-    Creature* creature = ctx.creature;
+    ctx.sound.loadGameMusic("sfx_loop3");
+    ctx.sound.playMusicGame(true, true);
+    Creature* creature = &ctx.creature;
     creature->setPosition(HERO_X, LANE_TOP);
     creature->setTargetColor(1, 1, 1);
     creature->isColorAuto = true;
     creature->show(true);
-    ctx.grid->paint(DefsGame::gameBoard, kLanes);
-    ctx.overlay->setTextAfterFade(instruction, Overlay::Point{180, 100});
+    ctx.grid.paint(DefsGame::gameBoard, kLanes);
+    ctx.overlay.setTextAfterFade(instruction, Overlay::Point{180, 100});
     for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x) {
-        ctx.grid->setCellTargetColor(x, LANE_TOP - 1, 1, 1, 1);
-        ctx.grid->setCellTargetColor(x, LANE_BOTTOM + 1, 1, 1, 1);
+        ctx.grid.setCellTargetColor(x, LANE_TOP - 1, 1, 1, 1);
+        ctx.grid.setCellTargetColor(x, LANE_BOTTOM + 1, 1, 1, 1);
     }
     isDirHide = false;
     addHint("gfx_HintTouch", 180, 460);
     if (hintPanel) addSign();
 
     moveCounter = 0;
-    timeMove = FrameTimer(delayMoveFor(ctx.gameProgressLevel));
+    timeMove = FrameTimer(delayMoveFor(ctx.run.level));
     arrBlocks.clear();
     holeCounter = 0;
     timerRun = 0;
 }
 
 void UpDownGame::onDeactivate() {
-    DirectionHint::remove(*ctx.gui, lblDir);
+    DirectionHint::remove(ctx.gui, lblDir);
 }
 
 void UpDownGame::waiting() {
@@ -56,7 +56,7 @@ void UpDownGame::waiting() {
     if (hintPanel && lblDir && lblDir->txt->alpha < 1) lblDir->txt->alpha += DefsGame::CHANGE_COLOR_SPEED;
 }
 
-void UpDownGame::onStart() { ctx.creature->isColorAuto = false; }
+void UpDownGame::onStart() { ctx.creature.isColorAuto = false; }
 
 void UpDownGame::play() {
     if (isOver()) {
@@ -69,22 +69,22 @@ void UpDownGame::play() {
 bool UpDownGame::step() {
     // Time first: a press on the frame of the win does not count.
     timerRun += Defs::timeStep;
-    ctx.timeBar->setProgressBarSize(timerRun / delayRun);
+    ctx.timeBar.setProgressBarSize(timerRun / delayRun);
     if (timerRun >= delayRun) {
         timerRun = 0;
         done(true);
         return false;
     }
-    if (ctx.pointer->leftDown && !switchLane()) return false;
+    if (ctx.pointer.leftDown && !switchLane()) return false;
     if (timeMove.tick() && !scrollStep()) return false;
     return true;
 }
 
 bool UpDownGame::switchLane() {
-    ctx.sound->playSound(sndBtnLeft);
+    ctx.sound.playSound(sndBtnLeft);
     isDirHide = true;
-    Creature* creature = ctx.creature;
-    ctx.grid->setColor(creature->currentX, creature->currentY, 0.5, 0.5, 0.5);
+    Creature* creature = &ctx.creature;
+    ctx.grid.setColor(creature->currentX, creature->currentY, 0.5, 0.5, 0.5);
     creature->setPosition(creature->currentX, creature->currentY == LANE_TOP ? LANE_BOTTOM : LANE_TOP);
     placeSign();
     if (!checkCollision()) return true;
@@ -94,11 +94,11 @@ bool UpDownGame::switchLane() {
 
 bool UpDownGame::scrollStep() {
     ++moveCounter;
-    ctx.grid->paint(DefsGame::gameBoard, kLanes, moveCounter, true);
+    ctx.grid.paint(DefsGame::gameBoard, kLanes, moveCounter, true);
     for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x)
         for (int y : {LANE_TOP - 1, LANE_BOTTOM + 1}) {
-            ctx.grid->setColor(x, y, 1, 1, 1);
-            ctx.grid->setCellTargetColor(x, y, 1, 1, 1);
+            ctx.grid.setColor(x, y, 1, 1, 1);
+            ctx.grid.setCellTargetColor(x, y, 1, 1, 1);
         }
     // After a block at least one empty step, so two blocks never come in successive columns.
     if (holeCounter != 0 && ctx.random() > 0.3) {
@@ -119,7 +119,7 @@ bool UpDownGame::scrollStep() {
 }
 
 bool UpDownGame::checkCollision() const {
-    const Creature* creature = ctx.creature;
+    const Creature* creature = &ctx.creature;
     return std::any_of(arrBlocks.begin(), arrBlocks.end(),
                        [creature](const Block& b) { return b.idX == creature->currentX && b.idY == creature->currentY; });
 }
@@ -132,8 +132,8 @@ void UpDownGame::addBlock() {
 
 void UpDownGame::drawCollision() {
     for (const Block& b : arrBlocks) {
-        ctx.grid->setColor(b.idX, b.idY, b.color.red, b.color.green, b.color.blue);
-        ctx.grid->setCellTargetColor(b.idX, b.idY, b.color.red, b.color.green, b.color.blue);
+        ctx.grid.setColor(b.idX, b.idY, b.color.red, b.color.green, b.color.blue);
+        ctx.grid.setCellTargetColor(b.idX, b.idY, b.color.red, b.color.green, b.color.blue);
     }
 }
 
@@ -141,11 +141,11 @@ void UpDownGame::drawCollision() {
 void UpDownGame::addSign() {
     LabelDef def;
     def.text = "<          >";
-    def.format = ctx.normalText;
+    def.format = &ctx.text.normal;
     def.color = 0xFFFFFF;
     def.anchor = 0;
     def.lineAlign = 0;
-    lblDir = ctx.gui->addLabel(def, 0, 0);
+    lblDir = ctx.gui.addLabel(def, 0, 0);
     lblDir->txt->rotation = 90;
     // Our face sets the marks further apart than the sign was laid out for; grown a little, the two
     // marks stand just outside the walls, above and below both lanes, instead of on the walls.
@@ -162,6 +162,6 @@ void UpDownGame::addSign() {
 void UpDownGame::placeSign() {
     if (!lblDir) return;
     TextField& t = *lblDir->txt;
-    t.x = 40.0 * ctx.creature->currentX - 20 + t.inkMiddle() * t.scaleY;
+    t.x = 40.0 * ctx.creature.currentX - 20 + t.inkMiddle() * t.scaleY;
     t.y = 40.0 * LANE_BOTTOM - t.width() / 2;
 }

@@ -17,36 +17,36 @@ constexpr double LIGHT_GREY = 0.8;
 
 WhiteTileGame::WhiteTileGame(GameContext& context) : MiniGame(context, "HeroStateWhiteTile"), arrColor(DefsGame::allColors) {
     instruction = "Tap the Tiles";
-    sndTouch = {ctx.sound->createSound("sfx_Gblock1b"), ctx.sound->createSound("sfx_Gblock2b"),
-                ctx.sound->createSound("sfx_Gblock3b")};
+    sndTouch = {ctx.sound.createSound("sfx_Gblock1b"), ctx.sound.createSound("sfx_Gblock2b"),
+                ctx.sound.createSound("sfx_Gblock3b")};
 }
 
 void WhiteTileGame::onActivate(Report) {
-    ctx.sound->loadGameMusic("sfx_loop4");
-    ctx.sound->playMusicGame(true, true);
-    ctx.overlay->setTextAfterFade(instruction, Overlay::Point{180, 100});
-    DefsGame::drawBackground(*ctx.grid);
+    ctx.sound.loadGameMusic("sfx_loop4");
+    ctx.sound.playMusicGame(true, true);
+    ctx.overlay.setTextAfterFade(instruction, Overlay::Point{180, 100});
+    DefsGame::drawBackground(ctx.grid);
     addHint("gfx_HintTouch", 180, 160);
     tiles.clear();
     timerSleep = 0;
     counterID = 0;
     counterUpdate = 3;
     timerUpdate.reset();
-    timerUpdate.delay = 0.1 - 0.043 * ctx.gameProgressLevel / 7;
+    timerUpdate.delay = 0.1 - 0.043 * ctx.run.level / 7;
 }
 
-void WhiteTileGame::onStart() { ctx.creature->isColorAuto = false; }
+void WhiteTileGame::onStart() { ctx.creature.isColorAuto = false; }
 
 void WhiteTileGame::play() {
     if (isOver()) return;
     timerSleep += Defs::timeStep;
-    ctx.timeBar->setProgressBarSize(timerSleep / delaySleep);
+    ctx.timeBar.setProgressBarSize(timerSleep / delaySleep);
     if (timerSleep >= delaySleep) {
         done(true);
         return;
     }
     if (timerUpdate.tick() && tileStep()) return;
-    if (ctx.pointer->leftDown) tapAt(ctx.pointer->x, ctx.pointer->y);
+    if (ctx.pointer.leftDown) tapAt(ctx.pointer.x, ctx.pointer.y);
 }
 
 bool WhiteTileGame::tileStep() {
@@ -65,7 +65,7 @@ void WhiteTileGame::tapAt(double px, double py) {
         return;
     }
     tiles[size_t(index)].color = ctx.randomRound(11);
-    ctx.sound->playSound(sndTouch[size_t(ctx.randomRound(2))]);
+    ctx.sound.playSound(sndTouch[size_t(ctx.randomRound(2))]);
 }
 
 int WhiteTileGame::getTile(int x, int y) const {
@@ -83,7 +83,7 @@ void WhiteTileGame::addTile() {
 }
 
 void WhiteTileGame::updateTiles() {
-    Grid* grid = ctx.grid;
+    Grid* grid = &ctx.grid;
     for (Tile& tile : tiles) {
         if (tile.idY > 0) {
             // The row left behind settles back on the background.
@@ -104,7 +104,7 @@ void WhiteTileGame::paintTile(const Tile& tile) {
         c = arrColor[size_t(tile.color)];
     else if (tile.id % 2 == 1)
         c = Color(LIGHT_GREY, LIGHT_GREY, LIGHT_GREY);
-    Grid* grid = ctx.grid;
+    Grid* grid = &ctx.grid;
     const int bottom = tile.idY + TILE_HEIGHT - 1;
     for (int y = tile.idY; y <= bottom; ++y) {
         if (y < 1) continue;

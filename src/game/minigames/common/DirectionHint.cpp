@@ -9,14 +9,14 @@
 
 Label* DirectionHint::add(GameContext& ctx, double px, double py) {
     LabelDef def;
-    def.parentFrame = ctx.objects;
+    def.parentFrame = &ctx.layers.objects;
     def.group = Defs::GS_NONE;
-    def.format = ctx.normalText;
+    def.format = &ctx.text.normal;
     def.color = 0xFFFFFF;
     def.anchor = 0;
     def.lineAlign = 0;
     def.text = "<          >";  // ten spaces: the signs stand left and right of the creature
-    Label* hint = ctx.gui->addLabel(def, px, py);
+    Label* hint = ctx.gui.addLabel(def, px, py);
     hint->show(true);
     hint->txt->alpha = 0;
     return hint;

@@ -29,18 +29,18 @@ class LaneGame : public PhasedMiniGame<Phase> {
 public:
     LaneGame(GameContext& context, std::string name, int heroRow, double runTime)
         : PhasedMiniGame<Phase>(context, std::move(name)), heroRow_(heroRow), runTime_(runTime) {
-        sndBtnLeft_ = this->ctx.sound->createSound("sfx_selectFace");
+        sndBtnLeft_ = this->ctx.sound.createSound("sfx_selectFace");
     }
 
     void onActivate(Report) final {
-        this->ctx.sound->loadGameMusic("sfx_loop3");
-        this->ctx.sound->playMusicGame(true, true);
-        Creature* creature = this->ctx.creature;
+        this->ctx.sound.loadGameMusic("sfx_loop3");
+        this->ctx.sound.playMusicGame(true, true);
+        Creature* creature = &this->ctx.creature;
         creature->setPosition(creature->startX, heroRow_);
         creature->isColorAuto = true;
         creature->show(true);
-        this->ctx.overlay->setTextAfterFade(this->instruction, Overlay::Point{180, 100});
-        DefsGame::drawBackground(*this->ctx.grid);
+        this->ctx.overlay.setTextAfterFade(this->instruction, Overlay::Point{180, 100});
+        DefsGame::drawBackground(this->ctx.grid);
         if (this->hintCounter < 2) {
             lblDir = DirectionHint::add(this->ctx, hintX(), hintY());
             this->addHint("gfx_HintTouchButtons2", 180, 590);
@@ -48,11 +48,11 @@ public:
         isDirHide = false;
         timerRun = 0;
         newField();
-        SideButtons::paint(*this->ctx.grid);
+        SideButtons::paint(this->ctx.grid);
     }
 
     void onDeactivate() final {
-        DirectionHint::remove(*this->ctx.gui, lblDir);
+        DirectionHint::remove(this->ctx.gui, lblDir);
         clearField();
     }
 
@@ -74,22 +74,22 @@ protected:
     // Adds the frame to the time survived; true once it is up and the game won.
     bool timeUp() {
         timerRun += Defs::timeStep;
-        this->ctx.timeBar->setProgressBarSize(timerRun / runTime_);
+        this->ctx.timeBar.setProgressBarSize(timerRun / runTime_);
         if (timerRun < runTime_) return false;
         this->done(true);
         return true;
     }
 
-    bool pressedButtons() const { return this->ctx.pointer->leftDown && this->ctx.pointer->y > kMoveZoneY; }
+    bool pressedButtons() const { return this->ctx.pointer.leftDown && this->ctx.pointer.y > kMoveZoneY; }
 
     // A press on the buttons steps the creature toward its side, never off the grid; true when it lost.
     bool steer() {
-        this->ctx.sound->playSound(sndBtnLeft_, 0, 0.5);
+        this->ctx.sound.playSound(sndBtnLeft_, 0, 0.5);
         isDirHide = true;
-        Creature* creature = this->ctx.creature;
-        this->ctx.grid->setColor(creature->currentX, creature->currentY, 0.5, 0.5, 0.5);
-        const bool right = this->ctx.pointer->x > Defs::scrHalfWidth;
-        SideButtons::light(*this->ctx.grid, !right, right);
+        Creature* creature = &this->ctx.creature;
+        this->ctx.grid.setColor(creature->currentX, creature->currentY, 0.5, 0.5, 0.5);
+        const bool right = this->ctx.pointer.x > Defs::scrHalfWidth;
+        SideButtons::light(this->ctx.grid, !right, right);
         const int column = creature->currentX + (right ? 1 : -1);
         if (blocked(column)) {
             this->done(false);
@@ -102,7 +102,7 @@ protected:
     }
 
     void releaseButtons() {
-        if (this->ctx.pointer->leftUp) SideButtons::light(*this->ctx.grid, false, false);
+        if (this->ctx.pointer.leftUp) SideButtons::light(this->ctx.grid, false, false);
     }
 
     void fadeHintAfterMove() {
@@ -113,7 +113,7 @@ private:
     void waiting() final {
         if (this->hintPanel) DirectionHint::fadeIn(lblDir);
     }
-    void onStart() final { this->ctx.creature->isColorAuto = false; }
+    void onStart() final { this->ctx.creature.isColorAuto = false; }
     void play() final {
         if (this->isOver())
             DirectionHint::fadeOut(lblDir);
@@ -122,8 +122,8 @@ private:
     }
 
     // The hint stands on the creature's cell, its signs either side.
-    double hintX() const { return 40.0 * this->ctx.creature->currentX + 20; }
-    double hintY() const { return 40.0 * this->ctx.creature->currentY + 17; }
+    double hintX() const { return 40.0 * this->ctx.creature.currentX + 20; }
+    double hintY() const { return 40.0 * this->ctx.creature.currentY + 17; }
 
     const int heroRow_;
     const double runTime_;

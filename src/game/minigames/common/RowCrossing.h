@@ -37,14 +37,14 @@ public:
 
     void onActivate(Report) final {
         phase = Phase::Start;
-        this->ctx.sound->loadGameMusic("sfx_loop5");
-        this->ctx.sound->playMusicGame(true, true);
-        Creature* creature = this->ctx.creature;
+        this->ctx.sound.loadGameMusic("sfx_loop5");
+        this->ctx.sound.playMusicGame(true, true);
+        Creature* creature = &this->ctx.creature;
         creature->setPosition(creature->startX, HERO_ROW);
         creature->setTargetColor(1, 1, 1);
         creature->isColorAuto = true;
         creature->show(true);
-        this->ctx.overlay->setTextAfterFade(instruction, Overlay::Point{180, 20});
+        this->ctx.overlay.setTextAfterFade(instruction, Overlay::Point{180, 20});
         waitTime_.reset();
         initCars();
         onNewField();
@@ -69,12 +69,12 @@ protected:
         : PhasedMiniGame<CrossingPhase>(context, std::move(name)), startBar_(startBar) {
         instruction = std::string("<font color='#ffffff'>Cross The </font>") + "<font color='" + whatColor + "'>" +
                    what + "</font>" + "<font color='#ffffff'></font>";
-        sndJump = this->ctx.sound->createSound("sfx_frogJump");
+        sndJump = this->ctx.sound.createSound("sfx_frogJump");
     }
 
     // Paints one cell of the field: at once, or as the target it fades to.
     void paintCell(int x, int y, const Color& c, bool instant) {
-        Grid* grid = this->ctx.grid;
+        Grid* grid = &this->ctx.grid;
         if (instant) grid->setColor(x, y, c.red, c.green, c.blue);
         else grid->setCellTargetColor(x, y, c.red, c.green, c.blue);
     }
@@ -90,8 +90,8 @@ private:
     virtual DisplayObject* hintLayer() const { return nullptr; }
 
     void onStart() override {
-        this->ctx.timeBar->setProgressBarSize(startBar_);
-        this->ctx.creature->isColorAuto = false;
+        this->ctx.timeBar.setProgressBarSize(startBar_);
+        this->ctx.creature.isColorAuto = false;
     }
 
     void play() override {
@@ -106,12 +106,12 @@ private:
     // From now on the landscape is painted directly; only the bar row keeps fading.
     void startHopping() {
         phase = Phase::Hop;
-        this->ctx.grid->setCellAutoCorrectAll(false);
-        for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x) this->ctx.grid->setCellAutoCorrect(x, 0, true);
+        this->ctx.grid.setCellAutoCorrectAll(false);
+        for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x) this->ctx.grid.setCellAutoCorrect(x, 0, true);
     }
 
     void hopFrame() {
-        if (this->ctx.pointer->leftDown && !hop()) return;
+        if (this->ctx.pointer.leftDown && !hop()) return;
         moveLines();
         drawField(true);
         if (!isSafe()) {
@@ -123,7 +123,7 @@ private:
 
     // False when the hop ended the game.
     bool hop() {
-        this->ctx.sound->playSound(sndJump);
+        this->ctx.sound.playSound(sndJump);
         onHop();
         roadMove();
         drawField(true);
@@ -132,8 +132,8 @@ private:
             done(false);
             return false;
         }
-        this->ctx.timeBar->addProgressBarSize(HOP_GAIN);
-        if (this->ctx.timeBar->getProgressBarSize() >= 1) {
+        this->ctx.timeBar.addProgressBarSize(HOP_GAIN);
+        if (this->ctx.timeBar.getProgressBarSize() >= 1) {
             done(true);
             return false;
         }
@@ -144,7 +144,7 @@ private:
     void initCars() {
         cars.clear();
         for (int row = kGridRows - 1; row > FIRST_DRAWN_ROW; --row) addLine(row, false);
-        rowGroups.start(rowsInGroup(this->ctx.gameProgressLevel));
+        rowGroups.start(rowsInGroup(this->ctx.run.level));
         for (int row = FIRST_DRAWN_ROW; row >= 1; --row) {
             currentLineIndex = row;
             roadAdd();
@@ -153,7 +153,7 @@ private:
         drawField(false);
     }
 
-    void roadAdd() { addLine(currentLineIndex, rowGroups.next(rowsInGroup(this->ctx.gameProgressLevel))); }
+    void roadAdd() { addLine(currentLineIndex, rowGroups.next(rowsInGroup(this->ctx.run.level))); }
 
     void roadMove() {
         for (Line& line : cars) ++line.idY;
