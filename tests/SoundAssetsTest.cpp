@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "game/Game.h"
+
 #ifndef ZUBO_ASSET_DIR
 #error "compile with -DZUBO_ASSET_DIR=\"path/to/assets\""
 #endif
@@ -31,36 +33,28 @@ enum class Kind {
 };
 
 struct SoundCase {
-    const char* name;
+    std::string name;
     Kind kind;
 };
 
 void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.name; }
 
-// The sound names are an interface with the game: exact spelling.
-const SoundCase kSounds[] = {
-    {"snd_musicMenu1", Kind::Loop},  {"sfx_loop1", Kind::Loop},
-    {"sfx_loop2", Kind::Loop},       {"sfx_loop3", Kind::Loop},
-    {"sfx_loop4", Kind::Loop},       {"sfx_loop5", Kind::Loop},
-    {"sfx_loop6", Kind::Loop},       {"sfx_loop7", Kind::Loop},
-    {"sfx_loop8", Kind::Loop},
-    {"sfx_yes", Kind::Blip},         {"sfx_no", Kind::Blip},
-    {"sfx_selectFace", Kind::Blip},  {"sfx_slideFace", Kind::Blip},
-    {"sfx_win", Kind::Jingle},       {"sfx_lose", Kind::Jingle},
-    {"sfx_action1", Kind::Blip},     {"sfx_action4", Kind::Effect},
-    {"sfx_action6", Kind::Blip},     {"sfx_action8", Kind::Effect},
-    {"sfx_ThimblesMove", Kind::Blip}, {"sfx_erasingBlock", Kind::Blip},
-    {"sfx_flappyJump", Kind::Blip},  {"sfx_flappyOk", Kind::Blip},
-    {"sfx_frogJump", Kind::Blip},
-    {"sfx_ninja1", Kind::Blip},      {"sfx_ninja2", Kind::Blip},
-    {"sfx_ninja3", Kind::Blip},      {"sfx_ninja4", Kind::Blip},
-    {"sfx_Gblock1a", Kind::Blip},    {"sfx_Gblock2a", Kind::Blip},
-    {"sfx_Gblock3a", Kind::Blip},
-    {"sfx_Gblock1b", Kind::Blip},    {"sfx_Gblock2b", Kind::Blip},
-    {"sfx_Gblock3b", Kind::Blip},
-    {"sfx_blockDrop1", Kind::Blip},  {"sfx_blockDrop2", Kind::Blip},
-    {"sfx_blockDrop3", Kind::Blip},
-};
+// Effects are blips unless they are named here.
+Kind kindOf(const std::string& name) {
+    if (name.rfind("sfx_loop", 0) == 0 || name.rfind("snd_music", 0) == 0) return Kind::Loop;
+    if (name == "sfx_win" || name == "sfx_lose") return Kind::Jingle;
+    if (name == "sfx_action4" || name == "sfx_action8") return Kind::Effect;
+    return Kind::Blip;
+}
+
+// Every sound the game names, from its table of states.
+std::vector<SoundCase> sounds() {
+    std::vector<SoundCase> all;
+    for (const std::string& name : Game::assetSymbols())
+        if (name.rfind("sfx_", 0) == 0 || name.rfind("snd_", 0) == 0) all.push_back({name, kindOf(name)});
+    return all;
+}
+const std::vector<SoundCase> kSounds = sounds();
 
 constexpr int kRate = 22050;
 
@@ -223,7 +217,7 @@ TEST_P(SoundAsset, JoinsOrFadesWithoutAClick) {
 
 INSTANTIATE_TEST_SUITE_P(Sounds, SoundAsset, ::testing::ValuesIn(kSounds),
                          [](const ::testing::TestParamInfo<SoundCase>& param) {
-                             return std::string(param.param.name);
+                             return param.param.name;
                          });
 
 TEST(SoundAssets, AreAllDifferent) {

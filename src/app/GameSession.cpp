@@ -9,11 +9,9 @@
 #include "platform/HostServices.h"
 #include "platform/KeyValueStore.h"
 
-GameSession::GameSession(HostServices& host) : GameSession(host, GameOptions{}) {}
-
-GameSession::GameSession(HostServices& host, const GameOptions& options) : host_(host) {
+GameSession::GameSession(HostServices& host, const GameOptions& options, std::span<const StateEntry> states) : host_(host) {
     host_.events->clear();
-    game_ = std::make_unique<Game>(host_, options);  // what start-up does is told with the first frame
+    game_ = std::make_unique<Game>(host_, options, states);  // what start-up does is told with the first frame
 }
 
 GameSession::~GameSession() { flushFrameTime(); }

@@ -2,12 +2,12 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <span>
 #include <vector>
 
 #include "app/InputScript.h"
+#include "game/Game.h"
 
-class Game;
-struct GameOptions;
 struct HostServices;
 
 // Runs the game frame by frame on a host: feeds scripted or live events in just before the frame they
@@ -15,8 +15,7 @@ struct HostServices;
 // this one path.
 class GameSession {
 public:
-    explicit GameSession(HostServices& host);
-    GameSession(HostServices& host, const GameOptions& options);
+    explicit GameSession(HostServices& host, const GameOptions& options = {}, std::span<const StateEntry> states = StateTable::all());
     ~GameSession();
 
     void setScript(std::vector<InputEvent> events);

@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include <algorithm>
+
 #include "engine/AssetWarmUp.h"
 #include "engine/Defs.h"
 #include "engine/TracedAnalytics.h"
@@ -16,9 +18,17 @@ namespace {
 // Our dotted face is wider than the one the screens were laid out for: at 0.84 of the point size its lines
 // fit where the layout expects them.
 constexpr double kFontScale = 0.84;
+
+// The multi-frame pictures any state names: the hints.
+std::vector<std::string> animations(const AssetLibrary& assets) {
+    std::vector<std::string> found;
+    for (const std::string& name : Game::assetSymbols())
+        if (assets.frameCount(name) > 0) found.push_back(name);
+    return found;
+}
 }  // namespace
 
-Game::Game(HostServices& host, const GameOptions& options)
+Game::Game(HostServices& host, const GameOptions& options, std::span<const StateEntry> states)
     : host_(host),
       settings_(host),
       ads_(host, options.adUnits),
@@ -34,15 +44,14 @@ Game::Game(HostServices& host, const GameOptions& options)
       grid_(engine_),
       timeBar_(grid_),
       context_{engine_, grid_, creature_, timeBar_, overlay_, run_},
-      sequencer_(context_, StateTable::all()) {
+      sequencer_(context_, states) {
     for (DisplayObject* layer : {&layers_.background, &layers_.objects, &layers_.gui}) host_.stage->addChild(layer);
     gui_.setButtonFormat(&text_.normal);
     gui_.show(Defs::GS_MENU);
     overlay_.show(true);
     grid_.show(true);
     sequencer_.startNewRun();
-    warmUp_ = std::make_unique<AssetWarmUp>(engine_, std::vector<std::string>{"gfx_HintTouch", "gfx_HintTouchButtons2"},
-                                            faceSymbols());
+    warmUp_ = std::make_unique<AssetWarmUp>(engine_, animations(*host_.assets), faceSymbols());
     for (int row = 0; row < kGridRows; ++row) warmUp_->add([this, row] { grid_.prepareGlows(row); });
 }
 
@@ -111,20 +120,18 @@ std::vector<std::string> Game::faceSymbols() {
     return faces;
 }
 
+// The root's and the core's own, every mini-game's two, then each state's row, each name once.
 const std::vector<std::string>& Game::assetSymbols() {
     static const std::vector<std::string> symbols = [] {
-        std::vector<std::string> s = {"fnt_gameFont", "gfx_roomField_0", "gfx_pixelGlow", "gfx_noise2", "gfx_oldTV",
-                                      "gfx_HintTouch", "gfx_HintTouchButtons2", "snd_musicMenu1"};
-        for (const std::string& face : faceSymbols()) s.push_back(face);
-        for (int i = 1; i <= 8; ++i) s.push_back("sfx_loop" + std::to_string(i));
-        for (const char* effect : {"sfx_yes", "sfx_no", "sfx_selectFace", "sfx_slideFace", "sfx_win", "sfx_lose",
-                                   "sfx_action1", "sfx_action4", "sfx_action6", "sfx_action8", "sfx_ThimblesMove",
-                                   "sfx_erasingBlock", "sfx_flappyJump", "sfx_flappyOk", "sfx_frogJump", "sfx_ninja1",
-                                   "sfx_ninja2", "sfx_ninja3", "sfx_ninja4", "sfx_Gblock1a", "sfx_Gblock2a", "sfx_Gblock3a",
-                                   "sfx_Gblock1b", "sfx_Gblock2b", "sfx_Gblock3b", "sfx_blockDrop1", "sfx_blockDrop2",
-                                   "sfx_blockDrop3"})
-            s.push_back(effect);
-        return s;
+        std::vector<std::string> all = {"fnt_gameFont", "gfx_roomField_0", "gfx_pixelGlow", "gfx_noise2", "gfx_oldTV",
+                                        "snd_musicMenu1"};
+        for (const std::string& face : faceSymbols()) all.push_back(face);
+        all.insert(all.end(), {"sfx_yes", "sfx_no"});
+        for (const StateEntry& entry : StateTable::all()) all.insert(all.end(), entry.assets.begin(), entry.assets.end());
+        std::vector<std::string> once;
+        for (const std::string& name : all)
+            if (std::find(once.begin(), once.end(), name) == once.end()) once.push_back(name);
+        return once;
     }();
     return symbols;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "game/core/RunState.h"
 #include "game/core/TimeBar.h"
 #include "game/run/Sequencer.h"
+#include "game/StateTable.h"
 #include "platform/Font.h"
 
 class AssetWarmUp;
@@ -39,7 +41,8 @@ struct GameOptions {
 // state, then the actors, then the fades and the GUI.
 class Game {
 public:
-    explicit Game(HostServices& host, const GameOptions& options = {});
+    // `states` is the table of screens and mini-games; a test may bring its own rows after the game's.
+    explicit Game(HostServices& host, const GameOptions& options = {}, std::span<const StateEntry> states = StateTable::all());
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;

@@ -12,17 +12,17 @@
 #include "TestMiniGame.h"
 
 namespace {
-// The harness with the test mini-game added after the game's own, as a new mini-game joins the table.
+// The game with the test mini-game's row after the table's own, as a new mini-game joins it.
 struct BaseGame : GameHarness {
     explicit BaseGame(bool mobile = false) : GameHarness(options(mobile)) {
-        auto own = std::make_unique<TestMiniGame>(ctx());
-        game = own.get();
-        slot = manager().addState(std::move(own), true);
+        slot = manager().stateCount() - 1;
+        game = dynamic_cast<TestMiniGame*>(manager().state(slot));
         step();
     }
     static Options options(bool mobile) {
         Options o;
         o.mobile = mobile;
+        o.extraStates = {StateEntry::miniGame<TestMiniGame>({"gfx_HintTouch"})};
         return o;
     }
     TestMiniGame* game;
@@ -32,7 +32,7 @@ struct BaseGame : GameHarness {
 
 TEST(MiniGameBase, AMiniGameAddedToTheTableJoinsThePoolAndIsPlanned) {
     BaseGame g;
-    EXPECT_EQ(g.slot, g.manager().stateCount() - 1);
+    ASSERT_NE(g.game, nullptr);
     EXPECT_EQ(g.manager().pool().back(), g.slot);
     for (int index : g.manager().pool()) g.manager().gameCounter(index) = index == g.slot ? 0 : 2;
     g.manager().startNewRun();

@@ -101,7 +101,9 @@ TEST_F(Tetris, FadesInTheStackUnderTheRedLine) {
 
 TEST(TetrisStart, TheStartingStackNeverHoldsAFloatingTile) {
     for (uint64_t seed : {1u, 7u, 42u}) {
-        GameHarness game(GameHarness::Options{seed, {}, false, ""});
+        GameHarness::Options options;
+        options.seed = seed;
+        GameHarness game(options);
         game.activateState<TetrisGame>();
         const auto& tiles = game.active<T>()->tileArray;
         int inRow7 = 0;

@@ -8,6 +8,12 @@ Audio::SoundId RecordingAudio::load(const std::string& path) {
     return id;
 }
 
+std::vector<std::string> RecordingAudio::loaded() const {
+    std::vector<std::string> names;
+    for (const auto& [id, name] : names_) names.push_back(name);
+    return names;
+}
+
 Audio::ChannelId RecordingAudio::play(SoundId sound, double startMs, int repeats, double volume) {
     const ChannelId id = SilentAudio::play(sound, startMs, repeats, volume);
     const std::string name = names_.count(sound) ? names_[sound] : "?";

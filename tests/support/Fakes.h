@@ -28,6 +28,7 @@ public:
     std::vector<Call> calls;
     std::string soundOf(ChannelId channel) const;
     std::vector<std::string> played() const;  // names of the sounds started, in order
+    std::vector<std::string> loaded() const;  // names of the sounds loaded
     int playing(const std::string& name) const;  // channels of that sound still playing
 
 private:

@@ -1,4 +1,3 @@
-#include "game/core/GameContext.h"
 #include "GameHarness.h"
 
 #include <cstdlib>
@@ -10,8 +9,10 @@
 #include "game/Game.h"
 #include "game/core/DefsGame.h"
 #include "game/core/Creature.h"
+#include "game/core/GameContext.h"
 #include "game/core/Grid.h"
 #include "game/run/Sequencer.h"
+#include "game/StateTable.h"
 #include "platform/SoftwareCanvas.h"
 #include "platform/TextField.h"
 
@@ -27,6 +28,9 @@ GameHarness::GameHarness(Options options) : options_(std::move(options)) {
         ownsStore_ = true;
     }
     assets_ = std::make_unique<AssetLibrary>(ZUBO_ASSET_DIR);
+    const auto table = StateTable::all();
+    states_.assign(table.begin(), table.end());
+    states_.insert(states_.end(), options_.extraStates.begin(), options_.extraStates.end());
     boot();
 }
 
@@ -58,7 +62,7 @@ void GameHarness::boot() {
         services_.ads = &ads_;
         services_.analytics = &analytics_;
     }
-    session_ = std::make_unique<GameSession>(services_);
+    session_ = std::make_unique<GameSession>(services_, GameOptions{}, states_);
 }
 
 void GameHarness::restart() {

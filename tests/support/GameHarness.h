@@ -7,6 +7,7 @@
 
 #include "Fakes.h"
 #include "game/run/ScreenId.h"
+#include "game/run/StateEntry.h"
 #include "platform/AssetLibrary.h"
 #include "platform/DisplayObject.h"
 #include "platform/EventLog.h"
@@ -35,6 +36,7 @@ public:
         std::vector<double> randoms;  // returned first by the random source
         bool mobile = false;          // a phone platform text, with the fake ad and analytics clients
         std::string storeDir;         // empty: a new temporary folder
+        std::vector<StateEntry> extraStates;  // rows after the game's own table, as a new mini-game would add
     };
 
     GameHarness();
@@ -121,6 +123,7 @@ private:
     FakeAdClient ads_;
     FakeAnalytics analytics_;
     HostServices services_;
+    std::vector<StateEntry> states_;  // the game's table and the extra rows
     std::unique_ptr<GameSession> session_;
     std::unique_ptr<SoftwareCanvas> canvas_;
     std::vector<std::string> allEvents_;

@@ -6,23 +6,15 @@
 #include "game/core/GameContext.h"
 
 Sequencer::Sequencer(GameContext& context, std::span<const StateEntry> table) : ctx(context) {
-    for (const StateEntry& entry : table) addState(entry.make(ctx), entry.miniGame);
+    for (const StateEntry& entry : table) addState(entry.make(ctx), entry.isMiniGame);
 }
 
 Sequencer::~Sequencer() = default;
 
-int Sequencer::addState(std::unique_ptr<GameState> state, bool miniGame) {
+void Sequencer::addState(std::unique_ptr<GameState> state, bool miniGame) {
+    if (miniGame) pool_.push_back(stateCount());
     states_.push_back(std::move(state));
-    isMiniGame_.push_back(miniGame);
     gamesCounters_.push_back(0);
-    buildPool();
-    return stateCount() - 1;
-}
-
-void Sequencer::buildPool() {
-    pool_.clear();
-    for (int i = 0; i < stateCount(); ++i)
-        if (isMiniGame_[size_t(i)]) pool_.push_back(i);
 }
 
 GameState* Sequencer::state(int index) const {

@@ -33,8 +33,6 @@ public:
     GameState* state(ScreenId id) const { return state(indexOf(id)); }
     int stateCount() const { return int(states_.size()); }
     GameState* activeState() const { return active_; }
-    // A state after those of the table, a mini-game the planner draws like the others; returns its index.
-    int addState(std::unique_ptr<GameState> state, bool miniGame);
     // How often a mini-game was planned since the counters were last evened out.
     int& gameCounter(int index) { return gamesCounters_[size_t(index)]; }
     // The state indices of the mini-games that the pool holds.
@@ -46,15 +44,14 @@ public:
     bool runPlanned = false;
 
 private:
+    void addState(std::unique_ptr<GameState> state, bool miniGame);
     void apply(Report report);
     int plannedGame() const;  // the run's mini-game at the current level
     void planRun();
-    void buildPool();
     int drawGame(int place);
 
     GameContext& ctx;
     std::vector<std::unique_ptr<GameState>> states_;
-    std::vector<bool> isMiniGame_;
     std::vector<int> gamesCounters_;  // by state index; only the pool's entries count
     std::vector<int> pool_;
     GameState* active_ = nullptr;
