@@ -83,7 +83,7 @@ void SoundEngine::stopMusic(std::shared_ptr<SoundChannel>& channel, double& volu
     }
 }
 
-void SoundEngine::playMusicGame(bool on, bool fade) {
+void SoundEngine::playGameMusic(bool on, bool fade) {
     if (!musicGame_) return;
     if (on)
         startMusic(musicGame_, gameChannel_, gameVolume_, gameFadeSpeed_, isFadeGameMusic_, fade);
@@ -91,15 +91,23 @@ void SoundEngine::playMusicGame(bool on, bool fade) {
         stopMusic(gameChannel_, gameVolume_, gameFadeSpeed_, isFadeGameMusic_, fade);
 }
 
-void SoundEngine::playMusicMenu(bool on, bool fade) {
+void SoundEngine::playMenuMusic(bool on, bool fade) {
     if (on)
         startMusic(musicMenu_, menuChannel_, menuVolume_, menuFadeSpeed_, isFadeMenuMusic_, fade);
     else
         stopMusic(menuChannel_, menuVolume_, menuFadeSpeed_, isFadeMenuMusic_, fade);
 }
 
-void SoundEngine::playMusic(bool on, bool fade) {
-    if (musicVolume != 0 && oneSound_) playMusicGame(on, fade);
+void SoundEngine::fadeInGameMusic() { playGameMusic(true, true); }
+void SoundEngine::startGameMusic() { playGameMusic(true, false); }
+void SoundEngine::fadeOutGameMusic() { playGameMusic(false, true); }
+void SoundEngine::stopGameMusic() { playGameMusic(false, false); }
+void SoundEngine::fadeInMenuMusic() { playMenuMusic(true, true); }
+void SoundEngine::fadeOutMenuMusic() { playMenuMusic(false, true); }
+void SoundEngine::stopMenuMusic() { playMenuMusic(false, false); }
+
+void SoundEngine::resumeGameMusic() {
+    if (musicVolume != 0 && oneSound_) fadeInGameMusic();
 }
 
 void SoundEngine::fadeStep(std::shared_ptr<SoundChannel>& channel, double& volume, double speed, bool& fading,
@@ -132,10 +140,10 @@ void SoundEngine::fadeMusic() {
 void SoundEngine::toggleMusic() {
     if (musicVolume == 0) {
         musicVolume = 1;
-        playMusicMenu(true, true);
+        fadeInMenuMusic();
     } else {
         musicVolume = 0;
-        playMusicGame(false, false);
+        stopGameMusic();
         stopMusic(menuChannel_, menuVolume_, menuFadeSpeed_, isFadeMenuMusic_, false);
     }
     settings_.set(Stored::Music, musicVolume);

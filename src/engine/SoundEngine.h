@@ -20,9 +20,16 @@ public:
     Sound* createSound(const std::string& name);
 
     void loadGameMusic(const std::string& name);
-    void playMusicGame(bool on = true, bool fade = false);
-    void playMusicMenu(bool on = true, bool fade = false);
-    void playMusic(bool on, bool fade);
+    // The game music plays the loop loaded last; nothing starts while music is switched off.
+    void fadeInGameMusic();
+    void startGameMusic();
+    void fadeOutGameMusic();
+    void stopGameMusic();
+    void fadeInMenuMusic();
+    void fadeOutMenuMusic();
+    void stopMenuMusic();
+    // The application is back in the foreground: the game music fades in again, if music is on.
+    void resumeGameMusic();
     void fadeMusic();
     void toggleMusic();
     void toggleSounds();
@@ -48,6 +55,8 @@ public:
     double soundsVolume = 1;  // 1 on, 0 off
 
 private:
+    void playGameMusic(bool on, bool fade);
+    void playMenuMusic(bool on, bool fade);
     void startMusic(Sound* music, std::shared_ptr<SoundChannel>& channel, double& volume, double& speed, bool& fading,
                     bool fade);
     void stopMusic(std::shared_ptr<SoundChannel>& channel, double& volume, double& speed, bool& fading, bool fade);

@@ -112,7 +112,7 @@ void Game::keyDown(Keys::Key key) { keys_.keyDown(key); }
 
 void Game::deactivate() { sound_.stopAll(); }
 
-void Game::activate() { sound_.playMusic(true, true); }
+void Game::activate() { sound_.resumeGameMusic(); }
 std::vector<std::string> Game::faceSymbols() {
     std::vector<std::string> faces;
     for (int set = 0; set < 8; ++set)

@@ -20,7 +20,7 @@ struct QuietHero : GameHarness {
 TEST(Creature, AColourWalkNeverCutsItsStep) {
     QuietHero game;
     Creature& creature = game.creature();
-    creature.isColorAuto = true;
+    creature.fadesToTarget = true;
     creature.setColor(0, 0, 0, 1);
     creature.setTargetColor(0.1, 0, 0, 1);
     const double expected[] = {0.033, 0.066, 0.099, 0.132, 0.099, 0.132, 0.099};

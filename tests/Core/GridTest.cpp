@@ -36,11 +36,11 @@ TEST(Grid, AFadeFromZeroToOneTakesExactlyThirtyOneFrames) {
 
 TEST(Grid, ACellWithFadingOffKeepsItsColour) {
     QuietGrid game;
-    game.grid().setCellAutoCorrect(3, 3, false);
+    game.grid().setCellFading(3, 3, false);
     game.grid().setColor(3, 3, 0.4, 0.4, 0.4);
     game.step(50);
     EXPECT_EQ(game.color(3, 3).red, 0.4);
-    game.grid().setCellAutoCorrect(3, 3, true);
+    game.grid().setCellFading(3, 3, true);
     game.step();
     EXPECT_NEAR(game.color(3, 3).red, 0.367, 1e-9);
 }
@@ -57,7 +57,7 @@ TEST(Grid, ColoursAreClampedAndOutsideCellsIgnored) {
         grid.setColor(x, y, 1, 1, 1);
         grid.addColor(x, y, 1, 1, 1);
         grid.setCellTargetColor(x, y, 1, 1, 1);
-        grid.setCellAutoCorrect(x, y, false);
+        grid.setCellFading(x, y, false);
         grid.setCellFadeSpeed(x, y, 1);
         grid.addCellGlow(x, y);
         grid.hideCellGlow(x, y);

@@ -113,7 +113,7 @@ TEST(MiniGameBase, HintsShowUntilTwoWinsAndTheCountIsStored) {
 TEST(MiniGameBase, TheBarIsDrawnOnlyWhilePlaying) {
     BaseGame g;
     g.activateState(g.slot);
-    g.ctx().timeBar.setProgressBarSize(1);
+    g.ctx().timeBar.set(1);
     g.step(20);
     EXPECT_EQ(g.cell(0, 0).targetColor.green, 0);  // waiting for the tap: row 0 keeps black
     g.step(11);

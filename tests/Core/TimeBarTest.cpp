@@ -29,10 +29,10 @@ struct Bar : GameHarness {
 
 TEST(TimeBar, SizesAreClampedWithoutBlinks) {
     Bar game;
-    game.timeBar().setProgressBarSize(1.2);
-    EXPECT_EQ(game.timeBar().getProgressBarSize(), 1);
-    game.timeBar().setProgressBarSize(-1);
-    EXPECT_EQ(game.timeBar().getProgressBarSize(), 0);
+    game.timeBar().set(1.2);
+    EXPECT_EQ(game.timeBar().value, 1);
+    game.timeBar().set(-1);
+    EXPECT_EQ(game.timeBar().value, 0);
     EXPECT_EQ(game.blinked(1, 1, 1), ".........");
 }
 
@@ -51,26 +51,26 @@ TEST(TimeBar, ChangesBlinkTheColumnsTheyCross) {
     Bar game;
     for (const Case& c : cases) {
         game.ctx().grid.setColorAll(0, 0, 0);
-        game.timeBar().setProgressBarSize(c.from);
-        game.timeBar().addProgressBarSize(c.change);
+        game.timeBar().set(c.from);
+        game.timeBar().add(c.change);
         EXPECT_EQ(game.blinked(c.r, c.g, c.b), c.columns) << c.from << " " << c.change;
     }
-    EXPECT_EQ(game.timeBar().prevValue, 0.3);
+    EXPECT_EQ(game.timeBar().shown, 0.3);
 }
 
 TEST(TimeBar, TheShownValueFollowsAndTheCellsTakeItsGreen) {
     Bar game;
     TimeBar& bar = game.timeBar();
-    bar.isUse = true;
-    bar.setProgressBarSize(0);
+    bar.inUse = true;
+    bar.set(0);
     bar.value = 0.1;
     bar.update();
-    EXPECT_NEAR(bar.prevValue, 0.033, 1e-12);
+    EXPECT_NEAR(bar.shown, 0.033, 1e-12);
     bar.update();
     bar.update();
     bar.update();
-    EXPECT_EQ(bar.prevValue, 0.1);  // never passes the value
-    bar.drawBarSize();
+    EXPECT_EQ(bar.shown, 0.1);  // never passes the value
+    bar.draw();
     const Color& target = game.cell(0, 0).targetColor;
     EXPECT_NEAR(target.green, 0.9 * bar.pulse.value, 1e-9);  // the last filled column shows its fraction
     EXPECT_EQ(game.cell(1, 0).targetColor.green, 0.05);        // the checkerboard after it
@@ -79,11 +79,11 @@ TEST(TimeBar, TheShownValueFollowsAndTheCellsTakeItsGreen) {
 TEST(TimeBar, AFullBarLightsAllNineCellsInThePulsesGreen) {
     Bar game;
     TimeBar& bar = game.timeBar();
-    bar.isUse = true;
-    bar.setProgressBarSize(1);
+    bar.inUse = true;
+    bar.set(1);
     for (int frame = 0; frame < 30; ++frame) {  // the pulse moves; every cell follows it
         bar.update();
-        bar.drawBarSize();
+        bar.draw();
         ASSERT_GT(bar.pulse.value, 0.5);
         for (int c = 0; c < 9; ++c) {
             const Color& target = game.cell(c, 0).targetColor;

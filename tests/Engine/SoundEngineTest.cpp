@@ -12,7 +12,7 @@ struct Sounds : GameHarness {
     Sounds() {
         step();
         manager().runPlanned = false;
-        engine().playMusicMenu(false, false);
+        engine().stopMenuMusic();
         step();
     }
     SoundEngine& engine() { return ctx().sound; }
@@ -22,7 +22,7 @@ struct Sounds : GameHarness {
 
 TEST(SoundEngine, AFadeInReachesFullVolumeAtItsFourteenthStep) {
     Sounds game;
-    game.engine().playMusicMenu(true, true);
+    game.engine().fadeInMenuMusic();
     SoundChannel* menu = game.engine().menuChannel();
     ASSERT_NE(menu, nullptr);
     EXPECT_NEAR(game.volumeOf(menu), 0.07, 1e-9);
@@ -38,9 +38,9 @@ TEST(SoundEngine, AFadeInReachesFullVolumeAtItsFourteenthStep) {
 TEST(SoundEngine, AFadeOutStopsTheChannelAtItsFifteenthStep) {
     Sounds game;
     game.engine().loadGameMusic("sfx_loop3");
-    game.engine().playMusicGame(true, false);
+    game.engine().startGameMusic();
     const int id = game.engine().gameChannel()->id();
-    game.engine().playMusicGame(false, true);
+    game.engine().fadeOutGameMusic();
     for (int step = 1; step <= 14; ++step) {
         game.engine().fadeMusic();
         EXPECT_TRUE(game.audio().isPlaying(id)) << step;
@@ -52,10 +52,10 @@ TEST(SoundEngine, AFadeOutStopsTheChannelAtItsFifteenthStep) {
 
 TEST(SoundEngine, StoppingAFadeInFadesOutFromFullVolume) {
     Sounds game;
-    game.engine().playMusicMenu(true, true);
+    game.engine().fadeInMenuMusic();
     game.engine().fadeMusic();
     game.engine().fadeMusic();
-    game.engine().playMusicMenu(false, true);
+    game.engine().fadeOutMenuMusic();
     EXPECT_EQ(game.engine().menuFadeVolume(), 1);
     game.engine().fadeMusic();
     EXPECT_NEAR(game.volumeOf(game.engine().menuChannel()), 0.93, 1e-9);
@@ -110,10 +110,10 @@ TEST(SoundEngine, EffectVolumesAndTheSoundSwitch) {
 TEST(SoundEngine, LoadingTheSameGameMusicKeepsItsChannel) {
     Sounds game;
     game.engine().loadGameMusic("sfx_loop2");
-    game.engine().playMusicGame(true, false);
+    game.engine().startGameMusic();
     SoundChannel* before = game.engine().gameChannel();
     game.engine().loadGameMusic("sfx_loop2");
-    game.engine().playMusicGame(true, true);
+    game.engine().fadeInGameMusic();
     EXPECT_EQ(game.engine().gameChannel(), before);
     EXPECT_EQ(game.engine().musicGameName(), "sfx_loop2");
 }
@@ -130,9 +130,9 @@ TEST(SoundEngine, AnEffectReportsItsEndAfterItsRealDuration) {
 
 TEST(SoundEngine, LosingTheForegroundStopsEverythingAndComingBackFadesOnlyTheGameMusicIn) {
     Sounds game;
-    game.engine().playMusicMenu(true, true);  // fading in
+    game.engine().fadeInMenuMusic();  // fading in
     game.engine().loadGameMusic("sfx_loop5");
-    game.engine().playMusicGame(true, false);
+    game.engine().startGameMusic();
     auto effect = game.engine().playSound(game.engine().createSound("sfx_win"));
     game.deactivate();
     game.step();

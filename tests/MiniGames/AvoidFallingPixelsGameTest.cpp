@@ -119,7 +119,7 @@ TEST(AvoidFallingPixels, CarefulPlayerSurvivesTwentySecondsAtLevel1) {
         if (game.creature().currentX != x) ++moves;
         ++frames;
         if (frames == 600) {
-            EXPECT_NEAR(game.ctx().timeBar.getProgressBarSize(), 0.5, 1e-9);
+            EXPECT_NEAR(game.ctx().timeBar.value, 0.5, 1e-9);
         }
     }
     ASSERT_TRUE(over(*g));

@@ -56,7 +56,7 @@ struct CrossRiver : ::testing::Test {
         }
         hop();
     }
-    double bar() const { return game.ctx().timeBar.getProgressBarSize(); }
+    double bar() const { return game.ctx().timeBar.value; }
     bool lost() const { return g->stateValue() == DefsGame::GAME_CLOSING && !g->isWon; }
     bool won() const { return g->stateValue() == DefsGame::GAME_CLOSING && g->isWon; }
 };
@@ -181,7 +181,7 @@ TEST_F(CrossRiver, LandingInTheWaterLosesBeforeTheBarCounts) {
     hop();
     ASSERT_TRUE(lineAt(11).water);
     ASSERT_FALSE(lineAt(11).covers(4));  // the log is still at the left edge
-    game.ctx().timeBar.setProgressBarSize(0.97);  // this hop would fill it
+    game.ctx().timeBar.set(0.97);  // this hop would fill it
     hop();
     EXPECT_TRUE(lost());
     EXPECT_EQ(bar(), 0.97);

@@ -139,11 +139,11 @@ TEST_F(CrossRoad, PressesInTheFirstSecondOfPlayAreIgnoredAndCarsStandStill) {
     EXPECT_EQ(g->stateValue(), HOP);
     EXPECT_FALSE(lineAt(10).road);  // not hopped: the first road is still in row 9
     EXPECT_EQ(lineAt(9).x, carX);
-    EXPECT_EQ(game.ctx().timeBar.getProgressBarSize(), 0);
+    EXPECT_EQ(game.ctx().timeBar.value, 0);
     EXPECT_EQ(jumps(), 0);
     hop();
     EXPECT_EQ(jumps(), 1);
-    EXPECT_DOUBLE_EQ(game.ctx().timeBar.getProgressBarSize(), 0.045);
+    EXPECT_DOUBLE_EQ(game.ctx().timeBar.value, 0.045);
     EXPECT_LT(lineAt(10).x, carX);  // the old row 9, now one row down, drives
 }
 
@@ -154,7 +154,7 @@ TEST_F(CrossRoad, HoldingThePointerDownHopsOnce) {
     game.release(180, 320);
     game.step();
     EXPECT_EQ(jumps(), 1);
-    EXPECT_DOUBLE_EQ(game.ctx().timeBar.getProgressBarSize(), 0.045);
+    EXPECT_DOUBLE_EQ(game.ctx().timeBar.value, 0.045);
     EXPECT_TRUE(lineAt(10).road);  // the first road, one row down
     EXPECT_EQ(g->cars.size(), 15u);
 }
@@ -163,7 +163,7 @@ TEST_F(CrossRoad, TwentyThreeHopsAcrossWinAtLevelOne) {
     startHopping(1);
     hop(22);
     EXPECT_FALSE(won());
-    EXPECT_NEAR(game.ctx().timeBar.getProgressBarSize(), 0.99, 1e-9);
+    EXPECT_NEAR(game.ctx().timeBar.value, 0.99, 1e-9);
     hop();
     EXPECT_TRUE(won());
     EXPECT_EQ(jumps(), 23);
@@ -181,7 +181,7 @@ TEST_F(CrossRoad, HoppingOntoACarLoses) {
     ASSERT_FALSE(lost());
     hop();
     EXPECT_TRUE(lost());
-    EXPECT_NEAR(game.ctx().timeBar.getProgressBarSize(), 0.09, 1e-9);  // no gain for a fatal hop
+    EXPECT_NEAR(game.ctx().timeBar.value, 0.09, 1e-9);  // no gain for a fatal hop
 }
 
 TEST_F(CrossRoad, ACarReachingTheWaitingCreatureLosesOnThatFrame) {

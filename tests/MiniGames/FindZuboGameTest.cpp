@@ -38,7 +38,7 @@ struct FindZubo : ::testing::Test {
         game.tapCell(x, y);
         game.step(RIPPLE_FRAMES - 1);
     }
-    double bar() const { return game.ctx().timeBar.getProgressBarSize(); }
+    double bar() const { return game.ctx().timeBar.value; }
     int played(const std::string& name) {
         const auto all = game.audio().played();
         return int(std::count_if(all.begin(), all.end(), [&](const std::string& s) { return s.find(name) != std::string::npos; }));

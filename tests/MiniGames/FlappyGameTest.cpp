@@ -74,7 +74,7 @@ TEST_P(FlappyLevels, ScrollsAndCountsWallsByLevel) {
             lastCoeff = f->moveCoeff;
             stepFrames.push_back(frame);
             if (f->maze[8][0] == 1) wallSteps.push_back(f->moveCoeff);
-            const double bar = game.ctx().timeBar.getProgressBarSize();
+            const double bar = game.ctx().timeBar.value;
             if (bars.empty() ? bar > 0 : bar != bars.back()) bars.push_back(bar);
         }
         flyFrame(game, *f, targetRow(*f));

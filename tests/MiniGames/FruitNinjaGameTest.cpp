@@ -57,7 +57,7 @@ struct FruitNinja : ::testing::Test {
         for (const auto& f : fn->arrFruits) n += f->isActive;
         return n;
     }
-    double bar() const { return game.ctx().timeBar.getProgressBarSize(); }
+    double bar() const { return game.ctx().timeBar.value; }
     void waitUntilRisenTo(size_t i, int row) {
         ASSERT_GE(game.stepUntil([&] { return fruit(i).idY <= row; }, 200), 0);
     }
@@ -234,10 +234,10 @@ TEST(FruitNinjaLevels, VolleySizesAndCatchValuesFollowTheLevelTable) {
         }
         // Catches add up in the bar's own arithmetic, which decides the count at level 7.
         TimeBar* bar = &game.ctx().timeBar;
-        bar->setProgressBarSize(0);
+        bar->set(0);
         int caught = 0;
-        while (bar->getProgressBarSize() < 1 && caught < 100) {
-            bar->addProgressBarSize(FruitNinjaGame::catchValue(c.level));
+        while (bar->value < 1 && caught < 100) {
+            bar->add(FruitNinjaGame::catchValue(c.level));
             ++caught;
         }
         EXPECT_EQ(caught, c.pixelsToFill);

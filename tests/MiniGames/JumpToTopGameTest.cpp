@@ -198,7 +198,7 @@ TEST(JumpToTop, CreatureAboveOrRisingLandsOnItsWayDown) {
         EXPECT_GT(frames, 5);
         EXPECT_EQ(g->stateValue(), SCROLL);
         EXPECT_EQ(game.creature().currentY, 7);
-        EXPECT_DOUBLE_EQ(game.ctx().timeBar.getProgressBarSize(), 0.2);
+        EXPECT_DOUBLE_EQ(game.ctx().timeBar.value, 0.2);
         EXPECT_EQ(game.creature().emotion(), Creature::FACE_GOOD);
         EXPECT_EQ(game.audio().played().back(), "sfx_flappyOk");
         // The red band had covered the floor and the creature's row; only the platform decided.

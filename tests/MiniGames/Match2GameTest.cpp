@@ -230,7 +230,7 @@ TEST_F(Match2, WithNothingToRemoveTheClockLosesAtLevelOne) {
     game.tapCell(3, 8);
     EXPECT_EQ(game.stepUntil([&] { return !playing(); }, 10000), 7693 - 2);  // the first two frames are counted
     EXPECT_FALSE(g->isWon);
-    EXPECT_EQ(game.ctx().timeBar.getProgressBarSize(), 0);
+    EXPECT_EQ(game.ctx().timeBar.value, 0);
     EXPECT_EQ(game.audio().played().back(), "sfx_no");
 }
 
@@ -248,10 +248,10 @@ TEST_P(Match2Clocks, TheBarDrainsByTheLevelsRate) {
     const Match2Clock c = GetParam();
     start(c.level, noGroups());
     EXPECT_EQ(g->tileTypes, c.types);
-    const double afterFill = game.ctx().timeBar.getProgressBarSize();  // the fill frame drains once
+    const double afterFill = game.ctx().timeBar.value;  // the fill frame drains once
     EXPECT_NEAR(afterFill, 1 - c.perFrame, 1e-12);
     game.step(100);
-    EXPECT_NEAR(game.ctx().timeBar.getProgressBarSize(), 1 - 101 * c.perFrame, 1e-9);
+    EXPECT_NEAR(game.ctx().timeBar.value, 1 - 101 * c.perFrame, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Match2Clocks,

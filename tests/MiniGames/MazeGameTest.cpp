@@ -97,7 +97,7 @@ TEST(MazeGame, BuildsTheMazeOnTheStartingTap) {
     EXPECT_FALSE(game.cell(8, 14).isGlowHide);
     EXPECT_TRUE(game.creature().visible);
     EXPECT_EQ(std::make_pair(game.creature().currentX, game.creature().currentY), std::make_pair(0, 2));
-    EXPECT_DOUBLE_EQ(game.ctx().timeBar.getProgressBarSize(), 0.99999);
+    EXPECT_DOUBLE_EQ(game.ctx().timeBar.value, 0.99999);
 }
 
 TEST(MazeGame, SlidingAlongTheSerpentineReachesTheCoin) {

@@ -93,7 +93,7 @@ TEST_F(Memory, FindingBothTurnsWinsAtLevelOne) {
     tapCard(24);
     expectColor(game.color(6, 10), 0, 0.5, 0);  // lit at once
     tapCard(0);
-    EXPECT_DOUBLE_EQ(game.ctx().timeBar.getProgressBarSize(), 0.5);
+    EXPECT_DOUBLE_EQ(game.ctx().timeBar.value, 0.5);
     EXPECT_TRUE(in(MemoryGame::Phase::Pause));
     game.step(20);
     expectColor(game.color(4, 8), 0.05, 0.55, 0.05);  // the field glows green during the pause

@@ -51,7 +51,7 @@ TEST_F(RememberTheOrder, ShowsTheRowAndButtonsUntilTheTapThenGreysTheRow) {
     RememberTheOrderGame* g = activate(1, {SALMON, GREEN, BLUE});
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->arrColorInGame, (std::vector<int>{SALMON, GREEN, BLUE}));
-    EXPECT_FALSE(game.ctx().timeBar.isUse);
+    EXPECT_FALSE(game.ctx().timeBar.inUse);
     EXPECT_EQ(soundsPlayed("sfx_loop6"), 1);
     game.step(300);  // looking as long as one likes
     expectColor(game.color(3, 7), 1, 0.34, 0.25);

@@ -30,7 +30,7 @@ TEST(Sleep, WonOnThe301stFrameOfPlayCountingTheTap) {
     game.step();
     EXPECT_EQ(game.sleep()->state, DefsGame::GAME_CLOSING);
     EXPECT_TRUE(game.sleep()->isWon);
-    EXPECT_EQ(game.ctx().timeBar.getProgressBarSize(), 1);
+    EXPECT_EQ(game.ctx().timeBar.value, 1);
 }
 
 TEST(Sleep, AnyLaterPressLosesEvenInTheBarRow) {
@@ -42,7 +42,7 @@ TEST(Sleep, AnyLaterPressLosesEvenInTheBarRow) {
         game.step();
         EXPECT_EQ(game.sleep()->state, DefsGame::GAME_CLOSING) << at;
         EXPECT_FALSE(game.sleep()->isWon) << at;
-        EXPECT_EQ(game.ctx().timeBar.getProgressBarSize(), 0);
+        EXPECT_EQ(game.ctx().timeBar.value, 0);
     }
 }
 

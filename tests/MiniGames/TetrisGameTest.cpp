@@ -61,7 +61,7 @@ struct Tetris : ::testing::Test {
     void tapField(int column, int fieldRow) { game.tapCell(column, T::FIELD_START_Y + fieldRow); }
     // A game that is over is in none of its phases.
     bool in(T::Phase p) const { return g->stateValue() == static_cast<int>(p); }
-    double bar() const { return game.ctx().timeBar.getProgressBarSize(); }
+    double bar() const { return game.ctx().timeBar.value; }
     bool waitForPresses() {
         return game.stepUntil([&] { return in(T::Phase::Pick) && !g->isFallDown; }, 200) > 0;
     }

@@ -70,7 +70,7 @@ TEST(ThimblesGame, TwoRightChoicesWin) {
     game.tapCell(1, 8);  // anywhere in columns 0..2 of the cup rows picks the left cup
     EXPECT_EQ(t->currIDX, 2);
     EXPECT_EQ(game.stepUntil([&] { return in(*t, T::Phase::Start); }, 200), 62);
-    EXPECT_DOUBLE_EQ(game.ctx().timeBar.getProgressBarSize(), 0.5);
+    EXPECT_DOUBLE_EQ(game.ctx().timeBar.value, 0.5);
     EXPECT_EQ(game.audio().played().back(), "sfx_yes");
     EXPECT_EQ(game.creature().emotion(), Creature::FACE_GOOD);
     for (auto [x, y] : {std::pair{1, 9}, std::pair{2, 8}, std::pair{3, 9}}) EXPECT_GT(game.color(x, y).green, 0.9);
@@ -187,7 +187,7 @@ TEST(ThimblesGame, AtLevel7ATurnHasElevenSwapsAndStillEndsOnTheRightCup) {
     EXPECT_EQ(game.creature().currentX, 6);
     game.tapCell(7, 8);
     game.stepUntil([&] { return in(*t, T::Phase::Start); }, 200);
-    EXPECT_DOUBLE_EQ(game.ctx().timeBar.getProgressBarSize(), 0.5);
+    EXPECT_DOUBLE_EQ(game.ctx().timeBar.value, 0.5);
 }
 
 TEST(ThimblesGame, TypesItsInstruction) {

@@ -164,7 +164,7 @@ TEST_F(UpDown, DodgingForFifteenSecondsWinsOnTheNineHundredthFrame) {
     }
     ASSERT_EQ(g->stateValue(), DefsGame::GAME_START);
     EXPECT_GT(switches(), 0);
-    EXPECT_GT(game.ctx().timeBar.getProgressBarSize(), 0.99);
+    EXPECT_GT(game.ctx().timeBar.value, 0.99);
     const int lane = game.creature().currentY;
     game.tap(180, 320);  // on the frame of the win: the time comes first
     EXPECT_EQ(game.creature().currentY, lane);

@@ -99,7 +99,7 @@ TEST_P(WhiteTileLevels, TilesMoveAtTheLevelsSpeedAndTappingThemAllWins) {
     while (!over(*g) && game.frame() - tapFrame < 800) {
         playerFrame(game, *g);
         if (game.frame() - tapFrame + 1 == 360) {
-            EXPECT_NEAR(game.ctx().timeBar.getProgressBarSize(), 0.5, 1e-9);
+            EXPECT_NEAR(game.ctx().timeBar.value, 0.5, 1e-9);
         }
     }
     int taps = 0;
@@ -191,7 +191,7 @@ TEST(WhiteTile, SameLaneTilesAlternateAndTheOldRowsReturnToTheBackground) {
     for (int x = 3; x < 6; ++x) {
         for (int y = 1; y <= 4; ++y) EXPECT_TRUE(isColor(game.color(x, y), 0.8, 0.8, 0.8)) << x << "," << y;
         for (int y = 5; y <= 8; ++y) EXPECT_TRUE(isColor(game.color(x, y), 1, 1, 1)) << x << "," << y;
-        EXPECT_FALSE(game.cell(x, 8).isColorAutoCorrect);
+        EXPECT_FALSE(game.cell(x, 8).isFading);
     }
 }
 
@@ -219,7 +219,7 @@ TEST(WhiteTile, TileLeavingAtTheBottomCanStillBeTapped) {
     const int id = g->tiles[0].id;
     game.stepUntil([&] { return g->tiles.empty() || g->tiles[0].id != id; }, 20);
     EXPECT_FALSE(over(*g));  // judged after leaving: it was tapped
-    EXPECT_TRUE(game.cell(1, 15).isColorAutoCorrect);
+    EXPECT_TRUE(game.cell(1, 15).isFading);
 }
 
 TEST(WhiteTile, HoldingThePointerCountsOnce) {

@@ -143,7 +143,7 @@ void Creature::stepScale() {
 }
 
 void Creature::stepColor() {
-    if (!isColorAuto) return;
+    if (!fadesToTarget) return;
     const double dr = stepToward(color_.red, targetColor_.red), dg = stepToward(color_.green, targetColor_.green),
                  db = stepToward(color_.blue, targetColor_.blue), da = stepToward(color_.alpha, targetColor_.alpha);
     if (dr == 0 && dg == 0 && db == 0 && da == 0) return;

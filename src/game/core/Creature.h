@@ -38,7 +38,7 @@ public:
     const int startY = 7;
     int currentX = 4;
     int currentY = 7;
-    bool isColorAuto = true;
+    bool fadesToTarget = true;
 
     int emotion() const { return emotion_; }
     const Color& color() const { return color_; }

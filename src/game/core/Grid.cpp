@@ -31,8 +31,8 @@ void Grid::setCellTargetColor(int x, int y, double r, double g, double b) {
     if (GridCell* c = cell(x, y)) c->targetColor = Color(r, g, b, 1);
 }
 
-void Grid::setCellAutoCorrect(int x, int y, bool on) {
-    if (GridCell* c = cell(x, y)) c->isColorAutoCorrect = on;
+void Grid::setCellFading(int x, int y, bool on) {
+    if (GridCell* c = cell(x, y)) c->isFading = on;
 }
 
 void Grid::setCellFadeSpeed(int x, int y, double speed) {
@@ -69,8 +69,8 @@ void Grid::setCellFadeSpeedAll(double speed) {
     forEachCell(cells_, [&](GridCell& c) { c.fadeSpeed = speed; });
 }
 
-void Grid::setCellAutoCorrectAll(bool on) {
-    forEachCell(cells_, [&](GridCell& c) { c.isColorAutoCorrect = on; });
+void Grid::setFadingAll(bool on) {
+    forEachCell(cells_, [&](GridCell& c) { c.isFading = on; });
 }
 
 void Grid::hideGlow() {

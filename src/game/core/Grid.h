@@ -19,7 +19,7 @@ public:
     void addColor(int x, int y, double r, double g, double b);
     const Color* getColor(int x, int y) const;  // the live colour, or nothing outside the grid
     void setCellTargetColor(int x, int y, double r, double g, double b);
-    void setCellAutoCorrect(int x, int y, bool on);
+    void setCellFading(int x, int y, bool on);
     void setCellFadeSpeed(int x, int y, double speed = DefsGame::CHANGE_COLOR_SPEED);
     void addCellGlow(int x, int y);
     void hideCellGlow(int x, int y);
@@ -28,7 +28,7 @@ public:
     void setCellTargetColorAll(double r, double g, double b);
     void setColorAll(double r, double g, double b);
     void setCellFadeSpeedAll(double speed = DefsGame::CHANGE_COLOR_SPEED);
-    void setCellAutoCorrectAll(bool on);
+    void setFadingAll(bool on);
     void hideGlow();
     // The board as every cell's target; `instant` sets the colour too instead of fading to it.
     void paint(const Checkerboard& board, CellArea area = {}, int phase = 0, bool instant = false);

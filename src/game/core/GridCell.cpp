@@ -37,7 +37,7 @@ void GridCell::setColor(double r, double g, double b) {
 void GridCell::addColor(double r, double g, double b) { setColor(color.red + r, color.green + g, color.blue + b); }
 
 void GridCell::fadeStep() {
-    if (!isColorAutoCorrect) return;
+    if (!isFading) return;
     const double dr = std::clamp(targetColor.red - color.red, -fadeSpeed, fadeSpeed);
     const double dg = std::clamp(targetColor.green - color.green, -fadeSpeed, fadeSpeed);
     const double db = std::clamp(targetColor.blue - color.blue, -fadeSpeed, fadeSpeed);

@@ -28,7 +28,7 @@ public:
 
     Color color{0, 0, 0, 1};
     Color targetColor{0, 0, 0, 1};
-    bool isColorAutoCorrect = true;
+    bool isFading = true;
     double fadeSpeed = DefsGame::CHANGE_COLOR_SPEED;
     bool isGlowHide = false;
 

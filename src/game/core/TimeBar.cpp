@@ -11,43 +11,43 @@ constexpr int kCells = kGridColumns;  // the whole of row 0
 constexpr double kChaseStep = 0.033;  // how far the trailing value moves towards the bar's value a frame
 }  // namespace
 
-void TimeBar::setProgressBarSize(double size) {
+void TimeBar::set(double size) {
     value = std::clamp(size, 0.0, 1.0);
-    prevValue = value;
+    shown = value;
 }
 
-void TimeBar::addProgressBarSize(double change) {
+void TimeBar::add(double change) {
     value += change;
     if (value >= 1) {
         value = 1;
-        prevValue = 1;
+        shown = 1;
     }
     value = std::max(value, 0.0);
-    if (value > prevValue) {
-        for (int c = int(std::floor(prevValue * kCells)); c < int(std::ceil(value * kCells)); ++c) grid_.setColor(c, 0, 1, 1, 1);
+    if (value > shown) {
+        for (int c = int(std::floor(shown * kCells)); c < int(std::ceil(value * kCells)); ++c) grid_.setColor(c, 0, 1, 1, 1);
     } else {
-        for (int c = int(std::floor(value * kCells)); c < int(std::ceil(prevValue * kCells)); ++c) grid_.setColor(c, 0, 1, 0, 0);
+        for (int c = int(std::floor(value * kCells)); c < int(std::ceil(shown * kCells)); ++c) grid_.setColor(c, 0, 1, 0, 0);
     }
 }
 
 void TimeBar::update() {
-    if (!isUse) return;
-    if (prevValue < value)
-        prevValue = std::min(value, prevValue + kChaseStep);
-    else if (prevValue > value)
-        prevValue = std::max(value, prevValue - kChaseStep);
+    if (!inUse) return;
+    if (shown < value)
+        shown = std::min(value, shown + kChaseStep);
+    else if (shown > value)
+        shown = std::max(value, shown - kChaseStep);
     pulse.next();
 }
 
-void TimeBar::drawBarSize() {
-    if (!isUse) return;
-    const int n = int(std::ceil(prevValue * kCells));
+void TimeBar::draw() {
+    if (!inUse) return;
+    const int n = int(std::ceil(shown * kCells));
     for (int c = 0; c < kCells; ++c) {
         if (c < n) {
             double green = pulse.value;
-            if (c == n - 1 && prevValue < 1) {
+            if (c == n - 1 && shown < 1) {
                 double whole = 0;
-                green *= std::modf(prevValue * kCells, &whole);
+                green *= std::modf(shown * kCells, &whole);
             }
             grid_.setCellTargetColor(c, 0, 0, green, 0);
         } else {

@@ -9,15 +9,14 @@ class TimeBar {
 public:
     explicit TimeBar(Grid& grid) : grid_(grid) {}
 
-    void setProgressBarSize(double size);
-    double getProgressBarSize() const { return value; }
-    void addProgressBarSize(double change);
+    void set(double size);
+    void add(double change);
     void update();
-    void drawBarSize();
+    void draw();
 
     double value = 0;
-    double prevValue = 0;
-    bool isUse = false;
+    double shown = 0;
+    bool inUse = false;
     Pulse pulse{1, 0.8, 1, 0.005, true};
 
 private:

@@ -20,19 +20,19 @@ GameState::GameState(GameContext& context, std::string name) : className(std::mo
 GameState::~GameState() = default;
 
 void GameState::activate(Report cause) {
-    ctx.timeBar.isUse = true;
+    ctx.timeBar.inUse = true;
     timer = 0;
     prepareTime = 0;
     isPlaying = false;
     isWon = false;
     report_ = Report::None;
     Grid* grid = &ctx.grid;
-    grid->setCellAutoCorrectAll(true);
+    grid->setFadingAll(true);
     grid->setCellTargetColorAll(0, 0, 0);
     grid->setCellFadeSpeedAll(DefsGame::CHANGE_COLOR_SPEED);
     Creature* creature = &ctx.creature;
     creature->setTargetColor(1, 1, 1, 1);
-    creature->isColorAuto = true;
+    creature->fadesToTarget = true;
     creature->setFaceEmotion(Creature::FACE_NORMAL);
     state = DefsGame::GAME_START;
     onActivate(cause);
@@ -57,18 +57,18 @@ void GameState::removeHint() {
 void GameState::updateTimeBar() {
     if (!isPlaying || state == DefsGame::GAME_CLOSING) return;
     ctx.timeBar.update();
-    ctx.timeBar.drawBarSize();
+    ctx.timeBar.draw();
 }
 
 void GameState::closeBoard() {
-    ctx.sound.playMusicGame(false, true);
+    ctx.sound.fadeOutGameMusic();
     Grid* grid = &ctx.grid;
-    grid->setCellAutoCorrectAll(true);
+    grid->setFadingAll(true);
     grid->setCellFadeSpeedAll(DefsGame::CHANGE_COLOR_SPEED);
     grid->hideGlow();
     ctx.overlay.setTextAfterFade();
     ctx.creature.setTargetColor(0, 0, 0, 0);
-    ctx.creature.isColorAuto = true;
+    ctx.creature.fadesToTarget = true;
     DefsGame::drawBackgroundMenu(ctx.grid);
     state = DefsGame::GAME_CLOSING;
 }
@@ -76,7 +76,7 @@ void GameState::closeBoard() {
 bool GameState::closedForHalfASecond() {
     timer += Defs::timeStep;
     if (timer < kCloseDelay) return false;
-    ctx.timeBar.setProgressBarSize(0);
+    ctx.timeBar.set(0);
     timer = 0;
     return true;
 }

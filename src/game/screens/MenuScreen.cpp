@@ -25,8 +25,8 @@ MenuScreen::MenuScreen(GameContext& context) : Screen(context, "HeroStateMenu") 
 }
 
 void MenuScreen::onActivate(Report) {
-    ctx.sound.playMusicMenu(true, true);
-    ctx.timeBar.isUse = false;
+    ctx.sound.fadeInMenuMusic();
+    ctx.timeBar.inUse = false;
     Grid* grid = &ctx.grid;
     grid->setCellFadeSpeedAll(DefsGame::CHANGE_COLOR_SPEED);
     DefsGame::drawBackgroundMenu(ctx.grid);
@@ -151,6 +151,6 @@ Report MenuScreen::closed() {
         case Choice::Play:
             break;
     }
-    ctx.sound.playMusicMenu(false, true);  // the game's music takes over
+    ctx.sound.fadeOutMenuMusic();  // the game's music takes over
     return Report::Play;
 }

@@ -68,12 +68,12 @@ ResultScreen::ResultScreen(GameContext& context) : Screen(context, "HeroStateDon
 
 void ResultScreen::onActivate(Report cause) {
     isWon = cause == Report::Won;
-    ctx.timeBar.isUse = false;
+    ctx.timeBar.inUse = false;
     isPlaying = true;  // no "Tap to play"
     isReplay = false;
     DefsGame::drawBackgroundMenu(ctx.grid);
     ctx.creature.show(false);
-    ctx.creature.isColorAuto = false;
+    ctx.creature.fadesToTarget = false;
     faceStep_ = 0;
     firstFrame_ = true;
     faceTimer_.reset();
@@ -124,7 +124,7 @@ void ResultScreen::drawSadFace() {
     if (firstFrame_) {
         ctx.sound.playSound(sndLose_);
         ctx.sound.loadGameMusic("sfx_loop1");
-        ctx.sound.playMusicGame(true, true);
+        ctx.sound.fadeInGameMusic();
     }
     firstFrame_ = false;
     if (faceTimer_.tick()) ++faceStep_;
@@ -138,7 +138,7 @@ void ResultScreen::finishPicture(bool won) {
     creature->setPosition(won ? level - 1 : level, 12);
     creature->show(true);
     creature->setFaceEmotion(won ? Creature::FACE_NORMAL : Creature::FACE_SAD);
-    creature->isColorAuto = true;
+    creature->fadesToTarget = true;
     showMarkers(won);
     if (!won) {
         showCoins();

@@ -22,7 +22,7 @@ void Screen::update() {
         fadeLabels(DefsGame::CHANGE_COLOR_SPEED);
         return;
     }
-    if (!wasInteractive) ctx.creature.isColorAuto = true;
+    if (!wasInteractive) ctx.creature.fadesToTarget = true;
     interact();
     if (isClosing() && fadeOut_ == FadeOut::WithTheChoice) fadeLabels(-DefsGame::CHANGE_COLOR_SPEED);
 }

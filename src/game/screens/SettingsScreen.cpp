@@ -40,7 +40,7 @@ void SettingsScreen::drawSwitch(int row, bool on) {
 }
 
 void SettingsScreen::onActivate(Report) {
-    ctx.timeBar.isUse = false;
+    ctx.timeBar.inUse = false;
     ctx.ads.showSmartBanner();
     DefsGame::drawBackgroundMenu(ctx.grid);
 

@@ -60,7 +60,7 @@ ShopScreen::ShopScreen(GameContext& context) : Screen(context, "HeroStateCoins")
 void ShopScreen::onActivate(Report) {
     isAdsShow = false;
     timeAds = 0;
-    ctx.timeBar.isUse = false;
+    ctx.timeBar.inUse = false;
 
     for (int x = 0; x < kGridColumns; ++x) {
         for (int y = 4; y <= 10; ++y) setGreyTarget(ctx.grid, x, y, 0.05);

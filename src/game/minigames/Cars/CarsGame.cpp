@@ -36,10 +36,10 @@ void CarsGame::runFrame() {
 void CarsGame::startDriving() {
     // From now on only the bar and the creature's row fade; the cars and buttons keep what is painted.
     Grid* grid = &ctx.grid;
-    grid->setCellAutoCorrectAll(false);
+    grid->setFadingAll(false);
     for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x) {
-        grid->setCellAutoCorrect(x, 0, true);
-        grid->setCellAutoCorrect(x, HERO_ROW, true);
+        grid->setCellFading(x, 0, true);
+        grid->setCellFading(x, HERO_ROW, true);
     }
     phase = Phase::Drive;
 }
@@ -82,7 +82,7 @@ void CarsGame::deleteTiles() {
     if (it == tiles.end()) return;
     const double g = kParked.grey(it->idX, it->idY);
     ctx.grid.setColor(it->idX, it->idY, g, g, g);
-    ctx.grid.setCellAutoCorrect(it->idX, HERO_ROW, true);
+    ctx.grid.setCellFading(it->idX, HERO_ROW, true);
     tiles.erase(it);
 }
 
@@ -92,7 +92,7 @@ void CarsGame::updateTiles() {
         if (car.idY > 0) {
             const double g = kTrail.grey(car.idX, car.idY);
             grid->setColor(car.idX, car.idY, g, g, g);
-            grid->setCellAutoCorrect(car.idX, car.idY, true);
+            grid->setCellFading(car.idX, car.idY, true);
         }
         ++car.idY;
         const auto paint = [&](int y) { grid->setColor(car.idX, y, car.colorR, car.colorG, car.colorB); };
@@ -101,7 +101,7 @@ void CarsGame::updateTiles() {
         if (car.idY + 1 > 0 && car.idY <= 10) paint(car.idY + 1);
         if (car.idY + 2 > 0) {
             if (car.idY <= 10) paint(car.idY + 2);
-            grid->setCellAutoCorrect(car.idX, car.idY + 2, false);
+            grid->setCellFading(car.idX, car.idY + 2, false);
         }
     }
 }

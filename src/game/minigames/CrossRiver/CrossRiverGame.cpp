@@ -68,6 +68,6 @@ bool CrossRiverGame::isSafe() const {
 
 void CrossRiverGame::onSafeFrame() {
     TimeBar* bar = &ctx.timeBar;
-    bar->addProgressBarSize(-drainPerFrame(ctx.run.level));
-    if (bar->getProgressBarSize() == 0) done(false);
+    bar->add(-drainPerFrame(ctx.run.level));
+    if (bar->value == 0) done(false);
 }

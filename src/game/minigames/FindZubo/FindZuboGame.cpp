@@ -21,7 +21,7 @@ FindZuboGame::FindZuboGame(GameContext& context) : MiniGame(context, "HeroStateF
 
 void FindZuboGame::onActivate(Report) {
     ctx.sound.loadGameMusic("sfx_loop7");
-    ctx.sound.playMusicGame(true, true);
+    ctx.sound.fadeInGameMusic();
     distToHeroX = distToHeroY = 100;
     timerRandom.reset();
     timerTouch.reset();
@@ -30,7 +30,7 @@ void FindZuboGame::onActivate(Report) {
     Creature* creature = &ctx.creature;
     creature->setColor(0.1, 0.1, 0.1, 0);
     creature->setTargetColor(0.1, 0.1, 0.1, 0);
-    creature->isColorAuto = true;
+    creature->fadesToTarget = true;
     ctx.overlay.setTextAfterFade(instruction, Overlay::Point{180, 150});
     // Never column 0 nor the top and bottom rows.
     hideIDX = 1 + ctx.randomRound(7);
@@ -38,7 +38,7 @@ void FindZuboGame::onActivate(Report) {
     creature->setPosition(hideIDX, hideIDY);
     creature->show(true);
     decCoeff = decCoeffFor(ctx.run.level);
-    ctx.timeBar.setProgressBarSize(1);
+    ctx.timeBar.set(1);
     addHint("gfx_HintTouch", 180, 460);
 }
 
@@ -50,7 +50,7 @@ void FindZuboGame::play() {
         return;
     if (counterTouch < RIPPLE_IDLE) {
         if (timerTouch.tick()) drawRing(counterTouch++);
-    } else if (ctx.timeBar.getProgressBarSize() == 0) {
+    } else if (ctx.timeBar.value == 0) {
         // Only once the last ripple has run out.
         done(false);
         return;
@@ -71,7 +71,7 @@ bool FindZuboGame::probe(int cellX, int cellY) {
     ctx.sound.playSound(sndFindZubo);
     counterTouch = 1;
     ctx.grid.addColor(touchIDX, touchIDY, 0.25, 0.25, 0.15);
-    ctx.timeBar.addProgressBarSize(decCoeff);
+    ctx.timeBar.add(decCoeff);
     return true;
 }
 

@@ -26,7 +26,7 @@ FlappyGame::FlappyGame(GameContext& context) : MiniGame(context, "HeroStateFlapp
 
 void FlappyGame::onActivate(Report) {
     ctx.sound.loadGameMusic("sfx_loop6");
-    ctx.sound.playMusicGame(true, true);
+    ctx.sound.fadeInGameMusic();
     ctx.creature.show(true);
     ctx.overlay.setTextAfterFade(instruction, Overlay::Point{180, 120});
     const int level = ctx.run.level;
@@ -46,14 +46,14 @@ void FlappyGame::setStartParams() {
     heroIDY = 7;
     flappyY = 300;
     ctx.creature.setPosition(COLUMN, 7);
-    ctx.timeBar.setProgressBarSize(0);
+    ctx.timeBar.set(0);
     timerMazeMove = 0;
     timerMazeNewWall = delayMazeNewWall;  // the first scroll step brings the first wall
     mazeInit();
     mazeDraw(true);
 }
 
-void FlappyGame::onStart() { ctx.creature.isColorAuto = false; }
+void FlappyGame::onStart() { ctx.creature.fadesToTarget = false; }
 
 void FlappyGame::play() {
     if (isOver()) return;
@@ -117,8 +117,8 @@ bool FlappyGame::mazeMoveWalls() {
     for (size_t x = 0; x + 1 < maze.size(); ++x) maze[x] = maze[x + 1];
     maze[RIGHT_COLUMN].fill(0);
     if (maze[COLUMN - 1][0] != 1) return false;  // every wall has a cell in row 0
-    ctx.timeBar.addProgressBarSize(0.26 - 0.01 * ctx.run.level);
-    if (ctx.timeBar.getProgressBarSize() == 1) return true;
+    ctx.timeBar.add(0.26 - 0.01 * ctx.run.level);
+    if (ctx.timeBar.value == 1) return true;
     ctx.sound.playSound(sndOk);
     return false;
 }

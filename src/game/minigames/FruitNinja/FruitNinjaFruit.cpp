@@ -52,7 +52,7 @@ void FruitNinjaFruit::checkToRemove() {
     if (!isActive || y < Defs::scrHeight || velocityY <= 0) return;
     if (!isBomb) {
         ctx.grid.setColorAll(0.8, 0, 0);
-        ctx.timeBar.addProgressBarSize(-PENALTY);
+        ctx.timeBar.add(-PENALTY);
     }
     deactivate();
 }

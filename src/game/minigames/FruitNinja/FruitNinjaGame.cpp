@@ -24,7 +24,7 @@ int FruitNinjaGame::volleySize(int level, int draw) {
 void FruitNinjaGame::onActivate(Report) {
     phase = Phase::Start;
     ctx.sound.loadGameMusic("sfx_loop8");
-    ctx.sound.playMusicGame(true, true);
+    ctx.sound.fadeInGameMusic();
     DefsGame::drawBackground(ctx.grid);
     ctx.overlay.setTextAfterFade(instruction, Overlay::Point{180, 300});
     ctx.creature.show(false);
@@ -47,10 +47,10 @@ void FruitNinjaGame::clearFruits() {
 void FruitNinjaGame::setStartParams() {
     timerAddFruits = delayAddFruits;
     clearFruits();
-    ctx.timeBar.setProgressBarSize(0);
+    ctx.timeBar.set(0);
 }
 
-void FruitNinjaGame::onStart() { ctx.creature.isColorAuto = false; }
+void FruitNinjaGame::onStart() { ctx.creature.fadesToTarget = false; }
 
 void FruitNinjaGame::play() {
     if (isOver()) return;
@@ -107,7 +107,7 @@ bool FruitNinjaGame::moveFruits() {
         }
         fruit->checkToRemove();
         fruit->draw();
-        if (!fruit->isActive && ctx.timeBar.getProgressBarSize() == 0) {
+        if (!fruit->isActive && ctx.timeBar.value == 0) {
             done(false);
             return true;
         }
@@ -124,16 +124,16 @@ bool FruitNinjaGame::touchFruits() {
         if (fruit->isBomb) {
             ctx.creature.show(false);
             hitZubo = true;
-            bar->addProgressBarSize(-FruitNinjaFruit::PENALTY);
+            bar->add(-FruitNinjaFruit::PENALTY);
             ctx.grid.setColorAll(0.8, 0, 0);
-            if (bar->getProgressBarSize() == 0) {
+            if (bar->value == 0) {
                 done(false);
                 return true;
             }
             ctx.sound.playSound(sndNo);
         } else {
-            bar->addProgressBarSize(catchValue(ctx.run.level));
-            if (bar->getProgressBarSize() >= 1) {
+            bar->add(catchValue(ctx.run.level));
+            if (bar->value >= 1) {
                 done(true);
                 return true;
             }

@@ -34,7 +34,7 @@ std::array<double, 4> JumpToTopGame::pressSpeeds(int level) {
 void JumpToTopGame::onActivate(Report) {
     phase = Phase::Start;
     ctx.sound.loadGameMusic("sfx_loop4");
-    ctx.sound.playMusicGame(true, true);
+    ctx.sound.fadeInGameMusic();
     Creature* creature = &ctx.creature;
     creature->show(true);
     ctx.grid.paint(kBoard, kScene);
@@ -58,7 +58,7 @@ void JumpToTopGame::onActivate(Report) {
     drawFloor();
 }
 
-void JumpToTopGame::onStart() { ctx.creature.isColorAuto = true; }
+void JumpToTopGame::onStart() { ctx.creature.fadesToTarget = true; }
 
 void JumpToTopGame::play() {
     if (isOver()) return;
@@ -114,8 +114,8 @@ bool JumpToTopGame::closedPlatform() {
         flappyY = 40.0 * LANDING_ROW;
         flappySpeedY = 0;
         isCanJump = true;
-        ctx.timeBar.addProgressBarSize(LANDING);
-        if (ctx.timeBar.getProgressBarSize() >= 1) {
+        ctx.timeBar.add(LANDING);
+        if (ctx.timeBar.value >= 1) {
             done(true);
             return true;
         }

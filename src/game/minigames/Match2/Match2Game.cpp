@@ -22,7 +22,7 @@ Match2Game::Match2Game(GameContext& context)
 
 void Match2Game::onActivate(Report) {
     ctx.sound.loadGameMusic("sfx_loop2");
-    ctx.sound.playMusicGame(true, true);
+    ctx.sound.fadeInGameMusic();
     ctx.creature.show(true);
     tileTypes = tileTypesAt(ctx.run.level);
     ctx.overlay.setTextAfterFade(instruction, Overlay::Point{180, 80});
@@ -38,19 +38,19 @@ void Match2Game::onActivate(Report) {
     addBlock();
 }
 
-void Match2Game::onStart() { ctx.creature.isColorAuto = false; }
+void Match2Game::onStart() { ctx.creature.fadesToTarget = false; }
 
 void Match2Game::play() {
     if (isOver()) return;
     if (phase == Phase::Start) {
         if (!timerPrepare.tick()) return;
-        ctx.timeBar.setProgressBarSize(1);
+        ctx.timeBar.set(1);
         phase = Phase::Pick;
     }
 
     TimeBar* bar = &ctx.timeBar;
-    bar->addProgressBarSize(-clockPerFrame(ctx.run.level));
-    if (bar->getProgressBarSize() == 0) {
+    bar->add(-clockPerFrame(ctx.run.level));
+    if (bar->value == 0) {
         done(false);
         return;
     }

@@ -43,7 +43,7 @@ MazeGame::~MazeGame() {
 void MazeGame::onActivate(Report) {
     phase = Phase::Start;
     ctx.sound.loadGameMusic("sfx_loop8");
-    ctx.sound.playMusicGame(true, true);
+    ctx.sound.fadeInGameMusic();
     dangerCoeff = 1 - 0.1 * ctx.run.level;
     DefsGame::drawBackground(ctx.grid);
     ctx.overlay.setTextAfterFade(instruction, Overlay::Point{180, 57});
@@ -57,7 +57,7 @@ void MazeGame::onDeactivate() {
     channelSndStep.reset();
 }
 
-void MazeGame::onStart() { ctx.creature.isColorAuto = true; }
+void MazeGame::onStart() { ctx.creature.fadesToTarget = true; }
 
 void MazeGame::play() {
     if (isOver()) return;
@@ -76,7 +76,7 @@ void MazeGame::setStartParams() {
     ctx.creature.setPosition(heroIDX, heroIDY);
     mazeSetPlayer(1, 1);
     mazeGenerate();
-    ctx.timeBar.setProgressBarSize(0.99999);
+    ctx.timeBar.set(0.99999);
 }
 
 void MazeGame::moveTowardPointer() {
@@ -96,8 +96,8 @@ void MazeGame::moveTowardPointer() {
             }
         }
     }
-    ctx.timeBar.addProgressBarSize(-0.001);
-    if (ctx.timeBar.getProgressBarSize() == 0) done(false);
+    ctx.timeBar.add(-0.001);
+    if (ctx.timeBar.value == 0) done(false);
 }
 
 bool MazeGame::isWayOpen(int cx, int cy) const {

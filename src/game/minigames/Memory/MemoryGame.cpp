@@ -23,7 +23,7 @@ MemoryGame::MemoryGame(GameContext& context) : PhasedMiniGame(context, "HeroStat
 
 void MemoryGame::onActivate(Report) {
     ctx.sound.loadGameMusic("sfx_loop6");
-    ctx.sound.playMusicGame(true, true);
+    ctx.sound.fadeInGameMusic();
     ctx.creature.show(false);
     ctx.overlay.setTextAfterFade(instruction, Overlay::Point{180, 100});
 
@@ -42,7 +42,7 @@ void MemoryGame::onActivate(Report) {
     clearMemCards();
 }
 
-void MemoryGame::onStart() { ctx.creature.isColorAuto = true; }
+void MemoryGame::onStart() { ctx.creature.fadesToTarget = true; }
 
 void MemoryGame::play() {
     if (isOver()) return;
@@ -149,8 +149,8 @@ bool MemoryGame::isInField(int cellX, int cellY) const {
 }
 
 void MemoryGame::winTurn() {
-    ctx.timeBar.addProgressBarSize(0.5);
-    if (ctx.timeBar.getProgressBarSize() == 1) {
+    ctx.timeBar.add(0.5);
+    if (ctx.timeBar.value == 1) {
         done(true);
         return;
     }

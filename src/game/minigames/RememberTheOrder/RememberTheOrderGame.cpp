@@ -16,8 +16,8 @@ RememberTheOrderGame::RememberTheOrderGame(GameContext& context) : PhasedMiniGam
 
 void RememberTheOrderGame::onActivate(Report) {
     ctx.sound.loadGameMusic("sfx_loop6");
-    ctx.sound.playMusicGame(true, true);
-    ctx.timeBar.isUse = false;
+    ctx.sound.fadeInGameMusic();
+    ctx.timeBar.inUse = false;
     ctx.overlay.setTextAfterFade(instruction, Overlay::Point{180, 200});
     DefsGame::drawBackgroundMenu(ctx.grid);
     initButtons();
@@ -33,7 +33,7 @@ void RememberTheOrderGame::onActivate(Report) {
     }
 }
 
-void RememberTheOrderGame::onStart() { ctx.creature.isColorAuto = false; }
+void RememberTheOrderGame::onStart() { ctx.creature.fadesToTarget = false; }
 
 void RememberTheOrderGame::play() {
     if (isOver()) return;

@@ -27,7 +27,7 @@ RockBandGame::RockBandGame(GameContext& context) : MiniGame(context, "HeroStateR
 
 void RockBandGame::onActivate(Report) {
     ctx.sound.loadGameMusic("sfx_loop2");
-    ctx.sound.playMusicGame(true, true);
+    ctx.sound.fadeInGameMusic();
     const int level = ctx.run.level;
     arr.clear();
     timerSample = FrameTimer{delaySampleAt(level)};
@@ -53,7 +53,7 @@ void RockBandGame::onDeactivate() {
     arr.clear();
 }
 
-void RockBandGame::onStart() { ctx.creature.isColorAuto = true; }
+void RockBandGame::onStart() { ctx.creature.fadesToTarget = true; }
 
 void RockBandGame::play() {
     if (isOver()) return;
@@ -65,7 +65,7 @@ void RockBandGame::play() {
 
 void RockBandGame::shakeText() {
     // The closer the bar is to full, the harder the (fading) instruction shakes.
-    const double a = 1 + 4 * ctx.timeBar.getProgressBarSize();
+    const double a = 1 + 4 * ctx.timeBar.value;
     const double r1 = ctx.random(), r2 = ctx.random(), r3 = ctx.random(), r4 = ctx.random();
     ctx.overlay.setTextPosition(kTextX + (r1 - r2) * a, kTextY + (r3 - r4) * a);
 }
@@ -136,9 +136,9 @@ void RockBandGame::checkSample(size_t index) {
     }
     const int level = ctx.run.level;
     TimeBar* bar = &ctx.timeBar;
-    bar->addProgressBarSize(barPerHit(level));
+    bar->add(barPerHit(level));
     ctx.creature.setFaceEmotion(Creature::FACE_GOOD);
-    if (bar->getProgressBarSize() == 1) {
+    if (bar->value == 1) {
         done(true);
         ctx.overlay.setTextPosition(kTextX, kTextY);
     }

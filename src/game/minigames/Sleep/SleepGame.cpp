@@ -16,7 +16,7 @@ SleepGame::SleepGame(GameContext& context) : MiniGame(context, "HeroStateSleep")
 
 void SleepGame::onActivate(Report) {
     ctx.sound.loadGameMusic("sfx_loop1");
-    ctx.sound.playMusicGame(true, true);
+    ctx.sound.fadeInGameMusic();
     timerRandom_.reset();
     timerSleep = 0;
     Creature* creature = &ctx.creature;
@@ -24,17 +24,17 @@ void SleepGame::onActivate(Report) {
     creature->setPosition(creature->startX, creature->startY);
     ctx.grid.paint(kBoard, {.firstRow = 1});
     creature->setTargetColor(0.1, 0.1, 0.1);
-    creature->isColorAuto = true;
+    creature->fadesToTarget = true;
     ctx.overlay.setTextAfterFade(instruction, Overlay::Point{180, 150});
 }
 
-void SleepGame::onStart() { ctx.creature.isColorAuto = false; }
+void SleepGame::onStart() { ctx.creature.fadesToTarget = false; }
 
 void SleepGame::play() {
     if (isOver()) return;
 
     timerSleep += Defs::timeStep;
-    ctx.timeBar.setProgressBarSize(timerSleep / delaySleep);
+    ctx.timeBar.set(timerSleep / delaySleep);
     if (timerSleep >= delaySleep) {
         timerSleep = 0;
         done(true);
@@ -42,7 +42,7 @@ void SleepGame::play() {
     }
     if (ctx.pointer.leftDown) {
         timerSleep = 0;
-        ctx.timeBar.setProgressBarSize(0);
+        ctx.timeBar.set(0);
         done(false);
         return;
     }

@@ -19,7 +19,7 @@ TetrisGame::TetrisGame(GameContext& context) : PhasedMiniGame(context, "HeroStat
 
 void TetrisGame::onActivate(Report) {
     ctx.sound.loadGameMusic("sfx_loop2");
-    ctx.sound.playMusicGame(true, true);
+    ctx.sound.fadeInGameMusic();
     ctx.overlay.setTextAfterFade(instruction, Overlay::Point{180, 60});
     DefsGame::drawBackground(ctx.grid, false, 0, 0, 4);
     timerPrepare_.reset();
@@ -42,7 +42,7 @@ void TetrisGame::onCreate() {
         }
 }
 
-void TetrisGame::onStart() { ctx.creature.isColorAuto = false; }
+void TetrisGame::onStart() { ctx.creature.fadesToTarget = false; }
 
 void TetrisGame::play() {
     if (isOver()) return;
@@ -51,14 +51,14 @@ void TetrisGame::play() {
         return;
     }
     if (!timerPrepare_.tick()) return;
-    ctx.timeBar.setProgressBarSize(0.5);
+    ctx.timeBar.set(0.5);
     phase = Phase::Pick;
 }
 
 void TetrisGame::turn() {
     TimeBar* bar = &ctx.timeBar;
-    bar->addProgressBarSize(-drainPerFrame(ctx.run.level));
-    if (bar->getProgressBarSize() == 0) {
+    bar->add(-drainPerFrame(ctx.run.level));
+    if (bar->value == 0) {
         done(false);
         return;
     }
@@ -97,8 +97,8 @@ void TetrisGame::pickTile() {
         grid->setCellFadeSpeed(c, y, 0.05);
         grid->setColor(c, y, 1, 1, 1);
     });
-    ctx.timeBar.addProgressBarSize(gainFor(n));
-    if (ctx.timeBar.getProgressBarSize() == 1) {
+    ctx.timeBar.add(gainFor(n));
+    if (ctx.timeBar.value == 1) {
         done(true);
         return;
     }

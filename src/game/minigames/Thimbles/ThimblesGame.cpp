@@ -20,7 +20,7 @@ ThimblesGame::ThimblesGame(GameContext& context) : PhasedMiniGame(context, "Hero
 
 void ThimblesGame::onActivate(Report) {
     ctx.sound.loadGameMusic("sfx_loop7");
-    ctx.sound.playMusicGame(true, true);
+    ctx.sound.fadeInGameMusic();
     Creature* creature = &ctx.creature;
     creature->setPosition(4, HERO_ROW);
     creature->setTargetColor(1, 1, 1);
@@ -44,7 +44,7 @@ void ThimblesGame::onActivate(Report) {
     phase = Phase::Pause;
 }
 
-void ThimblesGame::onStart() { ctx.creature.isColorAuto = true; }
+void ThimblesGame::onStart() { ctx.creature.fadesToTarget = true; }
 
 void ThimblesGame::play() {
     if (isOver()) return;
@@ -114,9 +114,9 @@ void ThimblesGame::verdict() {
     grid->setColor(x + 1, HERO_ROW, 1, 1, 1);
     grid->setColor(x - 1, HERO_ROW - 1, 0.4, 0.4, 0.4);
     grid->setColor(x + 1, HERO_ROW - 1, 0.4, 0.4, 0.4);
-    ctx.timeBar.addProgressBarSize(0.5);
+    ctx.timeBar.add(0.5);
     creature->setFaceEmotion(Creature::FACE_GOOD);
-    if (ctx.timeBar.getProgressBarSize() >= 1) {
+    if (ctx.timeBar.value >= 1) {
         done(true);
         return;
     }

@@ -24,11 +24,11 @@ UpDownGame::UpDownGame(GameContext& context) : MiniGame(context, "HeroStateUpDow
 
 void UpDownGame::onActivate(Report) {
     ctx.sound.loadGameMusic("sfx_loop3");
-    ctx.sound.playMusicGame(true, true);
+    ctx.sound.fadeInGameMusic();
     Creature* creature = &ctx.creature;
     creature->setPosition(HERO_X, LANE_TOP);
     creature->setTargetColor(1, 1, 1);
-    creature->isColorAuto = true;
+    creature->fadesToTarget = true;
     creature->show(true);
     ctx.grid.paint(DefsGame::gameBoard, kLanes);
     ctx.overlay.setTextAfterFade(instruction, Overlay::Point{180, 100});
@@ -56,7 +56,7 @@ void UpDownGame::waiting() {
     if (hintPanel && lblDir && lblDir->txt->alpha < 1) lblDir->txt->alpha += DefsGame::CHANGE_COLOR_SPEED;
 }
 
-void UpDownGame::onStart() { ctx.creature.isColorAuto = false; }
+void UpDownGame::onStart() { ctx.creature.fadesToTarget = false; }
 
 void UpDownGame::play() {
     if (isOver()) {
@@ -69,7 +69,7 @@ void UpDownGame::play() {
 bool UpDownGame::step() {
     // Time first: a press on the frame of the win does not count.
     timerRun += Defs::timeStep;
-    ctx.timeBar.setProgressBarSize(timerRun / delayRun);
+    ctx.timeBar.set(timerRun / delayRun);
     if (timerRun >= delayRun) {
         timerRun = 0;
         done(true);

@@ -23,7 +23,7 @@ WhiteTileGame::WhiteTileGame(GameContext& context) : MiniGame(context, "HeroStat
 
 void WhiteTileGame::onActivate(Report) {
     ctx.sound.loadGameMusic("sfx_loop4");
-    ctx.sound.playMusicGame(true, true);
+    ctx.sound.fadeInGameMusic();
     ctx.overlay.setTextAfterFade(instruction, Overlay::Point{180, 100});
     DefsGame::drawBackground(ctx.grid);
     addHint("gfx_HintTouch", 180, 160);
@@ -35,12 +35,12 @@ void WhiteTileGame::onActivate(Report) {
     timerUpdate.delay = 0.1 - 0.043 * ctx.run.level / 7;
 }
 
-void WhiteTileGame::onStart() { ctx.creature.isColorAuto = false; }
+void WhiteTileGame::onStart() { ctx.creature.fadesToTarget = false; }
 
 void WhiteTileGame::play() {
     if (isOver()) return;
     timerSleep += Defs::timeStep;
-    ctx.timeBar.setProgressBarSize(timerSleep / delaySleep);
+    ctx.timeBar.set(timerSleep / delaySleep);
     if (timerSleep >= delaySleep) {
         done(true);
         return;
@@ -90,7 +90,7 @@ void WhiteTileGame::updateTiles() {
             for (int x = tile.idX; x < tile.idX + TILE_WIDTH; ++x) {
                 const double g = kBoard.grey(x, tile.idY);
                 grid->setColor(x, tile.idY, g, g, g);
-                grid->setCellAutoCorrect(x, tile.idY, true);
+                grid->setCellFading(x, tile.idY, true);
             }
         }
         ++tile.idY;
@@ -111,7 +111,7 @@ void WhiteTileGame::paintTile(const Tile& tile) {
         for (int x = tile.idX; x < tile.idX + TILE_WIDTH; ++x) {
             grid->setColor(x, y, c.red, c.green, c.blue);
             // Its cells keep the colour until the tile leaves them.
-            if (y == bottom) grid->setCellAutoCorrect(x, y, false);
+            if (y == bottom) grid->setCellFading(x, y, false);
         }
     }
 }

@@ -34,10 +34,10 @@ public:
 
     void onActivate(Report) final {
         this->ctx.sound.loadGameMusic("sfx_loop3");
-        this->ctx.sound.playMusicGame(true, true);
+        this->ctx.sound.fadeInGameMusic();
         Creature* creature = &this->ctx.creature;
         creature->setPosition(creature->startX, heroRow_);
-        creature->isColorAuto = true;
+        creature->fadesToTarget = true;
         creature->show(true);
         this->ctx.overlay.setTextAfterFade(this->instruction, Overlay::Point{180, 100});
         DefsGame::drawBackground(this->ctx.grid);
@@ -74,7 +74,7 @@ protected:
     // Adds the frame to the time survived; true once it is up and the game won.
     bool timeUp() {
         timerRun += Defs::timeStep;
-        this->ctx.timeBar.setProgressBarSize(timerRun / runTime_);
+        this->ctx.timeBar.set(timerRun / runTime_);
         if (timerRun < runTime_) return false;
         this->done(true);
         return true;
@@ -113,7 +113,7 @@ private:
     void waiting() final {
         if (this->hintPanel) DirectionHint::fadeIn(lblDir);
     }
-    void onStart() final { this->ctx.creature.isColorAuto = false; }
+    void onStart() final { this->ctx.creature.fadesToTarget = false; }
     void play() final {
         if (this->isOver())
             DirectionHint::fadeOut(lblDir);

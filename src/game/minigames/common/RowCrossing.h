@@ -38,11 +38,11 @@ public:
     void onActivate(Report) final {
         phase = Phase::Start;
         this->ctx.sound.loadGameMusic("sfx_loop5");
-        this->ctx.sound.playMusicGame(true, true);
+        this->ctx.sound.fadeInGameMusic();
         Creature* creature = &this->ctx.creature;
         creature->setPosition(creature->startX, HERO_ROW);
         creature->setTargetColor(1, 1, 1);
-        creature->isColorAuto = true;
+        creature->fadesToTarget = true;
         creature->show(true);
         this->ctx.overlay.setTextAfterFade(instruction, Overlay::Point{180, 20});
         waitTime_.reset();
@@ -90,8 +90,8 @@ private:
     virtual DisplayObject* hintLayer() const { return nullptr; }
 
     void onStart() override {
-        this->ctx.timeBar.setProgressBarSize(startBar_);
-        this->ctx.creature.isColorAuto = false;
+        this->ctx.timeBar.set(startBar_);
+        this->ctx.creature.fadesToTarget = false;
     }
 
     void play() override {
@@ -106,8 +106,8 @@ private:
     // From now on the landscape is painted directly; only the bar row keeps fading.
     void startHopping() {
         phase = Phase::Hop;
-        this->ctx.grid.setCellAutoCorrectAll(false);
-        for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x) this->ctx.grid.setCellAutoCorrect(x, 0, true);
+        this->ctx.grid.setFadingAll(false);
+        for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x) this->ctx.grid.setCellFading(x, 0, true);
     }
 
     void hopFrame() {
@@ -132,8 +132,8 @@ private:
             done(false);
             return false;
         }
-        this->ctx.timeBar.addProgressBarSize(HOP_GAIN);
-        if (this->ctx.timeBar.getProgressBarSize() >= 1) {
+        this->ctx.timeBar.add(HOP_GAIN);
+        if (this->ctx.timeBar.value >= 1) {
             done(true);
             return false;
         }
