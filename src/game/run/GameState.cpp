@@ -26,14 +26,12 @@ void GameState::activate(Report cause) {
     isPlaying = false;
     isWon = false;
     report_ = Report::None;
-    Grid* grid = &ctx.grid;
-    grid->setFadingAll(true);
-    grid->setCellTargetColorAll(0, 0, 0);
-    grid->setCellFadeSpeedAll(DefsGame::CHANGE_COLOR_SPEED);
-    Creature* creature = &ctx.creature;
-    creature->setTargetColor(1, 1, 1, 1);
-    creature->fadesToTarget = true;
-    creature->setFaceEmotion(Creature::FACE_NORMAL);
+    ctx.grid.setFadingAll(true);
+    ctx.grid.setCellTargetColorAll(0, 0, 0);
+    ctx.grid.setCellFadeSpeedAll(DefsGame::CHANGE_COLOR_SPEED);
+    ctx.creature.setTargetColor(1, 1, 1, 1);
+    ctx.creature.fadesToTarget = true;
+    ctx.creature.setFaceEmotion(Creature::FACE_NORMAL);
     state = DefsGame::GAME_START;
     onActivate(cause);
 }
@@ -62,10 +60,9 @@ void GameState::updateTimeBar() {
 
 void GameState::closeBoard() {
     ctx.sound.fadeOutGameMusic();
-    Grid* grid = &ctx.grid;
-    grid->setFadingAll(true);
-    grid->setCellFadeSpeedAll(DefsGame::CHANGE_COLOR_SPEED);
-    grid->hideGlow();
+    ctx.grid.setFadingAll(true);
+    ctx.grid.setCellFadeSpeedAll(DefsGame::CHANGE_COLOR_SPEED);
+    ctx.grid.hideGlow();
     ctx.overlay.setTextAfterFade();
     ctx.creature.setTargetColor(0, 0, 0, 0);
     ctx.creature.fadesToTarget = true;

@@ -27,14 +27,14 @@ MenuScreen::MenuScreen(GameContext& context) : Screen(context, "HeroStateMenu") 
 void MenuScreen::onActivate(Report) {
     ctx.sound.fadeInMenuMusic();
     ctx.timeBar.inUse = false;
-    Grid* grid = &ctx.grid;
-    grid->setCellFadeSpeedAll(DefsGame::CHANGE_COLOR_SPEED);
+    Grid& grid = ctx.grid;
+    grid.setCellFadeSpeedAll(DefsGame::CHANGE_COLOR_SPEED);
     DefsGame::drawBackgroundMenu(ctx.grid);
 
-    Creature* creature = &ctx.creature;
-    creature->show(true);
-    creature->setPosition(ctx.run.level, 12);
-    creature->setTargetColor(1, 1, 1);
+    Creature& creature = ctx.creature;
+    creature.show(true);
+    creature.setPosition(ctx.run.level, 12);
+    creature.setTargetColor(1, 1, 1);
     choice = Choice::Play;
 
     ScreenLabels::setCoins(lblPoints, ctx.run.coins, 156, 576);
@@ -43,18 +43,18 @@ void MenuScreen::onActivate(Report) {
         l->show(true);
     }
 
-    grid->addCellGlow(1, 14);
-    grid->setCellTargetColor(1, 14, 1, 1, 0);
-    for (int x = 2; x <= 3; ++x) grid->setCellTargetColor(x, 14, 0.2, 0.2, 0.2);
-    for (int x = 1; x <= 3; ++x) grid->setCellTargetColor(x, 15, 0.1, 0.1, 0.1);
+    grid.addCellGlow(1, 14);
+    grid.setCellTargetColor(1, 14, 1, 1, 0);
+    for (int x = 2; x <= 3; ++x) grid.setCellTargetColor(x, 14, 0.2, 0.2, 0.2);
+    for (int x = 1; x <= 3; ++x) grid.setCellTargetColor(x, 15, 0.1, 0.1, 0.1);
     for (int x = 5; x <= 7; ++x) {
-        grid->setCellTargetColor(x, 14, 0.13, 0.2, 0.3);
-        grid->setCellTargetColor(x, 15, 0.1, 0.1, 0.1);
+        grid.setCellTargetColor(x, 14, 0.13, 0.2, 0.3);
+        grid.setCellTargetColor(x, 15, 0.1, 0.1, 0.1);
     }
     for (int i = 1; i <= 7; ++i) {
         const double g = btnPlayColorArr[i - 1];
-        grid->setCellFadeSpeed(i, 12, 0.165);
-        grid->setCellTargetColor(i, 12, g, g, g);
+        grid.setCellFadeSpeed(i, 12, 0.165);
+        grid.setCellTargetColor(i, 12, g, g, g);
     }
 
     for (FrameTimer* t : {&timerBtnPlayPush_, &timerBtnPlayPop_, &timerBtnPlayWave_, &timeBtnPlayWaveColorEffect_, &timerRandom_})
@@ -85,15 +85,15 @@ void MenuScreen::interact() {
 }
 
 void MenuScreen::drawBtnPlay() {
-    Grid* grid = &ctx.grid;
+    Grid& grid = ctx.grid;
     const int s = btnPlaySpace;
-    for (int y = 6; y <= 10; ++y) grid->setColor(3, y, 0.2, 0.2, 0.2);
-    for (int y = 6; y <= 10; ++y) grid->setColor(3 + s, y, 0.9, 0.9, 0.9);
-    for (int y = 7; y <= 9; ++y) grid->setColor(4 + s, y, 0.9, 0.9, 0.9);
-    grid->setColor(5 + s, 8, 0.9, 0.9, 0.9);
+    for (int y = 6; y <= 10; ++y) grid.setColor(3, y, 0.2, 0.2, 0.2);
+    for (int y = 6; y <= 10; ++y) grid.setColor(3 + s, y, 0.9, 0.9, 0.9);
+    for (int y = 7; y <= 9; ++y) grid.setColor(4 + s, y, 0.9, 0.9, 0.9);
+    grid.setColor(5 + s, 8, 0.9, 0.9, 0.9);
     if (s == 0) {
         static constexpr int uncovered[5][2] = {{4, 6}, {4, 10}, {5, 7}, {5, 9}, {6, 8}};
-        for (const auto& c : uncovered) grid->setColor(c[0], c[1], 0, 0, 0);
+        for (const auto& c : uncovered) grid.setColor(c[0], c[1], 0, 0, 0);
     }
 }
 
@@ -105,13 +105,13 @@ void MenuScreen::updateBtnPlay() {
     }
     if (timerBtnPlayWave_.tick()) btnPlayWaveAddColorID_ = 1;
     if (btnPlayWaveAddColorID_ < 7) {
-        Grid* grid = &ctx.grid;
+        Grid& grid = ctx.grid;
         if (timeBtnPlayWaveColorEffect_.tick()) {
             ++btnPlayWaveAddColorID_;
-            grid->setColor(btnPlayWaveAddColorID_, 12, 1, 1, 1);
-            grid->sparkleGlow(btnPlayWaveAddColorID_, 12);
+            grid.setColor(btnPlayWaveAddColorID_, 12, 1, 1, 1);
+            grid.sparkleGlow(btnPlayWaveAddColorID_, 12);
         }
-        grid->addColor(1, 14, 0.04, 0.04, 0.04);
+        grid.addColor(1, 14, 0.04, 0.04, 0.04);
     }
 }
 

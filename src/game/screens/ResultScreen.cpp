@@ -134,11 +134,11 @@ void ResultScreen::drawSadFace() {
 
 void ResultScreen::finishPicture(bool won) {
     const int level = ctx.run.level;
-    Creature* creature = &ctx.creature;
-    creature->setPosition(won ? level - 1 : level, 12);
-    creature->show(true);
-    creature->setFaceEmotion(won ? Creature::FACE_NORMAL : Creature::FACE_SAD);
-    creature->fadesToTarget = true;
+    Creature& creature = ctx.creature;
+    creature.setPosition(won ? level - 1 : level, 12);
+    creature.show(true);
+    creature.setFaceEmotion(won ? Creature::FACE_NORMAL : Creature::FACE_SAD);
+    creature.fadesToTarget = true;
     showMarkers(won);
     if (!won) {
         showCoins();
@@ -152,16 +152,16 @@ void ResultScreen::finishPicture(bool won) {
         lblFinish->txt->alpha = 0;
         lblFinish->txt->setTextColor(0xFFFFFF);
         lblFinish->show(true);
-        Grid* grid = &ctx.grid;
+        Grid& grid = ctx.grid;
         paintCoinIcon();
-        for (const Cell& c : {Cell{1, 8}, Cell{2, 8}, Cell{3, 8}, Cell{2, 9}, Cell{3, 9}}) grid->setCellTargetColor(c.x, c.y, 0.3, 0.3, 0.3);
-        grid->setCellTargetColor(1, 9, 1, 1, 0);
-        grid->addCellGlow(1, 9);
-        for (int x = 1; x <= 3; ++x) grid->setCellTargetColor(x, 10, 0.1, 0.1, 0.1);
+        for (const Cell& c : {Cell{1, 8}, Cell{2, 8}, Cell{3, 8}, Cell{2, 9}, Cell{3, 9}}) grid.setCellTargetColor(c.x, c.y, 0.3, 0.3, 0.3);
+        grid.setCellTargetColor(1, 9, 1, 1, 0);
+        grid.addCellGlow(1, 9);
+        for (int x = 1; x <= 3; ++x) grid.setCellTargetColor(x, 10, 0.1, 0.1, 0.1);
         for (int x = 5; x <= 7; ++x) {
-            grid->setCellTargetColor(x, 8, 0.3, 0.3, 0.3);
-            grid->setCellTargetColor(x, 9, 0.3, 0.3, 0.3);
-            grid->setCellTargetColor(x, 10, 0.1, 0.1, 0.1);
+            grid.setCellTargetColor(x, 8, 0.3, 0.3, 0.3);
+            grid.setCellTargetColor(x, 9, 0.3, 0.3, 0.3);
+            grid.setCellTargetColor(x, 10, 0.1, 0.1, 0.1);
         }
     }
     phase = Phase::MarkersFadeIn;
@@ -186,11 +186,11 @@ void ResultScreen::showMarkers(bool won) {
 }
 
 void ResultScreen::paintCoinIcon() {
-    Grid* grid = &ctx.grid;
-    grid->setCellTargetColor(1, 14, 1, 1, 0);
-    grid->addCellGlow(1, 14);
-    grid->setCellTargetColor(2, 14, 0.2, 0.2, 0.2);
-    grid->setCellTargetColor(3, 14, 0.2, 0.2, 0.2);
+    Grid& grid = ctx.grid;
+    grid.setCellTargetColor(1, 14, 1, 1, 0);
+    grid.addCellGlow(1, 14);
+    grid.setCellTargetColor(2, 14, 0.2, 0.2, 0.2);
+    grid.setCellTargetColor(3, 14, 0.2, 0.2, 0.2);
 }
 
 void ResultScreen::showCoins() {
@@ -215,11 +215,11 @@ void ResultScreen::fadeInMarkers() {
 void ResultScreen::stepRight() {
     const int level = ctx.run.level;
     ctx.sound.playSound(sndLevel_, 0, 0.5);
-    Creature* creature = &ctx.creature;
-    creature->setPosition(level, 12);
-    creature->setFaceEmotion(Creature::FACE_HAPPY);
+    Creature& creature = ctx.creature;
+    creature.setPosition(level, 12);
+    creature.setFaceEmotion(Creature::FACE_HAPPY);
     if (level == 8) {
-        creature->show(false);
+        creature.show(false);
         if (ctx.analytics) ctx.analytics->logEvent("GAME FINISHED", std::nullopt);
     }
     Label* passed = lblLevels[size_t(level - 2)];
@@ -286,8 +286,8 @@ void ResultScreen::waitForChoice() {
 void ResultScreen::collectCoin() {
     if (lblPoints->txt->alpha < 1) lblPoints->txt->alpha += DefsGame::CHANGE_COLOR_SPEED;
     if (!countTimer_.tick()) return;
-    Creature* creature = &ctx.creature;
-    const int i = creature->currentX - 2;
+    Creature& creature = ctx.creature;
+    const int i = creature.currentX - 2;
     if (i >= 0 && levelCoins[size_t(i)] > 0) {
         --levelCoins[size_t(i)];
         if (ctx.run.coins < DefsGame::MAX_COINS) ++ctx.run.coins;
@@ -298,11 +298,11 @@ void ResultScreen::collectCoin() {
     } else if (i >= 0) {
         lblLevels[size_t(i)]->txt->alpha = 0;
         lblLevels[size_t(i)]->show(false);
-        const int j = creature->currentX - 1;
-        creature->setPosition(j, creature->currentY);
-        creature->show(true);
-        creature->setSprGrow(false);
-        if (isWon) creature->setFaceEmotion(Creature::FACE_HAPPY);
+        const int j = creature.currentX - 1;
+        creature.setPosition(j, creature.currentY);
+        creature.show(true);
+        creature.setSprGrow(false);
+        if (isWon) creature.setFaceEmotion(Creature::FACE_HAPPY);
         if (j < 7) {
             Label* left = lblLevels[size_t(j)];
             left->txt->alpha = 1;
@@ -311,10 +311,10 @@ void ResultScreen::collectCoin() {
             centreMarker(j + 1);
             left->show(true);
         }
-    } else if (creature->currentX == 1) {
+    } else if (creature.currentX == 1) {
         ctx.settings.set(Stored::Coins, ctx.run.coins);
         phase = Phase::Closing;
-        creature->setFaceEmotion(Creature::FACE_NORMAL);
+        creature.setFaceEmotion(Creature::FACE_NORMAL);
     }
 }
 

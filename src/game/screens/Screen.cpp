@@ -31,13 +31,13 @@ void Screen::takeTapsAfterDelay() {
     prepareTime += Defs::timeStep;
     if (prepareTime < kTapDelay) return;
     // The prompt is armed and withdrawn in the same frame, so it stays on the label list unseen.
-    Overlay* overlay = &ctx.overlay;
-    overlay->showTapToPlay(true);
+    Overlay& overlay = ctx.overlay;
+    overlay.showTapToPlay(true);
     if (ctx.pointer.leftDown) {
-        overlay->setTextAfterFade();
+        overlay.setTextAfterFade();
         ctx.pointer.clear();
         ctx.ads.hideBanner();
     }
-    overlay->showTapToPlay(false);
+    overlay.showTapToPlay(false);
     isPlaying = true;
 }

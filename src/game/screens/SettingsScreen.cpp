@@ -28,15 +28,15 @@ SettingsScreen::SettingsScreen(GameContext& context) : Screen(context, "HeroStat
 
 // An icon cell, two state cells in green or dark grey, and a shadow row under them.
 void SettingsScreen::drawSwitch(int row, bool on) {
-    Grid* grid = &ctx.grid;
-    grid->setCellTargetColor(3, row, 0.13, 0.2, 0.3);
+    Grid& grid = ctx.grid;
+    grid.setCellTargetColor(3, row, 0.13, 0.2, 0.3);
     for (int x = 4; x <= 5; ++x) {
         if (on)
-            grid->setCellTargetColor(x, row, 0.38, 0.75, 0);
+            grid.setCellTargetColor(x, row, 0.38, 0.75, 0);
         else
-            grid->setCellTargetColor(x, row, 0.2, 0.2, 0.2);
+            grid.setCellTargetColor(x, row, 0.2, 0.2, 0.2);
     }
-    for (int x = 3; x <= 5; ++x) grid->setCellTargetColor(x, row + 1, 0.1, 0.1, 0.1);
+    for (int x = 3; x <= 5; ++x) grid.setCellTargetColor(x, row + 1, 0.1, 0.1, 0.1);
 }
 
 void SettingsScreen::onActivate(Report) {
@@ -46,10 +46,10 @@ void SettingsScreen::onActivate(Report) {
 
     drawSwitch(MUSIC_ROW, ctx.sound.musicVolume != 0);
     drawSwitch(SOUND_ROW, ctx.sound.soundsVolume != 0);
-    Grid* grid = &ctx.grid;
+    Grid& grid = ctx.grid;
     for (int x = 1; x <= 3; ++x) {
-        grid->setCellTargetColor(x, BACK_ROW, 0.13, 0.2, 0.3);
-        grid->setCellTargetColor(x, BACK_ROW + 1, 0.1, 0.1, 0.1);
+        grid.setCellTargetColor(x, BACK_ROW, 0.13, 0.2, 0.3);
+        grid.setCellTargetColor(x, BACK_ROW + 1, 0.1, 0.1, 0.1);
     }
 
     for (Label* l : {lblMusic, lblSound, lblBack}) {
@@ -87,16 +87,16 @@ void SettingsScreen::goBack() {
 void SettingsScreen::handleTap() {
     if (!ctx.pointer.leftDown) return;
     const int x = Grid::columnAt(ctx.pointer.x), y = Grid::rowAt(ctx.pointer.y);
-    SoundEngine* sound = &ctx.sound;
+    SoundEngine& sound = ctx.sound;
     if (y == MUSIC_ROW && x >= 3 && x <= 5) {
         // The click comes first, so it is heard whenever effects are on.
-        sound->playSound(sndSelect_);
-        sound->toggleMusic();
+        sound.playSound(sndSelect_);
+        sound.toggleMusic();
         drawSwitch(MUSIC_ROW, ctx.sound.musicVolume != 0);
     } else if (y == SOUND_ROW && x >= 3 && x <= 5) {
         // Switched first: the click confirms only that effects came on.
-        sound->toggleSounds();
-        if (ctx.sound.soundsVolume != 0) sound->playSound(sndSelect_);
+        sound.toggleSounds();
+        if (ctx.sound.soundsVolume != 0) sound.playSound(sndSelect_);
         drawSwitch(SOUND_ROW, ctx.sound.soundsVolume != 0);
     } else if (y >= BACK_ROW && y <= BACK_ROW + 1 && x >= 1 && x <= 3) {
         goBack();

@@ -68,9 +68,9 @@ void ShopScreen::onActivate(Report) {
     }
     currentFacesScreenID = 0;
 
-    Grid* grid = &ctx.grid;
-    grid->addCellGlow(1, 1);
-    grid->setCellTargetColor(1, 1, 1, 1, 0);
+    Grid& grid = ctx.grid;
+    grid.addCellGlow(1, 1);
+    grid.setCellTargetColor(1, 1, 1, 1, 0);
     for (int x = 2; x <= 3; ++x) setGreyTarget(ctx.grid, x, 1, 0.2);
     for (int x = 5; x <= 7; ++x) {
         setBlueGrey(ctx.grid, x, 1);
@@ -141,17 +141,17 @@ void ShopScreen::interact() {
 }
 
 void ShopScreen::drawBtnFaces() {
-    Grid* grid = &ctx.grid;
+    Grid& grid = ctx.grid;
     for (int k = 0; k < 2; ++k) {
         const int i = 2 * currentFacesScreenID + k, r = k == 0 ? kUpperRow : kLowerRow;
         const bool owned = ctx.run.ownedFaces[size_t(i)];
         if (owned)
             setBlueGrey(ctx.grid, 4, r);
         else
-            grid->setCellTargetColor(4, r, 1, 1, 0);
+            grid.setCellTargetColor(4, r, 1, 1, 0);
         for (int x = 5; x <= 6; ++x) {
             if (owned && i == ctx.run.faceSet)
-                grid->setCellTargetColor(x, r, 0.38, 0.75, 0);
+                grid.setCellTargetColor(x, r, 0.38, 0.75, 0);
             else
                 setGreyTarget(ctx.grid, x, r, 0.2);
         }
@@ -195,12 +195,12 @@ void ShopScreen::chooseFace(int i) {
     drawBtnFaces();
     ctx.sound.playSound(sndSelect_);
     const int r = i % 2 == 0 ? kUpperRow : kLowerRow;
-    Grid* grid = &ctx.grid;
-    grid->setColor(3, r, 0.19, 0.38, 0);
-    grid->setColor(7, r, 0.19, 0.38, 0);
+    Grid& grid = ctx.grid;
+    grid.setColor(3, r, 0.19, 0.38, 0);
+    grid.setColor(7, r, 0.19, 0.38, 0);
     for (int x = 3; x <= 7; ++x) {
-        grid->setColor(x, r - 1, 0.19, 0.38, 0);
-        grid->setColor(x, r + 1, 0.19, 0.38, 0);
+        grid.setColor(x, r - 1, 0.19, 0.38, 0);
+        grid.setColor(x, r + 1, 0.19, 0.38, 0);
     }
 }
 
@@ -225,10 +225,10 @@ bool ShopScreen::buyFace(int i) {
 }
 
 void ShopScreen::blinkCoinCells() {
-    Grid* grid = &ctx.grid;
-    grid->setColor(0, 1, 0.8, 0.2, 0.2);
-    grid->setColor(1, 2, 0.8, 0.2, 0.2);
-    grid->setColor(1, 0, 0.8, 0.2, 0.2);
+    Grid& grid = ctx.grid;
+    grid.setColor(0, 1, 0.8, 0.2, 0.2);
+    grid.setColor(1, 2, 0.8, 0.2, 0.2);
+    grid.setColor(1, 0, 0.8, 0.2, 0.2);
 }
 
 // The ad only supports the game; nothing is granted, and the lock keeps it to one request per 10 s.
@@ -298,16 +298,16 @@ void ShopScreen::moveFaces() {
         face->setPosition(face->x + dx, face->y);
         lblPrices[size_t(i)]->setPosition(priceX(face), priceY(face));
     }
-    Grid* grid = &ctx.grid;
+    Grid& grid = ctx.grid;
     const int t = timerPrevBtn;
     const int b = isBtnNextClicked ? 5 - t : t - 5;
     for (int r : {kUpperRow, kLowerRow}) {
         for (int x = 0; x < kGridColumns; ++x) {
-            grid->setColor(x, r, 0.05, 0.05, 0.05);
+            grid.setColor(x, r, 0.05, 0.05, 0.05);
             setGreyTarget(ctx.grid, x, r, 0.05);
         }
-        for (int c : {b, b + 8}) grid->setColor(c, r, 0.13, 0.2, 0.3);
-        for (int c : {b + 1, b + 2, b + 9, b + 10}) grid->setColor(c, r, 0.2, 0.2, 0.2);
+        for (int c : {b, b + 8}) grid.setColor(c, r, 0.13, 0.2, 0.3);
+        for (int c : {b + 1, b + 2, b + 9, b + 10}) grid.setColor(c, r, 0.2, 0.2, 0.2);
     }
 }
 

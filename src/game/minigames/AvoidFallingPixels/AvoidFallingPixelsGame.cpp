@@ -59,11 +59,11 @@ void AvoidFallingPixelsGame::addActiveTile() {
 }
 
 bool AvoidFallingPixelsGame::updateActiveTiles() {
-    const Creature* creature = &ctx.creature;
+    const Creature& creature = ctx.creature;
     for (size_t i = 0; i < activeTiles.size();) {
         ActiveTile& pixel = activeTiles[i];
         ++pixel.idY;
-        if (pixel.idX == creature->currentX && pixel.idY == creature->currentY) return true;
+        if (pixel.idX == creature.currentX && pixel.idY == creature.currentY) return true;
         if (isSolid(pixel.idX, pixel.idY + 1)) {
             addSolidTile(pixel.idX, pixel.idY, true);
             deleteActiveTile(i);
@@ -75,24 +75,24 @@ bool AvoidFallingPixelsGame::updateActiveTiles() {
 }
 
 void AvoidFallingPixelsGame::drawActiveTiles() {
-    Grid* grid = &ctx.grid;
+    Grid& grid = ctx.grid;
     for (const ActiveTile& pixel : activeTiles) {
         if (pixel.idY < 1) {
             // The warning in row 1 brightens over the four steps before the pixel enters.
-            grid->setColor(pixel.idX, 1, 0.1 + 0.8 * (1 - std::abs(pixel.idY) / 3.0), 0, 0);
+            grid.setColor(pixel.idX, 1, 0.1 + 0.8 * (1 - std::abs(pixel.idY) / 3.0), 0, 0);
             continue;
         }
-        if (pixel.idY > 1) grid->setColor(pixel.idX, pixel.idY - 1, 0, 0, 0);
-        grid->setColor(pixel.idX, pixel.idY, 1, 0, 0);
+        if (pixel.idY > 1) grid.setColor(pixel.idX, pixel.idY - 1, 0, 0, 0);
+        grid.setColor(pixel.idX, pixel.idY, 1, 0, 0);
     }
 }
 
 void AvoidFallingPixelsGame::addSolidTile(int x, int y, bool withSound) {
     if (x >= 0 && x < kGridColumns && y >= 0 && y <= FLOOR_ROW) tiles[size_t(x)][size_t(y)] = 1;
-    Grid* grid = &ctx.grid;
-    grid->setCellTargetColor(x, y, 1, 1, 1);
-    grid->setColor(x, y, 1, 1, 1);
-    grid->sparkleGlow(x, y);
+    Grid& grid = ctx.grid;
+    grid.setCellTargetColor(x, y, 1, 1, 1);
+    grid.setColor(x, y, 1, 1, 1);
+    grid.sparkleGlow(x, y);
     if (withSound) ctx.sound.playSound(sndFallingBlocks[size_t(ctx.randomRound(2))]);
 }
 
@@ -103,10 +103,10 @@ void AvoidFallingPixelsGame::deleteActiveTile(size_t index) {
 }
 
 void AvoidFallingPixelsGame::settle() {
-    Creature* creature = &ctx.creature;
+    Creature& creature = ctx.creature;
     int row = 0;
-    while (row < FLOOR_ROW && !isSolid(creature->currentX, row)) ++row;
-    creature->setPosition(creature->currentX, row - 1);
+    while (row < FLOOR_ROW && !isSolid(creature.currentX, row)) ++row;
+    creature.setPosition(creature.currentX, row - 1);
 }
 
 void AvoidFallingPixelsGame::initTiles() {

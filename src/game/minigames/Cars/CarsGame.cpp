@@ -35,11 +35,11 @@ void CarsGame::runFrame() {
 
 void CarsGame::startDriving() {
     // From now on only the bar and the creature's row fade; the cars and buttons keep what is painted.
-    Grid* grid = &ctx.grid;
-    grid->setFadingAll(false);
+    Grid& grid = ctx.grid;
+    grid.setFadingAll(false);
     for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x) {
-        grid->setCellFading(x, 0, true);
-        grid->setCellFading(x, HERO_ROW, true);
+        grid.setCellFading(x, 0, true);
+        grid.setCellFading(x, HERO_ROW, true);
     }
     phase = Phase::Drive;
 }
@@ -48,8 +48,8 @@ void CarsGame::drive() {
     if (timeUp()) return;
     if (timerUpdate.tick()) stepCars();
     if (pressedButtons()) steer();
-    const Creature* creature = &ctx.creature;
-    if (getTile(creature->currentX, creature->currentY) != -1) {
+    const Creature& creature = ctx.creature;
+    if (getTile(creature.currentX, creature.currentY) != -1) {
         done(false);
         return;
     }
@@ -87,21 +87,21 @@ void CarsGame::deleteTiles() {
 }
 
 void CarsGame::updateTiles() {
-    Grid* grid = &ctx.grid;
+    Grid& grid = ctx.grid;
     for (Car& car : tiles) {
         if (car.idY > 0) {
             const double g = kTrail.grey(car.idX, car.idY);
-            grid->setColor(car.idX, car.idY, g, g, g);
-            grid->setCellFading(car.idX, car.idY, true);
+            grid.setColor(car.idX, car.idY, g, g, g);
+            grid.setCellFading(car.idX, car.idY, true);
         }
         ++car.idY;
-        const auto paint = [&](int y) { grid->setColor(car.idX, y, car.colorR, car.colorG, car.colorB); };
+        const auto paint = [&](int y) { grid.setColor(car.idX, y, car.colorR, car.colorG, car.colorB); };
         if (car.idY > 0) paint(car.idY);
         // Below the creature's row only the top is painted, so the buttons stay clear.
         if (car.idY + 1 > 0 && car.idY <= 10) paint(car.idY + 1);
         if (car.idY + 2 > 0) {
             if (car.idY <= 10) paint(car.idY + 2);
-            grid->setCellFading(car.idX, car.idY + 2, false);
+            grid.setCellFading(car.idX, car.idY + 2, false);
         }
     }
 }

@@ -40,10 +40,10 @@ void CrossRiverGame::addLine(int row, bool withLog) {
 
 // A creature on a log rides along with it.
 void CrossRiverGame::moveLines() {
-    Creature* creature = &ctx.creature;
+    Creature& creature = ctx.creature;
     for (Line& line : cars) {
         const int moved = line.slide();
-        if (moved != 0 && line.idY == creature->currentY) creature->setPosition(creature->currentX + moved, creature->currentY);
+        if (moved != 0 && line.idY == creature.currentY) creature.setPosition(creature.currentX + moved, creature.currentY);
     }
 }
 
@@ -61,13 +61,13 @@ void CrossRiverGame::drawField(bool instant) {
 }
 
 bool CrossRiverGame::isSafe() const {
-    const Creature* creature = &ctx.creature;
-    const auto line = std::find_if(cars.begin(), cars.end(), [creature](const Line& l) { return l.idY == creature->currentY; });
-    return line != cars.end() && (!line->water || line->covers(creature->currentX));
+    const Creature& creature = ctx.creature;
+    const auto line = std::find_if(cars.begin(), cars.end(), [&creature](const Line& l) { return l.idY == creature.currentY; });
+    return line != cars.end() && (!line->water || line->covers(creature.currentX));
 }
 
 void CrossRiverGame::onSafeFrame() {
-    TimeBar* bar = &ctx.timeBar;
-    bar->add(-drainPerFrame(ctx.run.level));
-    if (bar->value == 0) done(false);
+    TimeBar& bar = ctx.timeBar;
+    bar.add(-drainPerFrame(ctx.run.level));
+    if (bar.value == 0) done(false);
 }

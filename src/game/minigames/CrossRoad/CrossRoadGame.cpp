@@ -44,8 +44,8 @@ void CrossRoadGame::drawField(bool instant) {
 }
 
 bool CrossRoadGame::isSafe() const {
-    const Creature* creature = &ctx.creature;
-    return std::none_of(cars.begin(), cars.end(), [creature](const Line& l) {
-        return l.idY == creature->currentY && l.covers(creature->currentX);
+    const Creature& creature = ctx.creature;
+    return std::none_of(cars.begin(), cars.end(), [&creature](const Line& l) {
+        return l.idY == creature.currentY && l.covers(creature.currentX);
     });
 }

@@ -27,16 +27,16 @@ void FindZuboGame::onActivate(Report) {
     timerTouch.reset();
     counterTouch = RIPPLE_IDLE;
     ctx.grid.paint(kBoard, {.firstRow = 1});
-    Creature* creature = &ctx.creature;
-    creature->setColor(0.1, 0.1, 0.1, 0);
-    creature->setTargetColor(0.1, 0.1, 0.1, 0);
-    creature->fadesToTarget = true;
+    Creature& creature = ctx.creature;
+    creature.setColor(0.1, 0.1, 0.1, 0);
+    creature.setTargetColor(0.1, 0.1, 0.1, 0);
+    creature.fadesToTarget = true;
     ctx.overlay.setTextAfterFade(instruction, Overlay::Point{180, 150});
     // Never column 0 nor the top and bottom rows.
     hideIDX = 1 + ctx.randomRound(7);
     hideIDY = 2 + ctx.randomRound(12);
-    creature->setPosition(hideIDX, hideIDY);
-    creature->show(true);
+    creature.setPosition(hideIDX, hideIDY);
+    creature.show(true);
     decCoeff = decCoeffFor(ctx.run.level);
     ctx.timeBar.set(1);
     addHint("gfx_HintTouch", 180, 460);

@@ -129,7 +129,7 @@ int FlappyGame::mazeCheckCollision(int x, int y) const {
 }
 
 void FlappyGame::mazeDraw(bool first) {
-    Grid* grid = &ctx.grid;
+    Grid& grid = ctx.grid;
     for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x)
         for (int y = TOP_WALL + 1; y < BOTTOM_WALL; ++y) {
             Color c(1, 0, 0);
@@ -137,8 +137,8 @@ void FlappyGame::mazeDraw(bool first) {
                 const double g = kBoard.grey(x, y, moveCoeff);
                 c = Color(g, g, g);
             }
-            grid->setCellTargetColor(x, y, c.red, c.green, c.blue);
-            if (!first) grid->setColor(x, y, c.red, c.green, c.blue);
+            grid.setCellTargetColor(x, y, c.red, c.green, c.blue);
+            if (!first) grid.setColor(x, y, c.red, c.green, c.blue);
         }
 }
 

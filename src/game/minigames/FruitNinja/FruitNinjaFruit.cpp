@@ -59,17 +59,17 @@ void FruitNinjaFruit::checkToRemove() {
 
 void FruitNinjaFruit::draw() {
     if (!isActive) return;
-    Grid* grid = &ctx.grid;
+    Grid& grid = ctx.grid;
     const int cx = nearestCell(x), cy = nearestCell(y);
-    if (cx != idX || cy != idY) grid->sparkleGlow(cx, cy);
+    if (cx != idX || cy != idY) grid.sparkleGlow(cx, cy);
     idX = cx;
     idY = cy;
-    grid->setColor(cx, cy, color.red, color.green, color.blue);
+    grid.setColor(cx, cy, color.red, color.green, color.blue);
     const double r = color.red * TRAIL, g = color.green * TRAIL, b = color.blue * TRAIL;
-    grid->addColor(cx - 1, cy, r, g, b);
-    grid->addColor(cx + 1, cy, r, g, b);
-    grid->addColor(cx, cy - 1, r, g, b);
-    grid->addColor(cx, cy + 1, r, g, b);
+    grid.addColor(cx - 1, cy, r, g, b);
+    grid.addColor(cx + 1, cy, r, g, b);
+    grid.addColor(cx, cy - 1, r, g, b);
+    grid.addColor(cx, cy + 1, r, g, b);
 }
 
 bool FruitNinjaFruit::checkCollision(int cellX, int cellY) const {
@@ -86,8 +86,8 @@ void FruitNinjaFruit::deactivate() {
     const double r = std::min(1.0, (color.red + 0.3) * 1.5);
     const double g = std::min(1.0, (color.green + 0.3) * 1.5);
     const double b = std::min(1.0, (color.blue + 0.3) * 1.5);
-    Grid* grid = &ctx.grid;
-    auto splash = [&](int dx, int dy, double k) { grid->setColor(idX + dx, idY + dy, r * k, g * k, b * k); };
+    Grid& grid = ctx.grid;
+    auto splash = [&](int dx, int dy, double k) { grid.setColor(idX + dx, idY + dy, r * k, g * k, b * k); };
     splash(0, 0, 1);
     for (int d : {-1, 1}) {
         splash(d, 0, 0.7);

@@ -97,13 +97,13 @@ void FruitNinjaGame::throwFruit(FruitNinjaFruit& fruit) {
 }
 
 bool FruitNinjaGame::moveFruits() {
-    Creature* creature = &ctx.creature;
+    Creature& creature = ctx.creature;
     for (auto& fruit : arrFruits) {
         if (!fruit->isActive) continue;
         fruit->update();
         if (fruit->isBomb) {
-            creature->setPosition(fruit->idX, fruit->idY);
-            if (fruit->velocityY > 0 && fruit->idY >= DefsGame::GRID_ROWS) creature->show(false);
+            creature.setPosition(fruit->idX, fruit->idY);
+            if (fruit->velocityY > 0 && fruit->idY >= DefsGame::GRID_ROWS) creature.show(false);
         }
         fruit->checkToRemove();
         fruit->draw();
@@ -117,23 +117,23 @@ bool FruitNinjaGame::moveFruits() {
 
 bool FruitNinjaGame::touchFruits() {
     const int cx = Grid::columnAt(ctx.pointer.x), cy = Grid::rowAt(ctx.pointer.y);
-    TimeBar* bar = &ctx.timeBar;
+    TimeBar& bar = ctx.timeBar;
     bool hitZubo = false;
     for (auto& fruit : arrFruits) {
         if (!fruit->checkCollision(cx, cy)) continue;
         if (fruit->isBomb) {
             ctx.creature.show(false);
             hitZubo = true;
-            bar->add(-FruitNinjaFruit::PENALTY);
+            bar.add(-FruitNinjaFruit::PENALTY);
             ctx.grid.setColorAll(0.8, 0, 0);
-            if (bar->value == 0) {
+            if (bar.value == 0) {
                 done(false);
                 return true;
             }
             ctx.sound.playSound(sndNo);
         } else {
-            bar->add(catchValue(ctx.run.level));
-            if (bar->value >= 1) {
+            bar.add(catchValue(ctx.run.level));
+            if (bar.value >= 1) {
                 done(true);
                 return true;
             }

@@ -35,8 +35,8 @@ void JumpToTopGame::onActivate(Report) {
     phase = Phase::Start;
     ctx.sound.loadGameMusic("sfx_loop4");
     ctx.sound.fadeInGameMusic();
-    Creature* creature = &ctx.creature;
-    creature->show(true);
+    Creature& creature = ctx.creature;
+    creature.show(true);
     ctx.grid.paint(kBoard, kScene);
     ctx.grid.setCellFadeSpeedAll(FADE_SPEED);
     ctx.overlay.setTextAfterFade(instruction, Overlay::Point{180, 150});
@@ -44,7 +44,7 @@ void JumpToTopGame::onActivate(Report) {
     flappyLastIDY = 9;
     heroIDY = 9;
     flappyY = 380;
-    creature->setPosition(COLUMN, flappyLastIDY);
+    creature.setPosition(COLUMN, flappyLastIDY);
     timerPrepare.reset();
     timerPress.reset();
     timerRandom.reset();
@@ -108,9 +108,9 @@ void JumpToTopGame::fall() {
 }
 
 bool JumpToTopGame::closedPlatform() {
-    Creature* creature = &ctx.creature;
+    Creature& creature = ctx.creature;
     if (heroIDY == LANDING_ROW && flappySpeedY >= 0) {
-        creature->setPosition(COLUMN, LANDING_ROW);
+        creature.setPosition(COLUMN, LANDING_ROW);
         flappyY = 40.0 * LANDING_ROW;
         flappySpeedY = 0;
         isCanJump = true;
@@ -120,12 +120,12 @@ bool JumpToTopGame::closedPlatform() {
             return true;
         }
         ctx.sound.playSound(sndOk);
-        creature->setFaceEmotion(Creature::FACE_GOOD);
+        creature.setFaceEmotion(Creature::FACE_GOOD);
         phase = Phase::Scroll;
         return true;
     }
     if (heroIDY > LANDING_ROW) {
-        creature->setPosition(COLUMN, heroIDY);
+        creature.setPosition(COLUMN, heroIDY);
         done(false);
         return true;
     }

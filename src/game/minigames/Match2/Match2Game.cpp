@@ -48,9 +48,9 @@ void Match2Game::play() {
         phase = Phase::Pick;
     }
 
-    TimeBar* bar = &ctx.timeBar;
-    bar->add(-clockPerFrame(ctx.run.level));
-    if (bar->value == 0) {
+    TimeBar& bar = ctx.timeBar;
+    bar.add(-clockPerFrame(ctx.run.level));
+    if (bar.value == 0) {
         done(false);
         return;
     }
@@ -108,10 +108,10 @@ void Match2Game::pickTile() {
     tileArray.removeGroup(row, column, [this](int r, int c) {
         const int y = FIELD_START_Y + r;
         const double g = kBoard.grey(c, y);
-        Grid* grid = &ctx.grid;
-        grid->setColor(c, y, 1, 1, 1);
-        grid->setCellTargetColor(c, y, g, g, g);
-        grid->setCellFadeSpeed(c, y, 0.05);
+        Grid& grid = ctx.grid;
+        grid.setColor(c, y, 1, 1, 1);
+        grid.setCellTargetColor(c, y, g, g, g);
+        grid.setCellFadeSpeed(c, y, 0.05);
     });
     isFallDown = true;
     ctx.sound.playSound(sndDeleteBlock);
@@ -125,20 +125,20 @@ void Match2Game::fallDown() {
 
 void Match2Game::showMovedDown(int row, int column) {
     // The cell's colour moves along, so a tile still fading in keeps fading below.
-    Grid* grid = &ctx.grid;
+    Grid& grid = ctx.grid;
     const int y = FIELD_START_Y + row;
-    const Color color = *grid->getColor(column, y);
-    const Color target = grid->cell(column, y)->targetColor;
-    grid->setColor(column, y + 1, color.red, color.green, color.blue);
-    grid->setCellTargetColor(column, y + 1, target.red, target.green, target.blue);
+    const Color color = *grid.getColor(column, y);
+    const Color target = grid.cell(column, y)->targetColor;
+    grid.setColor(column, y + 1, color.red, color.green, color.blue);
+    grid.setCellTargetColor(column, y + 1, target.red, target.green, target.blue);
     const double g = kBoard.grey(column, y);
-    grid->setColor(column, y, g, g, g);
-    grid->setCellTargetColor(column, y, g, g, g);
+    grid.setColor(column, y, g, g, g);
+    grid.setCellTargetColor(column, y, g, g, g);
 
-    Creature* creature = &ctx.creature;
-    if (creature->currentX == column && creature->currentY == y) {
-        creature->setPosition(column, y + 1);
-        creature->setFaceEmotion(Creature::FACE_GOOD);
+    Creature& creature = ctx.creature;
+    if (creature.currentX == column && creature.currentY == y) {
+        creature.setPosition(column, y + 1);
+        creature.setFaceEmotion(Creature::FACE_GOOD);
         isHappyFace = true;
     }
 }

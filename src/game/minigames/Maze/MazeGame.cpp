@@ -191,21 +191,21 @@ void MazeGame::mazeAddDanger() {
 void MazeGame::mazeAddExit() { at(mazeFindLongestWay(start_).back()) = COIN; }
 
 void MazeGame::mazeDraw() {
-    Grid* grid = &ctx.grid;
+    Grid& grid = ctx.grid;
     for (int mx = 0; mx < MAZE_WIDTH; ++mx)
         for (int my = 0; my < MAZE_HEIGHT; ++my) {
             const int x = mx + memFieldStartX, y = my + memFieldStartY;
             if (!Grid::isInside(x, y)) continue;
             switch (maze[size_t(mx)][size_t(my)]) {
-                case WALL: grid->setCellTargetColor(x, y, 0.9, 0.9, 0.9); break;
-                case DANGER: grid->setCellTargetColor(x, y, 0.8, 0, 0); break;
+                case WALL: grid.setCellTargetColor(x, y, 0.9, 0.9, 0.9); break;
+                case DANGER: grid.setCellTargetColor(x, y, 0.8, 0, 0); break;
                 case COIN:
-                    grid->setCellTargetColor(x, y, 1, 1, 0);
-                    grid->addCellGlow(x, y);
+                    grid.setCellTargetColor(x, y, 1, 1, 0);
+                    grid.addCellGlow(x, y);
                     break;
                 default: {
                     const double g = kPassage.grey(x, y);
-                    grid->setCellTargetColor(x, y, g, g, g);
+                    grid.setCellTargetColor(x, y, g, g, g);
                 }
             }
         }

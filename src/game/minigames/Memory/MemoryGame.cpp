@@ -71,16 +71,16 @@ void MemoryGame::clearMemCards(double r, double g, double b) {
 }
 
 void MemoryGame::drawBorder() {
-    Grid* grid = &ctx.grid;
+    Grid& grid = ctx.grid;
     const int left = memFieldStartX - 1, right = memFieldStartX + memFieldSize;
     const int top = memFieldStartY - 1, bottom = memFieldStartY + memFieldSize;
     for (int x = left; x <= right; ++x) {
-        grid->setCellTargetColor(x, top, 1, 1, 1);
-        grid->setCellTargetColor(x, bottom, 1, 1, 1);
+        grid.setCellTargetColor(x, top, 1, 1, 1);
+        grid.setCellTargetColor(x, bottom, 1, 1, 1);
     }
     for (int y = top + 1; y < bottom; ++y) {
-        grid->setCellTargetColor(left, y, 1, 1, 1);
-        grid->setCellTargetColor(right, y, 1, 1, 1);
+        grid.setCellTargetColor(left, y, 1, 1, 1);
+        grid.setCellTargetColor(right, y, 1, 1, 1);
     }
 }
 

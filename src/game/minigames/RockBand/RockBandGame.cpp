@@ -34,10 +34,10 @@ void RockBandGame::onActivate(Report) {
     newSampleChance = newSampleChanceAt(level);
     laneSpace.fill(0);
 
-    Creature* creature = &ctx.creature;
-    creature->setPosition(4, HIT_ROW);
-    creature->setTargetColor(1, 1, 1);
-    creature->show(true);
+    Creature& creature = ctx.creature;
+    creature.setPosition(4, HIT_ROW);
+    creature.setTargetColor(1, 1, 1);
+    creature.show(true);
 
     DefsGame::drawBackground(ctx.grid);
     for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x) {
@@ -98,10 +98,10 @@ void RockBandGame::stepSamples() {
 
 void RockBandGame::paintGlow(const Sample& sample) {
     // A bright head with a faint halo; the cells fade back to their targets and leave a trail.
-    Grid* grid = &ctx.grid;
+    Grid& grid = ctx.grid;
     const Color& c = sample.color4V;
     const int x = sample.idX, y = sample.idY;
-    const auto add = [&](int cx, int cy, double k) { grid->addColor(cx, cy, c.red * k, c.green * k, c.blue * k); };
+    const auto add = [&](int cx, int cy, double k) { grid.addColor(cx, cy, c.red * k, c.green * k, c.blue * k); };
     add(x - 1, y - 1, 0.1);
     add(x + 1, y - 1, 0.1);
     // The head and its halo stop at the hit line.
@@ -135,19 +135,19 @@ void RockBandGame::checkSample(size_t index) {
         return;
     }
     const int level = ctx.run.level;
-    TimeBar* bar = &ctx.timeBar;
-    bar->add(barPerHit(level));
+    TimeBar& bar = ctx.timeBar;
+    bar.add(barPerHit(level));
     ctx.creature.setFaceEmotion(Creature::FACE_GOOD);
-    if (bar->value == 1) {
+    if (bar.value == 1) {
         done(true);
         ctx.overlay.setTextPosition(kTextX, kTextY);
     }
     const Lane& l = kLanes[size_t(laneOf(currIDX))];
     ctx.sound.playSound(sounds[size_t(laneOf(currIDX))]);
-    Grid* grid = &ctx.grid;
-    grid->addColor(currIDX, HIT_ROW, 1, 1, 1);
-    grid->addColor(currIDX - 1, HIT_ROW, 0.7 * l.r, 0.7 * l.g, 0.7 * l.b);
-    grid->addColor(currIDX + 1, HIT_ROW, 0.7 * l.r, 0.7 * l.g, 0.7 * l.b);
+    Grid& grid = ctx.grid;
+    grid.addColor(currIDX, HIT_ROW, 1, 1, 1);
+    grid.addColor(currIDX - 1, HIT_ROW, 0.7 * l.r, 0.7 * l.g, 0.7 * l.b);
+    grid.addColor(currIDX + 1, HIT_ROW, 0.7 * l.r, 0.7 * l.g, 0.7 * l.b);
     deleteSample(index);
 }
 

@@ -19,12 +19,12 @@ void SleepGame::onActivate(Report) {
     ctx.sound.fadeInGameMusic();
     timerRandom_.reset();
     timerSleep = 0;
-    Creature* creature = &ctx.creature;
-    creature->show(true);
-    creature->setPosition(creature->startX, creature->startY);
+    Creature& creature = ctx.creature;
+    creature.show(true);
+    creature.setPosition(creature.startX, creature.startY);
     ctx.grid.paint(kBoard, {.firstRow = 1});
-    creature->setTargetColor(0.1, 0.1, 0.1);
-    creature->fadesToTarget = true;
+    creature.setTargetColor(0.1, 0.1, 0.1);
+    creature.fadesToTarget = true;
     ctx.overlay.setTextAfterFade(instruction, Overlay::Point{180, 150});
 }
 

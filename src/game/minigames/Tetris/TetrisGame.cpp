@@ -56,9 +56,9 @@ void TetrisGame::play() {
 }
 
 void TetrisGame::turn() {
-    TimeBar* bar = &ctx.timeBar;
-    bar->add(-drainPerFrame(ctx.run.level));
-    if (bar->value == 0) {
+    TimeBar& bar = ctx.timeBar;
+    bar.add(-drainPerFrame(ctx.run.level));
+    if (bar.value == 0) {
         done(false);
         return;
     }
@@ -92,10 +92,10 @@ void TetrisGame::pickTile() {
     tileArray.removeGroup(row, column, [this](int r, int c) {
         const int y = FIELD_START_Y + r;
         const double g = kEmptied.grey(c, y);
-        Grid* grid = &ctx.grid;
-        grid->setCellTargetColor(c, y, g, g, g);
-        grid->setCellFadeSpeed(c, y, 0.05);
-        grid->setColor(c, y, 1, 1, 1);
+        Grid& grid = ctx.grid;
+        grid.setCellTargetColor(c, y, g, g, g);
+        grid.setCellFadeSpeed(c, y, 0.05);
+        grid.setColor(c, y, 1, 1, 1);
     });
     ctx.timeBar.add(gainFor(n));
     if (ctx.timeBar.value == 1) {

@@ -71,15 +71,15 @@ void TheLineGame::onCreate() {
 }
 
 void TheLineGame::paintFieldCell(int column, int fieldRow, bool instant) {
-    Grid* grid = &ctx.grid;
+    Grid& grid = ctx.grid;
     const int y = FIELD_START_Y + fieldRow;
     const bool wall = tileArray[size_t(fieldRow)][size_t(column)] == W;
     const double grey = kPath.grey(column, y);
     const double r = wall ? WALL_R : grey;
     const double g = wall ? WALL_G : grey;
     const double b = wall ? WALL_B : grey;
-    grid->setCellTargetColor(column, y, r, g, b);
-    if (instant) grid->setColor(column, y, r, g, b);
+    grid.setCellTargetColor(column, y, r, g, b);
+    if (instant) grid.setColor(column, y, r, g, b);
 }
 
 void TheLineGame::moveCells() {

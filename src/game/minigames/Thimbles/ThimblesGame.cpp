@@ -21,10 +21,10 @@ ThimblesGame::ThimblesGame(GameContext& context) : PhasedMiniGame(context, "Hero
 void ThimblesGame::onActivate(Report) {
     ctx.sound.loadGameMusic("sfx_loop7");
     ctx.sound.fadeInGameMusic();
-    Creature* creature = &ctx.creature;
-    creature->setPosition(4, HERO_ROW);
-    creature->setTargetColor(1, 1, 1);
-    creature->show(true);
+    Creature& creature = ctx.creature;
+    creature.setPosition(4, HERO_ROW);
+    creature.setTargetColor(1, 1, 1);
+    creature.show(true);
     DefsGame::drawBackground(ctx.grid);
     ctx.overlay.setTextAfterFade(instruction, Overlay::Point{180, 80});
     ctx.grid.setCellFadeSpeedAll(0.07);  // cups that move on leave a short trail
@@ -62,10 +62,10 @@ void ThimblesGame::play() {
             break;
         case Phase::Down:
             if (timeMove.tick() && thimblesUpDown(DOWN)) {
-                Creature* creature = &ctx.creature;
-                creature->setFaceEmotion(Creature::FACE_NORMAL);
-                creature->setColor(0, 0, 0, 0);  // hidden under the cup
-                creature->setTargetColor(0, 0, 0, 0);
+                Creature& creature = ctx.creature;
+                creature.setFaceEmotion(Creature::FACE_NORMAL);
+                creature.setColor(0, 0, 0, 0);  // hidden under the cup
+                creature.setTargetColor(0, 0, 0, 0);
                 phase = Phase::BetweenSwaps;
             }
             break;
@@ -102,20 +102,20 @@ void ThimblesGame::choose() {
 }
 
 void ThimblesGame::verdict() {
-    Creature* creature = &ctx.creature;
-    const int x = creature->currentX;
+    Creature& creature = ctx.creature;
+    const int x = creature.currentX;
     if (currIDX != x) {
         done(false);
         return;
     }
-    Grid* grid = &ctx.grid;
-    grid->setColor(x - 1, HERO_ROW, 1, 1, 1);
-    grid->setColor(x, HERO_ROW - 1, 1, 1, 1);
-    grid->setColor(x + 1, HERO_ROW, 1, 1, 1);
-    grid->setColor(x - 1, HERO_ROW - 1, 0.4, 0.4, 0.4);
-    grid->setColor(x + 1, HERO_ROW - 1, 0.4, 0.4, 0.4);
+    Grid& grid = ctx.grid;
+    grid.setColor(x - 1, HERO_ROW, 1, 1, 1);
+    grid.setColor(x, HERO_ROW - 1, 1, 1, 1);
+    grid.setColor(x + 1, HERO_ROW, 1, 1, 1);
+    grid.setColor(x - 1, HERO_ROW - 1, 0.4, 0.4, 0.4);
+    grid.setColor(x + 1, HERO_ROW - 1, 0.4, 0.4, 0.4);
     ctx.timeBar.add(0.5);
-    creature->setFaceEmotion(Creature::FACE_GOOD);
+    creature.setFaceEmotion(Creature::FACE_GOOD);
     if (ctx.timeBar.value >= 1) {
         done(true);
         return;
@@ -141,8 +141,8 @@ bool ThimblesGame::thimblesUpDown(int direction) {
 
 bool ThimblesGame::shuffle() {
     if (shuffleCounter == maxShuffleCounter) return true;
-    Creature* creature = &ctx.creature;
-    int x = creature->currentX;
+    Creature& creature = ctx.creature;
+    int x = creature.currentX;
     if (ctx.random() > 0.5) {
         animationID = 0;
         x = x == 4 ? 2 : (x == 2 ? 4 : x);
@@ -150,7 +150,7 @@ bool ThimblesGame::shuffle() {
         animationID = 1;
         x = x == 6 ? 4 : (x == 4 ? 6 : x);
     }
-    creature->setPosition(x, creature->currentY);  // hidden, so it changes cup at once
+    creature.setPosition(x, creature.currentY);  // hidden, so it changes cup at once
     if (ctx.random() > 0.5) {
         animationClock = 0;
         animationIteration = 0;

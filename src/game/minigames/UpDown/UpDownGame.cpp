@@ -25,11 +25,11 @@ UpDownGame::UpDownGame(GameContext& context) : MiniGame(context, "HeroStateUpDow
 void UpDownGame::onActivate(Report) {
     ctx.sound.loadGameMusic("sfx_loop3");
     ctx.sound.fadeInGameMusic();
-    Creature* creature = &ctx.creature;
-    creature->setPosition(HERO_X, LANE_TOP);
-    creature->setTargetColor(1, 1, 1);
-    creature->fadesToTarget = true;
-    creature->show(true);
+    Creature& creature = ctx.creature;
+    creature.setPosition(HERO_X, LANE_TOP);
+    creature.setTargetColor(1, 1, 1);
+    creature.fadesToTarget = true;
+    creature.show(true);
     ctx.grid.paint(DefsGame::gameBoard, kLanes);
     ctx.overlay.setTextAfterFade(instruction, Overlay::Point{180, 100});
     for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x) {
@@ -83,9 +83,9 @@ bool UpDownGame::step() {
 bool UpDownGame::switchLane() {
     ctx.sound.playSound(sndBtnLeft);
     isDirHide = true;
-    Creature* creature = &ctx.creature;
-    ctx.grid.setColor(creature->currentX, creature->currentY, 0.5, 0.5, 0.5);
-    creature->setPosition(creature->currentX, creature->currentY == LANE_TOP ? LANE_BOTTOM : LANE_TOP);
+    Creature& creature = ctx.creature;
+    ctx.grid.setColor(creature.currentX, creature.currentY, 0.5, 0.5, 0.5);
+    creature.setPosition(creature.currentX, creature.currentY == LANE_TOP ? LANE_BOTTOM : LANE_TOP);
     placeSign();
     if (!checkCollision()) return true;
     done(false);
@@ -119,9 +119,9 @@ bool UpDownGame::scrollStep() {
 }
 
 bool UpDownGame::checkCollision() const {
-    const Creature* creature = &ctx.creature;
+    const Creature& creature = ctx.creature;
     return std::any_of(arrBlocks.begin(), arrBlocks.end(),
-                       [creature](const Block& b) { return b.idX == creature->currentX && b.idY == creature->currentY; });
+                       [&creature](const Block& b) { return b.idX == creature.currentX && b.idY == creature.currentY; });
 }
 
 void UpDownGame::addBlock() {

@@ -83,14 +83,14 @@ void WhiteTileGame::addTile() {
 }
 
 void WhiteTileGame::updateTiles() {
-    Grid* grid = &ctx.grid;
+    Grid& grid = ctx.grid;
     for (Tile& tile : tiles) {
         if (tile.idY > 0) {
             // The row left behind settles back on the background.
             for (int x = tile.idX; x < tile.idX + TILE_WIDTH; ++x) {
                 const double g = kBoard.grey(x, tile.idY);
-                grid->setColor(x, tile.idY, g, g, g);
-                grid->setCellFading(x, tile.idY, true);
+                grid.setColor(x, tile.idY, g, g, g);
+                grid.setCellFading(x, tile.idY, true);
             }
         }
         ++tile.idY;
@@ -104,14 +104,14 @@ void WhiteTileGame::paintTile(const Tile& tile) {
         c = arrColor[size_t(tile.color)];
     else if (tile.id % 2 == 1)
         c = Color(LIGHT_GREY, LIGHT_GREY, LIGHT_GREY);
-    Grid* grid = &ctx.grid;
+    Grid& grid = ctx.grid;
     const int bottom = tile.idY + TILE_HEIGHT - 1;
     for (int y = tile.idY; y <= bottom; ++y) {
         if (y < 1) continue;
         for (int x = tile.idX; x < tile.idX + TILE_WIDTH; ++x) {
-            grid->setColor(x, y, c.red, c.green, c.blue);
+            grid.setColor(x, y, c.red, c.green, c.blue);
             // Its cells keep the colour until the tile leaves them.
-            if (y == bottom) grid->setCellFading(x, y, false);
+            if (y == bottom) grid.setCellFading(x, y, false);
         }
     }
 }

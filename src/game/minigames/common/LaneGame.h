@@ -35,10 +35,10 @@ public:
     void onActivate(Report) final {
         this->ctx.sound.loadGameMusic("sfx_loop3");
         this->ctx.sound.fadeInGameMusic();
-        Creature* creature = &this->ctx.creature;
-        creature->setPosition(creature->startX, heroRow_);
-        creature->fadesToTarget = true;
-        creature->show(true);
+        Creature& creature = this->ctx.creature;
+        creature.setPosition(creature.startX, heroRow_);
+        creature.fadesToTarget = true;
+        creature.show(true);
         this->ctx.overlay.setTextAfterFade(this->instruction, Overlay::Point{180, 100});
         DefsGame::drawBackground(this->ctx.grid);
         if (this->hintCounter < 2) {
@@ -86,16 +86,16 @@ protected:
     bool steer() {
         this->ctx.sound.playSound(sndBtnLeft_, 0, 0.5);
         isDirHide = true;
-        Creature* creature = &this->ctx.creature;
-        this->ctx.grid.setColor(creature->currentX, creature->currentY, 0.5, 0.5, 0.5);
+        Creature& creature = this->ctx.creature;
+        this->ctx.grid.setColor(creature.currentX, creature.currentY, 0.5, 0.5, 0.5);
         const bool right = this->ctx.pointer.x > Defs::scrHalfWidth;
         SideButtons::light(this->ctx.grid, !right, right);
-        const int column = creature->currentX + (right ? 1 : -1);
+        const int column = creature.currentX + (right ? 1 : -1);
         if (blocked(column)) {
             this->done(false);
             return true;
         }
-        creature->setPosition(std::clamp(column, 0, kGridColumns - 1), creature->currentY);
+        creature.setPosition(std::clamp(column, 0, kGridColumns - 1), creature.currentY);
         settle();
         DirectionHint::place(lblDir, hintX(), hintY());
         return false;

@@ -39,11 +39,11 @@ public:
         phase = Phase::Start;
         this->ctx.sound.loadGameMusic("sfx_loop5");
         this->ctx.sound.fadeInGameMusic();
-        Creature* creature = &this->ctx.creature;
-        creature->setPosition(creature->startX, HERO_ROW);
-        creature->setTargetColor(1, 1, 1);
-        creature->fadesToTarget = true;
-        creature->show(true);
+        Creature& creature = this->ctx.creature;
+        creature.setPosition(creature.startX, HERO_ROW);
+        creature.setTargetColor(1, 1, 1);
+        creature.fadesToTarget = true;
+        creature.show(true);
         this->ctx.overlay.setTextAfterFade(instruction, Overlay::Point{180, 20});
         waitTime_.reset();
         initCars();
@@ -74,9 +74,9 @@ protected:
 
     // Paints one cell of the field: at once, or as the target it fades to.
     void paintCell(int x, int y, const Color& c, bool instant) {
-        Grid* grid = &this->ctx.grid;
-        if (instant) grid->setColor(x, y, c.red, c.green, c.blue);
-        else grid->setCellTargetColor(x, y, c.red, c.green, c.blue);
+        Grid& grid = this->ctx.grid;
+        if (instant) grid.setColor(x, y, c.red, c.green, c.blue);
+        else grid.setCellTargetColor(x, y, c.red, c.green, c.blue);
     }
 
 private:
