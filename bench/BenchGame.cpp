@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <thread>
 
-#include "game/Game.h"
 #include "game/core/Creature.h"
+#include "game/Game.h"
 #include "game/run/Sequencer.h"
 #include "platform/AssetLibrary.h"
 #include "platform/EventLog.h"

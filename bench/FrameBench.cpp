@@ -3,8 +3,8 @@
 
 #include "AllocationCount.h"
 #include "BenchGame.h"
-#include "game/core/DefsGame.h"
 #include "game/core/Creature.h"
+#include "game/core/DefsGame.h"
 #include "game/run/Sequencer.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "engine/StoredSettings.h"
 #include "engine/gui/Label.h"
+#include "engine/StoredSettings.h"
+#include "game/core/Creature.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
-#include "game/core/Creature.h"
 #include "game/core/GridCell.h"
 #include "game/run/Sequencer.h"
 #include "game/screens/MenuScreen.h"

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/NumberText.h"
 #include "engine/gui/Gui.h"
-#include "game/core/GridSize.h"
-#include "game/core/GameContext.h"
+#include "engine/NumberText.h"
 #include "game/core/Creature.h"
-#include "game/core/TimeBar.h"
+#include "game/core/GameContext.h"
 #include "game/core/Grid.h"
+#include "game/core/GridSize.h"
+#include "game/core/TimeBar.h"
 #include "game/Game.h"
 #include "game/run/Sequencer.h"
 

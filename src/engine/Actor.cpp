@@ -1,8 +1,8 @@
 #include "engine/Actor.h"
 
+#include "engine/EngineContext.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteList.h"
-#include "engine/EngineContext.h"
 
 Actor::Actor(EngineContext& engine) : engine_(engine) {}
 

@@ -1,8 +1,8 @@
 #include "engine/AssetWarmUp.h"
 
-#include "engine/sprites/SpriteList.h"
 #include "engine/Defs.h"
 #include "engine/EngineContext.h"
+#include "engine/sprites/SpriteList.h"
 #include "engine/Utils.h"
 #include "platform/AssetLibrary.h"
 #include "platform/HostServices.h"

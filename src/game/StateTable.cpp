@@ -22,10 +22,10 @@
 #include "game/minigames/Thimbles/ThimblesGame.h"
 #include "game/minigames/UpDown/UpDownGame.h"
 #include "game/minigames/WhiteTile/WhiteTileGame.h"
-#include "game/screens/ShopScreen.h"
-#include "game/screens/ResultScreen.h"
 #include "game/screens/MenuScreen.h"
+#include "game/screens/ResultScreen.h"
 #include "game/screens/SettingsScreen.h"
+#include "game/screens/ShopScreen.h"
 
 namespace {
 std::vector<std::string> with(std::vector<std::string> shared, const std::vector<std::string>& own) {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/StoredSettings.h"
+#include "game/core/Creature.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
-#include "game/core/Creature.h"
 #include "game/run/Sequencer.h"
 #include "GameHarness.h"
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/StoredSettings.h"
 #include "engine/gui/Panel.h"
+#include "engine/StoredSettings.h"
+#include "game/core/Creature.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
-#include "game/core/Creature.h"
-#include "game/core/TimeBar.h"
 #include "game/core/GridCell.h"
+#include "game/core/TimeBar.h"
 #include "game/run/Sequencer.h"
 #include "GameHarness.h"
 #include "TestMiniGame.h"

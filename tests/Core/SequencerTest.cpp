@@ -4,9 +4,9 @@
 #include <functional>
 #include <set>
 
+#include "game/core/Creature.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
-#include "game/core/Creature.h"
 #include "game/run/Sequencer.h"
 #include "GameHarness.h"
 

@@ -2,8 +2,8 @@
 
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
-#include "game/core/TimeBar.h"
 #include "game/core/Grid.h"
+#include "game/core/TimeBar.h"
 #include "game/run/Sequencer.h"
 #include "GameHarness.h"
 

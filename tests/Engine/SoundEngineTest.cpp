@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/StoredSettings.h"
 #include "engine/SoundEngine.h"
+#include "engine/StoredSettings.h"
 #include "game/core/GameContext.h"
 #include "game/run/Sequencer.h"
 #include "GameHarness.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/StoredSettings.h"
 #include "engine/gui/Label.h"
+#include "engine/StoredSettings.h"
+#include "game/core/Creature.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
-#include "game/core/Creature.h"
 #include "game/minigames/Sleep/SleepGame.h"
 #include "game/run/Sequencer.h"
 #include "game/screens/ResultScreen.h"

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "engine/Color.h"
-#include "engine/StoredSettings.h"
 #include "engine/Defs.h"
 #include "engine/gui/Gui.h"
+#include "engine/StoredSettings.h"
+#include "game/core/Creature.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
-#include "game/core/Creature.h"
-#include "game/core/TimeBar.h"
 #include "game/core/GridCell.h"
+#include "game/core/TimeBar.h"
 #include "game/minigames/AvoidFallingPixels/AvoidFallingPixelsGame.h"
 #include "GameHarness.h"
 

@@ -6,11 +6,11 @@
 
 #include "engine/Defs.h"
 #include "engine/gui/Gui.h"
+#include "game/core/Creature.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
-#include "game/core/Creature.h"
-#include "game/core/TimeBar.h"
 #include "game/core/GridCell.h"
+#include "game/core/TimeBar.h"
 #include "game/minigames/Cars/CarsGame.h"
 #include "GameHarness.h"
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/gui/Panel.h"
+#include "game/core/Creature.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
-#include "game/core/Creature.h"
-#include "game/core/TimeBar.h"
 #include "game/core/GridCell.h"
+#include "game/core/TimeBar.h"
 #include "game/minigames/CrossRiver/CrossRiverGame.h"
 #include "GameHarness.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game/core/Creature.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
-#include "game/core/Creature.h"
 #include "game/core/TimeBar.h"
 #include "game/minigames/FindZubo/FindZuboGame.h"
 #include "GameHarness.h"

@@ -4,14 +4,14 @@
 #include <optional>
 #include <vector>
 
-#include "engine/StoredSettings.h"
 #include "engine/gui/Gui.h"
 #include "engine/gui/Label.h"
+#include "engine/StoredSettings.h"
+#include "game/core/Creature.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
-#include "game/core/Creature.h"
-#include "game/core/TimeBar.h"
 #include "game/core/GridCell.h"
+#include "game/core/TimeBar.h"
 #include "game/minigames/Flappy/FlappyGame.h"
 #include "game/minigames/Sleep/SleepGame.h"
 #include "GameHarness.h"

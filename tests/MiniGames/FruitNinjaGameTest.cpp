@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/SoundEngine.h"
+#include "game/core/Creature.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
-#include "game/core/Creature.h"
-#include "game/core/TimeBar.h"
 #include "game/core/GridCell.h"
+#include "game/core/TimeBar.h"
 #include "game/minigames/FruitNinja/FruitNinjaGame.h"
 #include "GameHarness.h"
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/Defs.h"
+#include "game/core/Creature.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
-#include "game/core/Creature.h"
-#include "game/core/TimeBar.h"
 #include "game/core/GridCell.h"
+#include "game/core/TimeBar.h"
 #include "game/minigames/JumpToTop/JumpToTopGame.h"
 #include "GameHarness.h"
 

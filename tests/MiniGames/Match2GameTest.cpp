@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "game/core/Creature.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
-#include "game/core/Creature.h"
-#include "game/core/TimeBar.h"
 #include "game/core/GridCell.h"
+#include "game/core/TimeBar.h"
 #include "game/minigames/Match2/Match2Game.h"
 #include "GameHarness.h"
 

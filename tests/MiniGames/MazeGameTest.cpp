@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/gui/Label.h"
+#include "game/core/Creature.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
-#include "game/core/Creature.h"
-#include "game/core/TimeBar.h"
 #include "game/core/GridCell.h"
+#include "game/core/TimeBar.h"
 #include "game/minigames/Maze/MazeGame.h"
 #include "game/minigames/Sleep/SleepGame.h"
 #include "GameHarness.h"

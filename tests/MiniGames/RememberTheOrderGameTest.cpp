@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "game/core/Creature.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
-#include "game/core/Creature.h"
 #include "game/core/TimeBar.h"
 #include "game/minigames/RememberTheOrder/RememberTheOrderGame.h"
 #include "GameHarness.h"

@@ -3,9 +3,9 @@
 #include "engine/Pointer.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
-#include "game/core/TimeBar.h"
 #include "game/core/Grid.h"
 #include "game/core/GridCell.h"
+#include "game/core/TimeBar.h"
 #include "game/minigames/Sleep/SleepGame.h"
 #include "GameHarness.h"
 

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/sprites/SpriteAnimation.h"
 #include "engine/gui/Gui.h"
 #include "engine/SoundEngine.h"
+#include "engine/sprites/SpriteAnimation.h"
+#include "game/core/Creature.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
-#include "game/core/Creature.h"
-#include "game/core/TimeBar.h"
 #include "game/core/GridCell.h"
+#include "game/core/TimeBar.h"
 #include "game/minigames/MiniGame.h"
 #include "game/minigames/TheLine/TheLineGame.h"
 #include "game/run/Sequencer.h"

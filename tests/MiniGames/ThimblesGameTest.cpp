@@ -6,11 +6,11 @@
 
 #include "engine/Defs.h"
 #include "engine/gui/Label.h"
+#include "game/core/Creature.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
-#include "game/core/Creature.h"
-#include "game/core/TimeBar.h"
 #include "game/core/GridCell.h"
+#include "game/core/TimeBar.h"
 #include "game/minigames/Thimbles/ThimblesGame.h"
 #include "GameHarness.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/gui/Gui.h"
+#include "game/core/Creature.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
-#include "game/core/Creature.h"
 #include "game/core/TimeBar.h"
 #include "game/minigames/UpDown/UpDownGame.h"
 #include "GameHarness.h"

@@ -10,8 +10,8 @@
 
 #include "engine/gui/Label.h"
 #include "game/core/GameContext.h"
-#include "game/screens/ResultScreen.h"
 #include "game/run/Sequencer.h"
+#include "game/screens/ResultScreen.h"
 #include "GameHarness.h"
 #include "platform/SoftwareCanvas.h"
 #include "platform/TextField.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/sprites/Sprite.h"
 #include "engine/gui/Gui.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/Utils.h"
 #include "game/core/GameContext.h"
 #include "GameHarness.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/sprites/ColorMoveEffect.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteAnimation.h"
-#include "engine/sprites/SpriteList.h"
 #include "engine/sprites/SpriteFrames.h"
-#include "engine/sprites/ColorMoveEffect.h"
+#include "engine/sprites/SpriteList.h"
 #include "game/core/GameContext.h"
 #include "GameHarness.h"
 #include "platform/AssetLibrary.h"

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "engine/Ads.h"
-#include "engine/sprites/Sprite.h"
 #include "engine/gui/Gui.h"
 #include "engine/SoundEngine.h"
+#include "engine/sprites/Sprite.h"
+#include "game/core/Creature.h"
 #include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
-#include "game/core/Creature.h"
 #include "game/core/GridCell.h"
 #include "game/run/Sequencer.h"
 #include "game/screens/ShopScreen.h"

@@ -6,11 +6,11 @@
 
 #include "app/GameSession.h"
 #include "engine/gui/Gui.h"
-#include "game/Game.h"
-#include "game/core/DefsGame.h"
 #include "game/core/Creature.h"
+#include "game/core/DefsGame.h"
 #include "game/core/GameContext.h"
 #include "game/core/Grid.h"
+#include "game/Game.h"
 #include "game/run/Sequencer.h"
 #include "game/StateTable.h"
 #include "platform/SoftwareCanvas.h"

@@ -1,7 +1,7 @@
 #include "engine/gui/Panel.h"
 
-#include "engine/sprites/SpriteList.h"
 #include "engine/gui/PanelDef.h"
+#include "engine/sprites/SpriteList.h"
 
 Panel::Panel(PanelDef& def, SpriteList& sprites) : Item(def), spr_(std::move(def.spr)), sprites_(sprites) {}
 

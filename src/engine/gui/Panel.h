@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/sprites/Sprite.h"
 #include "engine/gui/Item.h"
+#include "engine/sprites/Sprite.h"
 
 class SpriteList;
 class PanelDef;

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/sprites/Sprite.h"
 #include "engine/gui/ItemDef.h"
+#include "engine/sprites/Sprite.h"
 
 // A panel's definition: the sprite it will show, handed over to the panel when it is made.
 class PanelDef : public ItemDef {

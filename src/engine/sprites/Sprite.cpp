@@ -1,7 +1,7 @@
 #include "engine/sprites/Sprite.h"
 
-#include "engine/sprites/SpriteList.h"
 #include "engine/EngineContext.h"
+#include "engine/sprites/SpriteList.h"
 #include "engine/Utils.h"
 #include "platform/AssetLibrary.h"
 #include "platform/HostServices.h"

@@ -1,7 +1,7 @@
 #include "engine/sprites/SpriteAnimation.h"
 
-#include "engine/sprites/SpriteList.h"
 #include "engine/EngineContext.h"
+#include "engine/sprites/SpriteList.h"
 #include "platform/HostServices.h"
 
 SpriteAnimation::SpriteAnimation(EngineContext& ctx, const std::string& name) : Sprite(ctx) {

@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
+#include "engine/Defs.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteFrames.h"
-#include "engine/Defs.h"
 
 // A sprite that plays a multi-frame picture, one frame every second game frame (30 a second), looping
 // `repeats` more times (-1: for ever).

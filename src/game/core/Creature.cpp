@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/EngineContext.h"
 #include "engine/sprites/SpriteList.h"
 #include "engine/StoredSettings.h"
 #include "engine/Utils.h"
 #include "game/core/DefsGame.h"
-#include "engine/EngineContext.h"
 #include "game/core/RunState.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "engine/Actor.h"
-#include "engine/sprites/Sprite.h"
 #include "engine/Color.h"
 #include "engine/Pulse.h"
+#include "engine/sprites/Sprite.h"
 
 struct EngineContext;
 struct RunState;

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/ActorManager.h"
-#include "game/core/DefsGame.h"
 #include "engine/EngineContext.h"
+#include "game/core/DefsGame.h"
 
 Grid::Grid(EngineContext& ctx) {
     for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x)

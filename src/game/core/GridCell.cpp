@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/sprites/SpriteList.h"
 #include "engine/EngineContext.h"
+#include "engine/sprites/SpriteList.h"
 #include "engine/Utils.h"
 #include "game/core/DefsGame.h"
 

@@ -2,9 +2,9 @@
 #include <memory>
 
 #include "engine/Actor.h"
-#include "engine/sprites/Sprite.h"
 #include "engine/Color.h"
 #include "engine/Pulse.h"
+#include "engine/sprites/Sprite.h"
 #include "game/core/DefsGame.h"
 
 // One cell of the grid: a white square tinted with its current colour, which fades toward a target colour,

@@ -1,14 +1,14 @@
 #include "game/core/Overlay.h"
 
-#include "engine/sprites/Sprite.h"
-#include "engine/StoredSettings.h"
 #include "engine/Defs.h"
-#include "engine/gui/Gui.h"
-#include "engine/Utils.h"
-#include "game/core/DefsGame.h"
 #include "engine/EngineContext.h"
+#include "engine/gui/Gui.h"
 #include "engine/gui/TextStyles.h"
 #include "engine/Layers.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/StoredSettings.h"
+#include "engine/Utils.h"
+#include "game/core/DefsGame.h"
 #include "platform/TextMarkup.h"
 
 const std::string Overlay::CURSOR = "<font color='#ffffff'>_</font>";

@@ -1,16 +1,16 @@
 #include "game/minigames/MiniGame.h"
 
 #include "engine/Ads.h"
-#include "engine/sprites/SpriteAnimation.h"
-#include "engine/Pointer.h"
-#include "engine/StoredSettings.h"
 #include "engine/Defs.h"
 #include "engine/gui/Gui.h"
+#include "engine/Pointer.h"
 #include "engine/SoundEngine.h"
+#include "engine/sprites/SpriteAnimation.h"
+#include "engine/StoredSettings.h"
 #include "game/core/Creature.h"
-#include "game/core/TimeBar.h"
 #include "game/core/Grid.h"
 #include "game/core/Overlay.h"
+#include "game/core/TimeBar.h"
 #include "platform/AnalyticsClient.h"
 
 MiniGame::MiniGame(GameContext& context, std::string name) : GameState(context, std::move(name)) {

@@ -6,8 +6,8 @@
 
 #include "game/run/GameState.h"
 #include "game/run/Report.h"
-#include "game/run/StateEntry.h"
 #include "game/run/ScreenId.h"
+#include "game/run/StateEntry.h"
 
 struct GameContext;
 

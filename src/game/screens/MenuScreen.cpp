@@ -1,13 +1,13 @@
 #include "game/screens/MenuScreen.h"
 
-#include "engine/Pointer.h"
 #include "engine/gui/Gui.h"
+#include "engine/Pointer.h"
 #include "engine/SoundEngine.h"
-#include "game/core/DefsGame.h"
 #include "game/core/Creature.h"
-#include "game/core/TimeBar.h"
+#include "game/core/DefsGame.h"
 #include "game/core/Grid.h"
 #include "game/core/Overlay.h"
+#include "game/core/TimeBar.h"
 #include "game/screens/ScreenLabels.h"
 #include "platform/AnalyticsClient.h"
 

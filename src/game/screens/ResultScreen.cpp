@@ -1,14 +1,14 @@
 #include "game/screens/ResultScreen.h"
 
-#include "engine/Pointer.h"
-#include "engine/StoredSettings.h"
 #include "engine/Defs.h"
 #include "engine/gui/Gui.h"
+#include "engine/Pointer.h"
 #include "engine/SoundEngine.h"
-#include "game/core/DefsGame.h"
+#include "engine/StoredSettings.h"
 #include "game/core/Creature.h"
-#include "game/core/TimeBar.h"
+#include "game/core/DefsGame.h"
 #include "game/core/Grid.h"
+#include "game/core/TimeBar.h"
 #include "game/screens/ScreenLabels.h"
 #include "platform/AnalyticsClient.h"
 

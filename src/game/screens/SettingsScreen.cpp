@@ -1,15 +1,15 @@
 #include "game/screens/SettingsScreen.h"
 
 #include "engine/Ads.h"
+#include "engine/gui/Gui.h"
 #include "engine/Keys.h"
 #include "engine/Pointer.h"
-#include "engine/gui/Gui.h"
 #include "engine/SoundEngine.h"
-#include "game/core/DefsGame.h"
 #include "game/core/Creature.h"
-#include "game/core/TimeBar.h"
+#include "game/core/DefsGame.h"
 #include "game/core/Grid.h"
 #include "game/core/Overlay.h"
+#include "game/core/TimeBar.h"
 #include "game/screens/ScreenLabels.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "engine/Defs.h"
 #include "game/core/DefsGame.h"
-#include "game/core/TimeBar.h"
 #include "game/core/Grid.h"
+#include "game/core/TimeBar.h"
 
 namespace {
 constexpr double THROW_WIDTH = 340;

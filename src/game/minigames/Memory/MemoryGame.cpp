@@ -6,9 +6,9 @@
 #include "engine/Pointer.h"
 #include "engine/SoundEngine.h"
 #include "game/core/Creature.h"
-#include "game/core/TimeBar.h"
 #include "game/core/Grid.h"
 #include "game/core/Overlay.h"
+#include "game/core/TimeBar.h"
 
 namespace {
 constexpr int MAX_DRAWS = 30;

@@ -5,9 +5,9 @@
 #include "engine/Pointer.h"
 #include "engine/SoundEngine.h"
 #include "game/core/Creature.h"
-#include "game/core/TimeBar.h"
 #include "game/core/Grid.h"
 #include "game/core/Overlay.h"
+#include "game/core/TimeBar.h"
 
 RememberTheOrderGame::RememberTheOrderGame(GameContext& context) : PhasedMiniGame(context, "HeroStateRememberTheOrder") {
     instruction = "Remember the order\nof colors";

@@ -3,9 +3,9 @@
 #include "engine/Pointer.h"
 #include "engine/SoundEngine.h"
 #include "game/core/Creature.h"
-#include "game/core/TimeBar.h"
 #include "game/core/Grid.h"
 #include "game/core/Overlay.h"
+#include "game/core/TimeBar.h"
 
 namespace {
 struct Lane {

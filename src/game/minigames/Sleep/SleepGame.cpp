@@ -1,12 +1,12 @@
 #include "game/minigames/Sleep/SleepGame.h"
 
-#include "engine/Pointer.h"
 #include "engine/Defs.h"
+#include "engine/Pointer.h"
 #include "engine/SoundEngine.h"
 #include "game/core/Creature.h"
-#include "game/core/TimeBar.h"
 #include "game/core/Grid.h"
 #include "game/core/Overlay.h"
+#include "game/core/TimeBar.h"
 
 namespace {
 constexpr Checkerboard kBoard{0.2, 0.25};  // lighter than the other games' field: a dim bedroom

@@ -3,9 +3,9 @@
 #include "engine/Pointer.h"
 #include "engine/SoundEngine.h"
 #include "game/core/Creature.h"
-#include "game/core/TimeBar.h"
 #include "game/core/Grid.h"
 #include "game/core/Overlay.h"
+#include "game/core/TimeBar.h"
 
 namespace {
 constexpr double CUP_R = 0.98, CUP_G = 0.5, CUP_B = 0;

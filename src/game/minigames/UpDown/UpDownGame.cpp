@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/Pointer.h"
 #include "engine/Defs.h"
 #include "engine/gui/Gui.h"
+#include "engine/Pointer.h"
 #include "engine/SoundEngine.h"
-#include "game/core/DefsGame.h"
 #include "game/core/Creature.h"
-#include "game/core/TimeBar.h"
+#include "game/core/DefsGame.h"
 #include "game/core/Grid.h"
 #include "game/core/Overlay.h"
+#include "game/core/TimeBar.h"
 #include "game/minigames/common/DirectionHint.h"
 
 namespace {

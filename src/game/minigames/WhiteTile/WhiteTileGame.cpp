@@ -1,12 +1,12 @@
 #include "game/minigames/WhiteTile/WhiteTileGame.h"
 
-#include "engine/Pointer.h"
 #include "engine/Defs.h"
+#include "engine/Pointer.h"
 #include "engine/SoundEngine.h"
 #include "game/core/Creature.h"
-#include "game/core/TimeBar.h"
 #include "game/core/Grid.h"
 #include "game/core/Overlay.h"
+#include "game/core/TimeBar.h"
 
 namespace {
 constexpr int NEW_TILE_EVERY = 4;  // steps: a tile is four rows tall, so the stream has no gaps

@@ -3,14 +3,14 @@
 #include <string>
 #include <utility>
 
-#include "engine/Pointer.h"
 #include "engine/Defs.h"
+#include "engine/Pointer.h"
 #include "engine/SoundEngine.h"
-#include "game/core/GridSize.h"
 #include "game/core/Creature.h"
-#include "game/core/TimeBar.h"
 #include "game/core/Grid.h"
+#include "game/core/GridSize.h"
 #include "game/core/Overlay.h"
+#include "game/core/TimeBar.h"
 #include "game/minigames/common/DirectionHint.h"
 #include "game/minigames/common/SideButtons.h"
 #include "game/minigames/MiniGame.h"

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/Pointer.h"
 #include "engine/Color.h"
 #include "engine/FrameTimer.h"
+#include "engine/Pointer.h"
 #include "engine/SoundEngine.h"
-#include "game/core/GridSize.h"
 #include "game/core/Creature.h"
-#include "game/core/TimeBar.h"
 #include "game/core/Grid.h"
+#include "game/core/GridSize.h"
 #include "game/core/Overlay.h"
+#include "game/core/TimeBar.h"
 #include "game/minigames/common/RowGroups.h"
 #include "game/minigames/MiniGame.h"
 
