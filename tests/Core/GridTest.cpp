@@ -111,9 +111,3 @@ TEST(Grid, SteadyGlowsPulseAndObeyTheFadingOutFlag) {
     EXPECT_TRUE(cell.isGlowOnScreen());
     EXPECT_NEAR(cell.glowAlpha(), 0.15, 1e-9);
 }
-
-TEST(DefsGame, ProgressLevels) {
-    const std::pair<int, int> cases[] = {{0, 1}, {19, 1}, {20, 2}, {49, 2}, {50, 3}, {90, 4}, {140, 5},
-                                         {200, 6}, {270, 7}, {350, 8}, {440, 9}};
-    for (auto [points, level] : cases) EXPECT_EQ(DefsGame::calcGameProgressLevel(points), level) << points;
-}

@@ -99,7 +99,7 @@ void Creature::setFaceEmotion(int emotion) {
 }
 
 void Creature::setPosition(double cellX, double cellY) {
-    const double px = cellX * DefsGame::CELL_SIZE + 20, py = cellY * DefsGame::CELL_SIZE + 20;
+    const double px = cellX * kCellSize + 20, py = cellY * kCellSize + 20;
     if (spr) spr->setPosition(px, py);
     currentX = int(cellX);
     currentY = int(cellY);

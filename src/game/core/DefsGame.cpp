@@ -8,19 +8,6 @@ const std::array<Color, 12> DefsGame::allColors = {
     Color(0, 0.6, 0.6),   Color(1, 0.34, 0.25), Color(0.65, 0.1, 0), Color(0.73, 0, 0.55),
 };
 
-int DefsGame::calcGameProgressLevel(int progressPoints) {
-    // Levels start at 20, 50, 90, 140, ... points: each step 10 larger than the one before.
-    int level = 1;
-    int threshold = 20;
-    int step = 30;
-    while (progressPoints >= threshold && level < 9) {
-        ++level;
-        threshold += step;
-        step += 10;
-    }
-    return level;
-}
-
 void DefsGame::drawBackgroundMenu(Grid& grid) { grid.paint(menuBoard); }
 
 void DefsGame::drawBackground(Grid& grid, bool instant, int phase, int firstColumn, int firstRow, int lastColumn,

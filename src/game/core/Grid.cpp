@@ -8,8 +8,8 @@
 #include "game/core/DefsGame.h"
 
 Grid::Grid(EngineContext& ctx) {
-    for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x)
-        for (int y = 0; y < DefsGame::GRID_ROWS; ++y) cells_[size_t(x)][size_t(y)] = &ctx.actors.make<GridCell>(ctx, x, y);
+    for (int x = 0; x < kGridColumns; ++x)
+        for (int y = 0; y < kGridRows; ++y) cells_[size_t(x)][size_t(y)] = &ctx.actors.make<GridCell>(ctx, x, y);
 }
 
 Grid::~Grid() = default;
@@ -107,7 +107,7 @@ void Grid::update() {
 // Positions far outside the screen (or not numbers) land on a cell that no operation accepts.
 static int cellIndex(double p) {
     if (!std::isfinite(p)) return -1;
-    return int(std::floor(std::clamp(p, -1.0e6, 1.0e6) / DefsGame::CELL_SIZE));
+    return int(std::floor(std::clamp(p, -1.0e6, 1.0e6) / kCellSize));
 }
 
 int Grid::columnAt(double px) { return cellIndex(px); }

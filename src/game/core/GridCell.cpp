@@ -16,7 +16,7 @@ GridCell::GridCell(EngineContext& ctx, int column, int row) : Actor(ctx), column
     parentFrame = &ctx.layers.background;
     sprite_ = std::make_unique<Sprite>(ctx, "gfx_roomField_0");
     spr = sprite_.get();
-    setPosition(column * DefsGame::CELL_SIZE, row * DefsGame::CELL_SIZE);
+    setPosition(column * kCellSize, row * kCellSize);
     tint();
 }
 
@@ -55,7 +55,7 @@ void GridCell::addGlow() {
         engine().sprites.addToDrawArr(glow_.get());
         if (!glow_->parent()) parentFrame->addChild(glow_.get());
     }
-    glow_->setPosition(column_ * DefsGame::CELL_SIZE + 20, row_ * DefsGame::CELL_SIZE + 20);
+    glow_->setPosition(column_ * kCellSize + 20, row_ * kCellSize + 20);
     glow_->bitmap()->alpha = 0;
     pulse_.falling = false;
     Utils::setColor(glow_.get(), color);

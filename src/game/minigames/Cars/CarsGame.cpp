@@ -37,7 +37,7 @@ void CarsGame::startDriving() {
     // From now on only the bar and the creature's row fade; the cars and buttons keep what is painted.
     Grid& grid = ctx.grid;
     grid.setFadingAll(false);
-    for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x) {
+    for (int x = 0; x < kGridColumns; ++x) {
         grid.setCellFading(x, 0, true);
         grid.setCellFading(x, HERO_ROW, true);
     }

@@ -9,11 +9,11 @@ int CrossRiverLine::slide() {
     if (!water) return 0;
     x += speed;
     const int oldIdX = idX;
-    idX = int(x / DefsGame::CELL_SIZE);
+    idX = int(x / kCellSize);
     // Turned logs are placed back on the grid; their column follows on the next frame.
-    if (speed < 0 && x - tail * DefsGame::CELL_SIZE < 0) {
+    if (speed < 0 && x - tail * kCellSize < 0) {
         speed = -speed;
-        x = tail * DefsGame::CELL_SIZE - DefsGame::CELL_SIZE;
+        x = tail * kCellSize - kCellSize;
     } else if (speed > 0 && x > 360) {
         speed = -speed;
         x = 320;
@@ -31,9 +31,9 @@ void CrossRiverGame::addLine(int row, bool withLog) {
         line.tail = 2 + ctx.randomRound(1);
         const bool right = ctx.random() > 0.5;
         const double r = ctx.random();
-        line.x = right ? line.tail * DefsGame::CELL_SIZE - DefsGame::CELL_SIZE : 320;
+        line.x = right ? line.tail * kCellSize - kCellSize : 320;
         line.speed = right ? 1 + 3.5 * r : -1 - 3.5 * r;
-        line.idX = int(line.x / DefsGame::CELL_SIZE);
+        line.idX = int(line.x / kCellSize);
     }
     cars.push_back(line);
 }
@@ -51,7 +51,7 @@ void CrossRiverGame::moveLines() {
 void CrossRiverGame::drawField(bool instant) {
     for (size_t i = 0; i < cars.size(); ++i) {
         const Line& line = cars[i];
-        for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x) {
+        for (int x = 0; x < kGridColumns; ++x) {
             const bool even = (int(i) + x + moveIndex) % 2 == 0;
             paintCell(x, line.idY, !line.water ? GRASS : even ? WATER : WATER_ODD, instant);
         }

@@ -7,10 +7,10 @@
 void CrossRoadLine::drive() {
     if (!road) return;
     x += speed;
-    idX = int(x / DefsGame::CELL_SIZE);
+    idX = int(x / kCellSize);
     // The new position shows from the next frame on, when the front enters again at the edge.
-    if (speed < 0 && x < -tail * DefsGame::CELL_SIZE) x = 360;
-    else if (speed > 0 && x > 360 + tail * DefsGame::CELL_SIZE) x = 0;
+    if (speed < 0 && x < -tail * kCellSize) x = 360;
+    else if (speed > 0 && x > 360 + tail * kCellSize) x = 0;
 }
 
 CrossRoadGame::CrossRoadGame(GameContext& context) : RowCrossing(context, "HeroStateCrossRoad", "Road", "#555555", 0) {}
@@ -25,7 +25,7 @@ void CrossRoadGame::addLine(int row, bool withCar) {
         line.x = right ? 0 : 320;
         line.speed = right ? 0.8 + 4 * r : -0.8 - 4 * r;
         line.color = arrColor[size_t(ctx.randomRound(10))];
-        line.idX = int(line.x / DefsGame::CELL_SIZE);
+        line.idX = int(line.x / kCellSize);
         line.tail = 2 + ctx.randomRound(4);
     }
     cars.push_back(line);
@@ -37,7 +37,7 @@ void CrossRoadGame::moveLines() {
 
 void CrossRoadGame::drawField(bool instant) {
     for (const Line& line : cars) {
-        for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x) paintCell(x, line.idY, line.road ? ROAD : GRASS, instant);
+        for (int x = 0; x < kGridColumns; ++x) paintCell(x, line.idY, line.road ? ROAD : GRASS, instant);
         if (!line.road) continue;
         for (int x = line.firstColumn(); x <= line.lastColumn(); ++x) paintCell(x, line.idY, line.color, instant);
     }

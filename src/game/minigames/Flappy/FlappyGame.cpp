@@ -37,7 +37,7 @@ void FlappyGame::onActivate(Report) {
 }
 
 void FlappyGame::setStartParams() {
-    for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x) {
+    for (int x = 0; x < kGridColumns; ++x) {
         ctx.grid.setCellTargetColor(x, TOP_WALL, 1, 0, 0);
         ctx.grid.setCellTargetColor(x, BOTTOM_WALL, 1, 0, 0);
     }
@@ -64,7 +64,7 @@ void FlappyGame::play() {
         ctx.sound.playSound(sndJump);
     }
     flappyY += flappySpeedY;
-    heroIDY = int(std::floor(flappyY / DefsGame::CELL_SIZE + 0.5));
+    heroIDY = int(std::floor(flappyY / kCellSize + 0.5));
     if (heroIDY <= TOP_WALL || heroIDY >= BOTTOM_WALL) {
         ctx.creature.setPosition(COLUMN, heroIDY);
         done(false);
@@ -109,7 +109,7 @@ void FlappyGame::mazeInit() {
 
 void FlappyGame::mazeCreateWall() {
     const int gap = ctx.randomRound(8);
-    for (int y = 0; y < DefsGame::GRID_ROWS; ++y) maze[RIGHT_COLUMN][size_t(y)] = (y >= 2 + gap && y <= 6 + gap) ? 0 : 1;
+    for (int y = 0; y < kGridRows; ++y) maze[RIGHT_COLUMN][size_t(y)] = (y >= 2 + gap && y <= 6 + gap) ? 0 : 1;
 }
 
 bool FlappyGame::mazeMoveWalls() {
@@ -130,7 +130,7 @@ int FlappyGame::mazeCheckCollision(int x, int y) const {
 
 void FlappyGame::mazeDraw(bool first) {
     Grid& grid = ctx.grid;
-    for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x)
+    for (int x = 0; x < kGridColumns; ++x)
         for (int y = TOP_WALL + 1; y < BOTTOM_WALL; ++y) {
             Color c(1, 0, 0);
             if (maze[size_t(x)][size_t(y)] != 1) {

@@ -17,7 +17,7 @@ constexpr double START_Y = 660;  // the centre of the row below the screen
 constexpr double DRIFT = 1.9;
 constexpr double TRAIL = 0.07;
 
-int nearestCell(double position) { return int(std::floor(position / DefsGame::CELL_SIZE + 0.5)); }
+int nearestCell(double position) { return int(std::floor(position / kCellSize + 0.5)); }
 }  // namespace
 
 void FruitNinjaFruit::reset() {
@@ -32,8 +32,8 @@ void FruitNinjaFruit::respown(double red, double green, double blue) {
     isActive = true;
     color = Color(red, green, blue);
     x = ctx.random() * THROW_WIDTH;
-    idX = int(x / DefsGame::CELL_SIZE);
-    idY = DefsGame::GRID_ROWS;
+    idX = int(x / kCellSize);
+    idY = kGridRows;
     y = START_Y;
     // Objects thrown from the left drift right and those from the right drift left.
     const double p = x / THROW_WIDTH;

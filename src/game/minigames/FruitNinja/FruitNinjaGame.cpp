@@ -103,7 +103,7 @@ bool FruitNinjaGame::moveFruits() {
         fruit->update();
         if (fruit->isBomb) {
             creature.setPosition(fruit->idX, fruit->idY);
-            if (fruit->velocityY > 0 && fruit->idY >= DefsGame::GRID_ROWS) creature.show(false);
+            if (fruit->velocityY > 0 && fruit->idY >= kGridRows) creature.show(false);
         }
         fruit->checkToRemove();
         fruit->draw();

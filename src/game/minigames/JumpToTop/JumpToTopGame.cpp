@@ -98,7 +98,7 @@ void JumpToTopGame::fall() {
         ctx.sound.playSound(sndJump);
     }
     flappyY += flappySpeedY;
-    heroIDY = int(std::floor(flappyY / DefsGame::CELL_SIZE + 0.5));
+    heroIDY = int(std::floor(flappyY / kCellSize + 0.5));
     if (heroIDY > floorIDY - 1) {  // standing on the floor
         heroIDY = floorIDY - 1;
         flappyY = 40.0 * heroIDY;

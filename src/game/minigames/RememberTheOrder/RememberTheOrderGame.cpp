@@ -65,17 +65,17 @@ void RememberTheOrderGame::hideRow() {
 }
 
 void RememberTheOrderGame::initButtons() {
-    for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x) {
+    for (int x = 0; x < kGridColumns; ++x) {
         const Color& c = arrColor[size_t(x / 3)];
-        for (int y = BUTTONS_TOP; y < DefsGame::GRID_ROWS; ++y) ctx.grid.setCellTargetColor(x, y, c.red, c.green, c.blue);
+        for (int y = BUTTONS_TOP; y < kGridRows; ++y) ctx.grid.setCellTargetColor(x, y, c.red, c.green, c.blue);
     }
 }
 
 void RememberTheOrderGame::drawButtons(bool left, bool middle, bool right) {
     const bool lit[3] = {left, middle, right};
-    for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x) {
+    for (int x = 0; x < kGridColumns; ++x) {
         if (!lit[x / 3]) continue;
-        for (int y = BUTTONS_TOP; y < DefsGame::GRID_ROWS; ++y) ctx.grid.setColor(x, y, 1, 1, 1);
+        for (int y = BUTTONS_TOP; y < kGridRows; ++y) ctx.grid.setColor(x, y, 1, 1, 1);
     }
 }
 

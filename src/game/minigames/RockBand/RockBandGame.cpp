@@ -40,7 +40,7 @@ void RockBandGame::onActivate(Report) {
     creature.show(true);
 
     DefsGame::drawBackground(ctx.grid);
-    for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x) {
+    for (int x = 0; x < kGridColumns; ++x) {
         const double g = (x == 1 || x == 4 || x == 7) ? 0.5 : 0.2;
         ctx.grid.setCellTargetColor(x, HIT_ROW, g, g, g);
     }
@@ -157,13 +157,13 @@ void RockBandGame::buttonsSetColor() {
     for (const Lane& l : kLanes) {
         const double k = l.column == currIDX ? 1 : kDim;
         for (int x = l.column - 1; x <= l.column + 1; ++x)
-            for (int y = BUTTONS_TOP; y < DefsGame::GRID_ROWS; ++y) ctx.grid.setColor(x, y, l.r * k, l.g * k, l.b * k);
+            for (int y = BUTTONS_TOP; y < kGridRows; ++y) ctx.grid.setColor(x, y, l.r * k, l.g * k, l.b * k);
     }
 }
 
 void RockBandGame::initButtons() {
     for (const Lane& l : kLanes)
         for (int x = l.column - 1; x <= l.column + 1; ++x)
-            for (int y = BUTTONS_TOP; y < DefsGame::GRID_ROWS; ++y)
+            for (int y = BUTTONS_TOP; y < kGridRows; ++y)
                 ctx.grid.setCellTargetColor(x, y, l.r * kDim, l.g * kDim, l.b * kDim);
 }

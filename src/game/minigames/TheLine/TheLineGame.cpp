@@ -53,7 +53,7 @@ void TheLineGame::runFrame() {
 bool TheLineGame::scroll() {
     speed = std::min(speed + 0.1, topSpeed);
     dist += speed;
-    if (dist < DefsGame::CELL_SIZE) return false;
+    if (dist < kCellSize) return false;
     dist = 0;
     moveCells();
     createNewLine();

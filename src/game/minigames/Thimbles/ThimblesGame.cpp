@@ -95,7 +95,7 @@ void ThimblesGame::choose() {
     const int cx = Grid::columnAt(ctx.pointer.x);
     const int cy = Grid::rowAt(ctx.pointer.y);
     if (cy != shuffleY && cy != shuffleY + 1) return;
-    if (cx < 0 || cx >= DefsGame::GRID_COLUMNS) return;
+    if (cx < 0 || cx >= kGridColumns) return;
     currIDX = cx < 3 ? 2 : (cx < 6 ? 4 : 6);
     ctx.overlay.setTextAfterFade();
     phase = Phase::Up;

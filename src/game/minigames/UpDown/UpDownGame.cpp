@@ -32,7 +32,7 @@ void UpDownGame::onActivate(Report) {
     creature.show(true);
     ctx.grid.paint(DefsGame::gameBoard, kLanes);
     ctx.overlay.setTextAfterFade(instruction, Overlay::Point{180, 100});
-    for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x) {
+    for (int x = 0; x < kGridColumns; ++x) {
         ctx.grid.setCellTargetColor(x, LANE_TOP - 1, 1, 1, 1);
         ctx.grid.setCellTargetColor(x, LANE_BOTTOM + 1, 1, 1, 1);
     }
@@ -95,7 +95,7 @@ bool UpDownGame::switchLane() {
 bool UpDownGame::scrollStep() {
     ++moveCounter;
     ctx.grid.paint(DefsGame::gameBoard, kLanes, moveCounter, true);
-    for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x)
+    for (int x = 0; x < kGridColumns; ++x)
         for (int y : {LANE_TOP - 1, LANE_BOTTOM + 1}) {
             ctx.grid.setColor(x, y, 1, 1, 1);
             ctx.grid.setCellTargetColor(x, y, 1, 1, 1);
@@ -127,7 +127,7 @@ bool UpDownGame::checkCollision() const {
 void UpDownGame::addBlock() {
     const Color& color = arrColor[size_t(ctx.randomRound(11))];
     const int lane = LANE_TOP + ctx.randomRound(1);
-    arrBlocks.push_back(Block{DefsGame::GRID_COLUMNS, lane, color});
+    arrBlocks.push_back(Block{kGridColumns, lane, color});
 }
 
 void UpDownGame::drawCollision() {

@@ -107,7 +107,7 @@ private:
     void startHopping() {
         phase = Phase::Hop;
         this->ctx.grid.setFadingAll(false);
-        for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x) this->ctx.grid.setCellFading(x, 0, true);
+        for (int x = 0; x < kGridColumns; ++x) this->ctx.grid.setCellFading(x, 0, true);
     }
 
     void hopFrame() {

@@ -15,7 +15,7 @@ constexpr double kGap[3] = {0.2, 0.6, 0.2};
 
 void SideButtons::paint(Grid& grid) {
     for (int row = 0; row < 3; ++row)
-        for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x) {
+        for (int x = 0; x < kGridColumns; ++x) {
             const char cell = kButtons[size_t(row)][size_t(x)];
             const double* c = cell == 'd' ? kGap : kGreen;
             if (cell == 'W')
@@ -27,7 +27,7 @@ void SideButtons::paint(Grid& grid) {
 
 void SideButtons::light(Grid& grid, bool left, bool right) {
     for (int row = 0; row < 3; ++row)
-        for (int x = 0; x < DefsGame::GRID_COLUMNS; ++x) {
+        for (int x = 0; x < kGridColumns; ++x) {
             const char cell = kButtons[size_t(row)][size_t(x)];
             if (cell == 'd') continue;
             if (cell == 'W' || (x < 4 ? left : right))
