@@ -7,6 +7,9 @@ struct GameOptions;
 // that is unset or empty leaves the built-in value.
 class Environment {
 public:
-    static std::string assetFolder();   // ZUBO_ASSETS: the only folder to look for assets in
-    static GameOptions gameOptions();   // ZUBO_AD_{BANNER,INTERSTITIAL,COMPANION,SUPPORT}_UNIT, ZUBO_ANALYTICS_{ANDROID,IOS}_KEY
+    // ZUBO_ASSETS: the only folder to look for assets in.
+    static std::string assetFolder();
+    // ZUBO_AD_BANNER_UNIT, ZUBO_AD_INTERSTITIAL_UNIT, ZUBO_AD_COMPANION_UNIT, ZUBO_AD_SUPPORT_UNIT,
+    // ZUBO_ANALYTICS_ANDROID_KEY and ZUBO_ANALYTICS_IOS_KEY.
+    static GameOptions gameOptions();
 };

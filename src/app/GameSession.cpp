@@ -9,7 +9,8 @@
 #include "platform/HostServices.h"
 #include "platform/KeyValueStore.h"
 
-GameSession::GameSession(HostServices& host, const GameOptions& options, std::span<const StateEntry> states) : host_(host) {
+GameSession::GameSession(HostServices& host, const GameOptions& options, std::span<const StateEntry> states)
+    : host_(host) {
     host_.events->clear();
     game_ = std::make_unique<Game>(host_, options, states);  // what start-up does is told with the first frame
 }

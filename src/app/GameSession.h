@@ -15,7 +15,8 @@ struct HostServices;
 // this one path.
 class GameSession {
 public:
-    explicit GameSession(HostServices& host, const GameOptions& options = {}, std::span<const StateEntry> states = StateTable::all());
+    explicit GameSession(HostServices& host, const GameOptions& options = {},
+                         std::span<const StateEntry> states = StateTable::all());
     ~GameSession();
 
     void setScript(std::vector<InputEvent> events);

@@ -5,6 +5,7 @@
 // Numbers as the store, the trace and the input scripts write them.
 class NumberText {
 public:
-    static std::string format(double value);  // the shortest text that reads back the same; whole numbers without a point
+    // The shortest text that reads back the same; whole numbers without a point.
+    static std::string format(double value);
     static std::optional<double> parse(const std::string& text);  // the whole text, finite, or nothing
 };

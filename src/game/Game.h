@@ -42,7 +42,8 @@ struct GameOptions {
 class Game {
 public:
     // `states` is the table of screens and mini-games; a test may bring its own rows after the game's.
-    explicit Game(HostServices& host, const GameOptions& options = {}, std::span<const StateEntry> states = StateTable::all());
+    explicit Game(HostServices& host, const GameOptions& options = {},
+                  std::span<const StateEntry> states = StateTable::all());
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;

@@ -41,8 +41,9 @@ std::span<const StateEntry> StateTable::all() {
     static const std::vector<StateEntry> table = {
         StateEntry::screen<MenuScreen>({"sfx_yes"}),
         StateEntry::screen<SettingsScreen>({"sfx_selectFace"}),
-        StateEntry::screen<ShopScreen>({"sfx_selectFace", "sfx_slideFace", "sfx_no"}),  // its previews are the faces' own
-        StateEntry::screen<ResultScreen>({"sfx_win", "sfx_lose", "sfx_action1", "sfx_action4", "sfx_action6", "sfx_no", "sfx_loop1"}),
+        StateEntry::screen<ShopScreen>({"sfx_selectFace", "sfx_slideFace", "sfx_no"}),  // its previews: the faces
+        StateEntry::screen<ResultScreen>(
+            {"sfx_win", "sfx_lose", "sfx_action1", "sfx_action4", "sfx_action6", "sfx_no", "sfx_loop1"}),
         StateEntry::miniGame<SleepGame>({"sfx_loop1"}),
         StateEntry::miniGame<TetrisGame>({"sfx_loop2", "sfx_erasingBlock"}),
         StateEntry::miniGame<CrossRoadGame>(kCrossing),
@@ -57,7 +58,8 @@ std::span<const StateEntry> StateTable::all() {
         StateEntry::miniGame<Match2Game>({"sfx_loop2", "sfx_erasingBlock"}),
         StateEntry::miniGame<JumpToTopGame>({"sfx_loop4", "sfx_flappyJump", "sfx_flappyOk"}),
         StateEntry::miniGame<FruitNinjaGame>({"sfx_loop8", "sfx_ninja1", "sfx_ninja2", "sfx_ninja3", "sfx_ninja4"}),
-        StateEntry::miniGame<WhiteTileGame>({"sfx_loop4", "sfx_Gblock1b", "sfx_Gblock2b", "sfx_Gblock3b", "gfx_HintTouch"}),
+        StateEntry::miniGame<WhiteTileGame>(
+            {"sfx_loop4", "sfx_Gblock1b", "sfx_Gblock2b", "sfx_Gblock3b", "gfx_HintTouch"}),
         StateEntry::miniGame<TheLineGame>(kLane),
         StateEntry::miniGame<CarsGame>(kLane),
         StateEntry::miniGame<AvoidFallingPixelsGame>(with(kLane, {"sfx_blockDrop1", "sfx_blockDrop2", "sfx_blockDrop3"})),

@@ -33,7 +33,8 @@ void Creature::setFace(int faceSet) {
     wornSet_ = faceSet;
     std::array<std::unique_ptr<Sprite>, 5> faces;
     for (int e = 0; e < 5; ++e) {
-        faces[size_t(e)] = std::make_unique<Sprite>(ctx, "gfx_zubo" + std::to_string(faceSet) + "_" + std::to_string(e + 1), Sprite::Pixels::Transparent);
+        const std::string picture = "gfx_zubo" + std::to_string(faceSet) + "_" + std::to_string(e + 1);
+        faces[size_t(e)] = std::make_unique<Sprite>(ctx, picture, Sprite::Pixels::Transparent);
         faces[size_t(e)]->setSmoothing(true);
     }
     if (spr) {
