@@ -9,8 +9,8 @@
 
 namespace {
 // The creature alone: the sequencer is stopped so no screen moves it.
-struct QuietHero : GameHarness {
-    QuietHero() {
+struct QuietCreature : GameHarness {
+    QuietCreature() {
         step();
         manager().runPlanned = false;
     }
@@ -18,7 +18,7 @@ struct QuietHero : GameHarness {
 }  // namespace
 
 TEST(Creature, AColourWalkNeverCutsItsStep) {
-    QuietHero game;
+    QuietCreature game;
     Creature& creature = game.creature();
     creature.fadesToTarget = true;
     creature.setColor(0, 0, 0, 1);
@@ -31,7 +31,7 @@ TEST(Creature, AColourWalkNeverCutsItsStep) {
 }
 
 TEST(Creature, ATargetOfOneIsReachedAndHeldAfterThirtyOneFrames) {
-    QuietHero game;
+    QuietCreature game;
     Creature& creature = game.creature();
     creature.setColor(0, 0, 0, 0);
     creature.setTargetColor(1, 1, 1, 1);
@@ -44,7 +44,7 @@ TEST(Creature, ATargetOfOneIsReachedAndHeldAfterThirtyOneFrames) {
 }
 
 TEST(Creature, ShowingGrowsFromNothingWithinElevenFrames) {
-    QuietHero game;
+    QuietCreature game;
     Creature& creature = game.creature();
     creature.show(false);
     creature.show(true);
@@ -57,7 +57,7 @@ TEST(Creature, ShowingGrowsFromNothingWithinElevenFrames) {
 }
 
 TEST(Creature, EmotionChangesPopOnlyWhenShown) {
-    QuietHero game;
+    QuietCreature game;
     Creature& creature = game.creature();
     creature.show(true);
     game.step(12);
@@ -77,7 +77,7 @@ TEST(Creature, EmotionChangesPopOnlyWhenShown) {
 }
 
 TEST(Creature, WearingAFaceSetStoresItButTheCurrentSetWritesNothing) {
-    QuietHero game;
+    QuietCreature game;
     const int writes = game.store().writeCount();
     game.creature().setFace(0);
     EXPECT_EQ(game.store().writeCount(), writes);
@@ -97,7 +97,7 @@ TEST(Creature, ADamagedStoredFaceSetFallsBackToTheFirst) {
     };
     for (const Case c : {Case{"-1", 0}, Case{"8", 0}, Case{"99", 0}, Case{"not a number", 0}, Case{"7", 7}}) {
         SCOPED_TRACE(c.stored);
-        QuietHero game;
+        QuietCreature game;
         game.store().set("sprZuboFaceID", c.stored);
         game.restart();
         EXPECT_EQ(game.ctx().run.faceSet, c.worn);

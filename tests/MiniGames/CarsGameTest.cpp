@@ -42,7 +42,7 @@ struct Cars : ::testing::Test {
         game.tap(180, 320);
     }
     bool playing() const { return g->stateValue() == static_cast<int>(CarsGame::Phase::Drive); }
-    int heroX() const { return game.creature().currentX; }
+    int creatureX() const { return game.creature().currentX; }
     void tapLeft() { game.tap(60, 600); }
     void tapRight() { game.tap(300, 600); }
 
@@ -72,7 +72,7 @@ struct Cars : ::testing::Test {
 
 TEST_F(Cars, ActivationPaintsTheButtonsAndTheHint) {
     activate(1);
-    EXPECT_EQ(heroX(), 4);
+    EXPECT_EQ(creatureX(), 4);
     EXPECT_EQ(game.creature().currentY, 12);
     ASSERT_NE(g->hint(), nullptr);
     ASSERT_NE(g->lblDir, nullptr);
@@ -102,7 +102,7 @@ TEST_F(Cars, NoHintOnceWonTwice) {
     game.step(31);
     game.tap(180, 320);
     tapRight();
-    EXPECT_EQ(heroX(), 5);
+    EXPECT_EQ(creatureX(), 5);
 }
 
 TEST_F(Cars, SurvivingFifteenSecondsWinsAtLevelOne) {
@@ -166,7 +166,7 @@ TEST_F(Cars, DodgingEveryCarWinsAtLevelSeven) {
     };
     while (playing()) {
         ASSERT_LT(game.frame(), 5000);
-        const int x = heroX();
+        const int x = creatureX();
         if (danger(x, 8, 12)) {
             // Step aside to a neighbour that stays clear for the next two steps.
             if (x > 0 && !danger(x - 1, 8, 12))
@@ -234,7 +234,7 @@ TEST_F(Cars, MovingIntoACarLosesInTheSameFrame) {
     while (g->tiles.front().idY < 11) carStep(columnDraw(0));
     ASSERT_TRUE(playing());
     tapRight();
-    EXPECT_EQ(heroX(), 5);
+    EXPECT_EQ(creatureX(), 5);
     EXPECT_FALSE(playing());
     EXPECT_FALSE(g->isWon);
 }
@@ -242,11 +242,11 @@ TEST_F(Cars, MovingIntoACarLosesInTheSameFrame) {
 TEST_F(Cars, EachPressInTheBottomAreaMovesOneColumn) {
     start(1);
     game.tap(300, 500);  // not the bottom area
-    EXPECT_EQ(heroX(), 4);
+    EXPECT_EQ(creatureX(), 4);
     EXPECT_EQ(soundsPlayed("sfx_selectFace"), 0);
     game.press(300, 501);
     game.step(10);  // held: one move only
-    EXPECT_EQ(heroX(), 5);
+    EXPECT_EQ(creatureX(), 5);
     expectColor(game.color(5, 14), 1, 1, 1);  // the right button stays lit while held
     expectColor(game.color(1, 14), 1, 1, 1);
     expectColor(game.color(0, 14), 0.3, 0.7, 0.3);
@@ -254,12 +254,12 @@ TEST_F(Cars, EachPressInTheBottomAreaMovesOneColumn) {
     game.step();
     expectColor(game.color(5, 14), 0.3, 0.7, 0.3);
     game.tap(180, 600);  // the middle counts as left
-    EXPECT_EQ(heroX(), 4);
+    EXPECT_EQ(creatureX(), 4);
     for (int i = 0; i < 5; ++i) tapLeft();
-    EXPECT_EQ(heroX(), 0);
+    EXPECT_EQ(creatureX(), 0);
     const int sounds = soundsPlayed("sfx_selectFace");
     tapLeft();  // past the edge: sound, lit button, grey cell, no move
-    EXPECT_EQ(heroX(), 0);
+    EXPECT_EQ(creatureX(), 0);
     EXPECT_EQ(soundsPlayed("sfx_selectFace"), sounds + 1);
     EXPECT_NEAR(game.color(0, 12).red, 0.5 - DefsGame::CHANGE_COLOR_SPEED, 1e-9);
     const auto& last = game.audio().calls.back();

@@ -191,7 +191,7 @@ TEST(JumpToTop, CreatureAboveOrRisingLandsOnItsWayDown) {
         game.stepUntil([&] { return g->pressSize == 4 && framesLeft(g->timerPress) == c.jumpFrames; }, 300);
         game.tap(180, 320);
         game.stepUntil([&] { return g->pressSize == 5; }, 30);
-        EXPECT_EQ(g->heroIDY, c.row);
+        EXPECT_EQ(g->creatureY, c.row);
         EXPECT_LT(g->flappySpeedY, 0);
         EXPECT_EQ(g->stateValue(), GROW);
         const int frames = game.stepUntil([&] { return g->stateValue() != GROW; }, 60);

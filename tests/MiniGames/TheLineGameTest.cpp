@@ -18,7 +18,7 @@
 #include "GameHarness.h"
 
 namespace {
-constexpr int HERO_ROW = 12;
+constexpr int CREATURE_ROW = 12;
 constexpr int NEXT_ROW = 10;  // the field row that the next row step brings onto the creature's row
 
 void expectColor(const Color& c, double r, double g, double b) {
@@ -87,7 +87,7 @@ TEST_F(TheLine, ActivationBuildsTheFunnelTheButtonsAndTheDirectionHint) {
     activate(1);
     EXPECT_EQ(game.ctx().sound.musicGameName(), "sfx_loop3");
     EXPECT_EQ(column(), 4);
-    EXPECT_EQ(game.creature().currentY, HERO_ROW);
+    EXPECT_EQ(game.creature().currentY, CREATURE_ROW);
     EXPECT_TRUE(game.creature().visible);
 
     const char* funnel[12] = {"####.####", "####.####", "####.####", "####.####", "####.####", "####.####",

@@ -169,12 +169,12 @@ void ResultScreen::finishPicture(bool won) {
 
 void ResultScreen::showMarkers(bool won) {
     const int level = ctx.run.level;
-    const int underHero = won ? level - 1 : level;
+    const int underCreature = won ? level - 1 : level;
     for (int k = 1; k <= 7; ++k) {
         Label* marker = lblLevels[size_t(k - 1)];
         const bool reached = won ? k < level : k <= level;
         marker->txt->setTextColor(reached ? 0xFFFF00 : kMarkerGrey);
-        if (k != underHero) marker->show(true);
+        if (k != underCreature) marker->show(true);
         levelCoins[size_t(k - 1)] = k * 10;
         marker->setText(std::to_string(k * 10));
         marker->txt->alpha = 0;

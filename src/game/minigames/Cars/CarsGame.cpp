@@ -10,7 +10,7 @@ constexpr Checkerboard kTrail{0, 0.04};   // what a car leaves behind as it driv
 constexpr Checkerboard kParked{0, 0.05};  // the cell a car leaves at the creature's row
 }  // namespace
 
-CarsGame::CarsGame(GameContext& context) : LaneGame(context, "HeroStateCars", HERO_ROW, delayRun), arrColor(DefsGame::allColors) {
+CarsGame::CarsGame(GameContext& context) : LaneGame(context, "HeroStateCars", CREATURE_ROW, delayRun), arrColor(DefsGame::allColors) {
     instruction = "Move between cars";
 }
 
@@ -39,7 +39,7 @@ void CarsGame::startDriving() {
     grid.setFadingAll(false);
     for (int x = 0; x < kGridColumns; ++x) {
         grid.setCellFading(x, 0, true);
-        grid.setCellFading(x, HERO_ROW, true);
+        grid.setCellFading(x, CREATURE_ROW, true);
     }
     phase = Phase::Drive;
 }
@@ -78,11 +78,11 @@ void CarsGame::addTile() {
 }
 
 void CarsGame::deleteTiles() {
-    const auto it = std::find_if(tiles.begin(), tiles.end(), [](const Car& car) { return car.idY >= HERO_ROW; });
+    const auto it = std::find_if(tiles.begin(), tiles.end(), [](const Car& car) { return car.idY >= CREATURE_ROW; });
     if (it == tiles.end()) return;
     const double g = kParked.grey(it->idX, it->idY);
     ctx.grid.setColor(it->idX, it->idY, g, g, g);
-    ctx.grid.setCellFading(it->idX, HERO_ROW, true);
+    ctx.grid.setCellFading(it->idX, CREATURE_ROW, true);
     tiles.erase(it);
 }
 

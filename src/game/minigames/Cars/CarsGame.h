@@ -23,7 +23,7 @@ public:
         double colorR, colorG, colorB;
     };
 
-    static constexpr int HERO_ROW = 12;
+    static constexpr int CREATURE_ROW = 12;
     static constexpr double delayRun = 15;
 
     explicit CarsGame(GameContext& context);

@@ -22,7 +22,7 @@ FindZuboGame::FindZuboGame(GameContext& context) : MiniGame(context, "HeroStateF
 void FindZuboGame::onActivate(Report) {
     ctx.sound.loadGameMusic("sfx_loop7");
     ctx.sound.fadeInGameMusic();
-    distToHeroX = distToHeroY = 100;
+    distToCreatureX = distToCreatureY = 100;
     timerRandom.reset();
     timerTouch.reset();
     counterTouch = RIPPLE_IDLE;
@@ -61,8 +61,8 @@ void FindZuboGame::play() {
 bool FindZuboGame::probe(int cellX, int cellY) {
     touchIDX = cellX;
     touchIDY = cellY;
-    distToHeroX = std::abs(touchIDX - hideIDX);
-    distToHeroY = std::abs(touchIDY - hideIDY);
+    distToCreatureX = std::abs(touchIDX - hideIDX);
+    distToCreatureY = std::abs(touchIDY - hideIDY);
     if (touchIDX == hideIDX && touchIDY == hideIDY) {
         ctx.creature.setColor(1, 1, 1, 1);
         done(true);
@@ -81,8 +81,8 @@ void FindZuboGame::drawRing(int ring) {
     for (int dx = -r; dx <= r; ++dx)
         for (int dy = -r; dy <= r; ++dy)
             if (std::abs(dx) == r || std::abs(dy) == r) ctx.grid.addColor(touchIDX + dx, touchIDY + dy, 0.2, 0.2, 0.1);
-    if (std::max(distToHeroX, distToHeroY) == r) {
-        const double v = 1 - (distToHeroX + distToHeroY) / 8;
+    if (std::max(distToCreatureX, distToCreatureY) == r) {
+        const double v = 1 - (distToCreatureX + distToCreatureY) / 8;
         ctx.creature.setColor(0.2, 0.25 + v, 0.2, 0.4 * v);
     }
 }

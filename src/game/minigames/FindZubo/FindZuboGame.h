@@ -19,8 +19,8 @@ public:
     int hideIDY = 0;
     int touchIDX = 0;
     int touchIDY = 0;
-    double distToHeroX = 100;
-    double distToHeroY = 100;
+    double distToCreatureX = 100;
+    double distToCreatureY = 100;
     int counterTouch = RIPPLE_IDLE;
     FrameTimer timerTouch{0.1};
     FrameTimer timerRandom{0.1};

@@ -43,7 +43,7 @@ void FlappyGame::setStartParams() {
     }
     flappySpeedY = 0;
     flappyLastIDY = 7;
-    heroIDY = 7;
+    creatureY = 7;
     flappyY = 300;
     ctx.creature.setPosition(COLUMN, 7);
     ctx.timeBar.set(0);
@@ -64,20 +64,20 @@ void FlappyGame::play() {
         ctx.sound.playSound(sndJump);
     }
     flappyY += flappySpeedY;
-    heroIDY = int(std::floor(flappyY / kCellSize + 0.5));
-    if (heroIDY <= TOP_WALL || heroIDY >= BOTTOM_WALL) {
-        ctx.creature.setPosition(COLUMN, heroIDY);
+    creatureY = int(std::floor(flappyY / kCellSize + 0.5));
+    if (creatureY <= TOP_WALL || creatureY >= BOTTOM_WALL) {
+        ctx.creature.setPosition(COLUMN, creatureY);
         done(false);
         return;
     }
-    if (heroIDY != flappyLastIDY) {
-        flappyLastIDY = heroIDY;
-        ctx.creature.setPosition(COLUMN, heroIDY);
-        if (mazeCheckCollision(COLUMN, heroIDY) < 0) {
+    if (creatureY != flappyLastIDY) {
+        flappyLastIDY = creatureY;
+        ctx.creature.setPosition(COLUMN, creatureY);
+        if (mazeCheckCollision(COLUMN, creatureY) < 0) {
             done(false);
             return;
         }
-        lightRow(heroIDY);
+        lightRow(creatureY);
     }
     timerMazeMove += Defs::timeStep;
     if (timerMazeMove >= delayMazeMove) scrollStep();
@@ -88,7 +88,7 @@ void FlappyGame::scrollStep() {
         done(true);
         return;
     }
-    if (mazeCheckCollision(COLUMN, heroIDY) < 0) {
+    if (mazeCheckCollision(COLUMN, creatureY) < 0) {
         done(false);
         return;
     }

@@ -21,7 +21,7 @@ public:
 
     double flappyY = 300;
     double flappySpeedY = 0;
-    int heroIDY = 7;
+    int creatureY = 7;
     int flappyLastIDY = 7;
     std::array<std::array<int, kGridRows>, kGridColumns> maze{};  // [column][row]: 1 = wall
     int moveCoeff = 0;

@@ -42,7 +42,7 @@ void JumpToTopGame::onActivate(Report) {
     ctx.overlay.setTextAfterFade(instruction, Overlay::Point{180, 150});
     flappySpeedY = 0;
     flappyLastIDY = 9;
-    heroIDY = 9;
+    creatureY = 9;
     flappyY = 380;
     creature.setPosition(COLUMN, flappyLastIDY);
     timerPrepare.reset();
@@ -82,10 +82,10 @@ void JumpToTopGame::grow() {
         timerRandom.reset();
     }
     if (pressSize == PRESS_FULL && closedPlatform()) return;
-    if (heroIDY != flappyLastIDY) {
-        flappyLastIDY = heroIDY;
-        ctx.creature.setPosition(COLUMN, heroIDY);
-        ctx.grid.addColor(COLUMN, heroIDY, 0.6, 0.6, 0.6);
+    if (creatureY != flappyLastIDY) {
+        flappyLastIDY = creatureY;
+        ctx.creature.setPosition(COLUMN, creatureY);
+        ctx.grid.addColor(COLUMN, creatureY, 0.6, 0.6, 0.6);
     }
     if (timerRandom.tick()) drawWater();
 }
@@ -98,10 +98,10 @@ void JumpToTopGame::fall() {
         ctx.sound.playSound(sndJump);
     }
     flappyY += flappySpeedY;
-    heroIDY = int(std::floor(flappyY / kCellSize + 0.5));
-    if (heroIDY > floorIDY - 1) {  // standing on the floor
-        heroIDY = floorIDY - 1;
-        flappyY = 40.0 * heroIDY;
+    creatureY = int(std::floor(flappyY / kCellSize + 0.5));
+    if (creatureY > floorIDY - 1) {  // standing on the floor
+        creatureY = floorIDY - 1;
+        flappyY = 40.0 * creatureY;
         flappySpeedY = 0;
         isCanJump = true;
     }
@@ -109,7 +109,7 @@ void JumpToTopGame::fall() {
 
 bool JumpToTopGame::closedPlatform() {
     Creature& creature = ctx.creature;
-    if (heroIDY == LANDING_ROW && flappySpeedY >= 0) {
+    if (creatureY == LANDING_ROW && flappySpeedY >= 0) {
         creature.setPosition(COLUMN, LANDING_ROW);
         flappyY = 40.0 * LANDING_ROW;
         flappySpeedY = 0;
@@ -124,8 +124,8 @@ bool JumpToTopGame::closedPlatform() {
         phase = Phase::Scroll;
         return true;
     }
-    if (heroIDY > LANDING_ROW) {
-        creature.setPosition(COLUMN, heroIDY);
+    if (creatureY > LANDING_ROW) {
+        creature.setPosition(COLUMN, creatureY);
         done(false);
         return true;
     }
@@ -138,10 +138,10 @@ void JumpToTopGame::scrollStep() {
     if (waterHeight > 0 && --waterHeight > 0) drawWater();
     drawFloor(cameraMoveStep);
     drawPress(cameraMoveStep);
-    ++heroIDY;
-    flappyLastIDY = heroIDY;
-    flappyY = 40.0 * heroIDY;
-    ctx.creature.setPosition(COLUMN, heroIDY);
+    ++creatureY;
+    flappyLastIDY = creatureY;
+    flappyY = 40.0 * creatureY;
+    ctx.creature.setPosition(COLUMN, creatureY);
     if (cameraMoveStep < SCROLL_STEPS) return;
     cameraMoveStep = 0;
     pressSize = 0;

@@ -38,7 +38,7 @@ public:
 
     double flappyY = 380;
     double flappySpeedY = 0;
-    int heroIDY = 9;
+    int creatureY = 9;
     int flappyLastIDY = 9;
     bool isCanJump = false;
     int pressSize = 0;

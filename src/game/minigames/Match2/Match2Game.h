@@ -12,14 +12,14 @@ class Sound;
 
 // Start is the pause before the clock runs; Pick takes presses (and shows the removed cells); Fall drops
 // the tiles a row per step until the field is full again.
-enum class HeroStateMatch2Phase { Start = 1, Pick = 2, Fall = 3 };
+enum class Match2Phase { Start = 1, Pick = 2, Fall = 3 };
 
 // Match2: a field of coloured tiles above a green floor. Tapping a tile removes its same-coloured group;
 // the tiles above fall and new ones drop in. The creature, one yellow tile, wins when it lands on the floor;
 // the bar in row 0 is the clock.
-class Match2Game : public PhasedMiniGame<HeroStateMatch2Phase> {
+class Match2Game : public PhasedMiniGame<Match2Phase> {
 public:
-    using Phase = HeroStateMatch2Phase;
+    using Phase = Match2Phase;
     static constexpr int FIELD_START_Y = 3;
     static constexpr int FLOOR_Y = kGridRows - 1;
     static constexpr int FIELD_WIDTH = kGridColumns;

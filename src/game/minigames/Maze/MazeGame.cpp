@@ -70,10 +70,10 @@ void MazeGame::play() {
 }
 
 void MazeGame::setStartParams() {
-    heroIDX = 0;
-    heroIDY = 2;
+    creatureX = 0;
+    creatureY = 2;
     ctx.creature.show(true);
-    ctx.creature.setPosition(heroIDX, heroIDY);
+    ctx.creature.setPosition(creatureX, creatureY);
     mazeSetPlayer(1, 1);
     mazeGenerate();
     ctx.timeBar.set(0.99999);
@@ -83,11 +83,11 @@ void MazeGame::moveTowardPointer() {
     if (ctx.pointer.left) {
         const int cx = Grid::columnAt(ctx.pointer.x);
         const int cy = Grid::rowAt(ctx.pointer.y);
-        if (inMaze(toMaze(cx, cy)) && (cx == heroIDX || cy == heroIDY) && isWayOpen(cx, cy)) {
-            if ((cx != heroIDX || cy != heroIDY) && isSndStepStop) playStep();
+        if (inMaze(toMaze(cx, cy)) && (cx == creatureX || cy == creatureY) && isWayOpen(cx, cy)) {
+            if ((cx != creatureX || cy != creatureY) && isSndStepStop) playStep();
             drawTrail(cx, cy);
-            heroIDX = cx;
-            heroIDY = cy;
+            creatureX = cx;
+            creatureY = cy;
             ctx.creature.setPosition(cx, cy);
             const int value = at(toMaze(cx, cy));
             if (value == DANGER || value == COIN) {
@@ -101,8 +101,8 @@ void MazeGame::moveTowardPointer() {
 }
 
 bool MazeGame::isWayOpen(int cx, int cy) const {
-    const bool alongRow = cx != heroIDX;
-    const int from = alongRow ? heroIDX : heroIDY;
+    const bool alongRow = cx != creatureX;
+    const int from = alongRow ? creatureX : creatureY;
     const int to = alongRow ? cx : cy;
     for (int k = std::min(from, to); k <= std::max(from, to); ++k) {
         const Cell c = alongRow ? toMaze(k, cy) : toMaze(cx, k);
@@ -114,16 +114,16 @@ bool MazeGame::isWayOpen(int cx, int cy) const {
 }
 
 void MazeGame::drawTrail(int cx, int cy) {
-    const bool alongRow = cy == heroIDY;
-    const int h = alongRow ? heroIDX : heroIDY;
+    const bool alongRow = cy == creatureY;
+    const int h = alongRow ? creatureX : creatureY;
     const int t = alongRow ? cx : cy;
     const int far = std::max(h, t);
     for (int k = std::min(h, t); k < far; ++k) {
         const double g = 0.2 + double(k) / far;
         if (alongRow)
-            ctx.grid.setColor(k, heroIDY, g, g, g);
+            ctx.grid.setColor(k, creatureY, g, g, g);
         else
-            ctx.grid.setColor(heroIDX, k, g, g, g);
+            ctx.grid.setColor(creatureX, k, g, g, g);
     }
 }
 

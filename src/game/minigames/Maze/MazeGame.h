@@ -40,8 +40,8 @@ public:
     void setStartParams();
 
     double dangerCoeff = 0.9;  // a wall turns red when a draw exceeds it
-    int heroIDX = 0;
-    int heroIDY = 2;
+    int creatureX = 0;
+    int creatureY = 2;
     std::array<std::array<int, MAZE_HEIGHT>, MAZE_WIDTH> maze{};  // [column][row]
     bool isSndStepStop = true;
 

@@ -5,13 +5,13 @@
 #include "game/minigames/MiniGame.h"
 
 // Start waits before a turn's cards show, Show shows them, Recall takes the taps, Pause follows a turn won.
-enum class HeroStateMemoryPhase { Start = 1, Show = 2, Recall = 3, Pause = 4 };
+enum class MemoryPhase { Start = 1, Show = 2, Recall = 3, Pause = 4 };
 
 // Memory: a few cells of a framed field light up green for a while and go dark; the player taps them
 // back in any order. A wrong cell loses; two turns found (the second with one more card) win.
-class MemoryGame : public PhasedMiniGame<HeroStateMemoryPhase> {
+class MemoryGame : public PhasedMiniGame<MemoryPhase> {
 public:
-    using Phase = HeroStateMemoryPhase;
+    using Phase = MemoryPhase;
     static constexpr double delayMemCardsShow = 1;
 
     explicit MemoryGame(GameContext& context);

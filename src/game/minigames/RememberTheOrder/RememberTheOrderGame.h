@@ -9,14 +9,14 @@
 class Sound;
 
 // Start shows the row until the first frame of play hides it; Input takes the presses.
-enum class HeroStateRememberTheOrderPhase { Start = 1, Input = 2 };
+enum class RememberTheOrderPhase { Start = 1, Input = 2 };
 
 // RememberTheOrder: a row of coloured cells shows while the instruction is typed and turns grey on the tap;
 // the player repeats it from left to right with the three colour buttons at the bottom. One wrong colour
 // loses.
-class RememberTheOrderGame : public PhasedMiniGame<HeroStateRememberTheOrderPhase> {
+class RememberTheOrderGame : public PhasedMiniGame<RememberTheOrderPhase> {
 public:
-    using Phase = HeroStateRememberTheOrderPhase;
+    using Phase = RememberTheOrderPhase;
     static constexpr int ROW_Y = 7;
     static constexpr int BUTTONS_TOP = 13;
 

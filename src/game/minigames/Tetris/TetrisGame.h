@@ -10,14 +10,14 @@
 class Sound;
 
 // Pick takes presses; Fall drops the stack into the gaps, then it rises. Start waits out the first second.
-enum class HeroStateTetrisPhase { Start = 1, Pick = 2, Fall = 3 };
+enum class TetrisPhase { Start = 1, Pick = 2, Fall = 3 };
 
 // Tetris: a stack of yellow, blue and orange cells below a red line. Tapping a group of two or more
 // touching cells of one colour removes it and refills the draining bar; the stack then closes its gaps
 // and rises by a row. A full bar wins; an empty bar or the stack reaching the red line loses.
-class TetrisGame : public PhasedMiniGame<HeroStateTetrisPhase> {
+class TetrisGame : public PhasedMiniGame<TetrisPhase> {
 public:
-    using Phase = HeroStateTetrisPhase;
+    using Phase = TetrisPhase;
     static constexpr int FIELD_START_Y = 3;  // field row 0 is the red line
     static constexpr int FIELD_WIDTH = kGridColumns;
     static constexpr int FIELD_HEIGHT = kGridRows - FIELD_START_Y;

@@ -30,7 +30,7 @@ constexpr double WALL_R = 1, WALL_G = 0.2, WALL_B = 0.2;
 constexpr Checkerboard kPath{0, 0.05};  // a shade darker than the other games' field
 }  // namespace
 
-TheLineGame::TheLineGame(GameContext& context) : LaneGame(context, "HeroStateTheLine", HERO_Y, delayRun) {
+TheLineGame::TheLineGame(GameContext& context) : LaneGame(context, "HeroStateTheLine", CREATURE_Y, delayRun) {
     instruction = "Don't touch the walls";
 }
 
@@ -102,6 +102,6 @@ void TheLineGame::createNewLine() {
 
 bool TheLineGame::checkCell(int column) const {
     if (column < 0 || column >= FIELD_WIDTH) return false;
-    return tileArray[size_t(HERO_Y - FIELD_START_Y)][size_t(column)] == W;
+    return tileArray[size_t(CREATURE_Y - FIELD_START_Y)][size_t(column)] == W;
 }
 

@@ -10,7 +10,7 @@ public:
     static constexpr int FIELD_START_Y = 1;
     static constexpr int FIELD_WIDTH = kGridColumns;
     static constexpr int FIELD_HEIGHT = 12;
-    static constexpr int HERO_Y = FIELD_START_Y + FIELD_HEIGHT - 1;
+    static constexpr int CREATURE_Y = FIELD_START_Y + FIELD_HEIGHT - 1;
     static constexpr double delayRun = 15;
 
     explicit TheLineGame(GameContext& context);

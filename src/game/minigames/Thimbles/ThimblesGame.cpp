@@ -22,7 +22,7 @@ void ThimblesGame::onActivate(Report) {
     ctx.sound.loadGameMusic("sfx_loop7");
     ctx.sound.fadeInGameMusic();
     Creature& creature = ctx.creature;
-    creature.setPosition(4, HERO_ROW);
+    creature.setPosition(4, CREATURE_ROW);
     creature.setTargetColor(1, 1, 1);
     creature.show(true);
     DefsGame::drawBackground(ctx.grid);
@@ -109,11 +109,11 @@ void ThimblesGame::verdict() {
         return;
     }
     Grid& grid = ctx.grid;
-    grid.setColor(x - 1, HERO_ROW, 1, 1, 1);
-    grid.setColor(x, HERO_ROW - 1, 1, 1, 1);
-    grid.setColor(x + 1, HERO_ROW, 1, 1, 1);
-    grid.setColor(x - 1, HERO_ROW - 1, 0.4, 0.4, 0.4);
-    grid.setColor(x + 1, HERO_ROW - 1, 0.4, 0.4, 0.4);
+    grid.setColor(x - 1, CREATURE_ROW, 1, 1, 1);
+    grid.setColor(x, CREATURE_ROW - 1, 1, 1, 1);
+    grid.setColor(x + 1, CREATURE_ROW, 1, 1, 1);
+    grid.setColor(x - 1, CREATURE_ROW - 1, 0.4, 0.4, 0.4);
+    grid.setColor(x + 1, CREATURE_ROW - 1, 0.4, 0.4, 0.4);
     ctx.timeBar.add(0.5);
     creature.setFaceEmotion(Creature::FACE_GOOD);
     if (ctx.timeBar.value >= 1) {

@@ -6,14 +6,14 @@ class Sound;
 
 // Start begins a later turn; Pause shows the cups over the creature, Down lowers them, then a swap
 // (Swap) follows each wait (BetweenSwaps) until the Choice, and Up lifts them for the verdict.
-enum class HeroStateThimblesPhase { Start = 1, Pause = 10, Down = 11, BetweenSwaps = 12, Swap = 13, Choice = 14, Up = 15 };
+enum class ThimblesPhase { Start = 1, Pause = 10, Down = 11, BetweenSwaps = 12, Swap = 13, Choice = 14, Up = 15 };
 
 // Thimbles: three cups come down, the middle one over the creature, and swap places pairwise; the player
 // taps the cup that hides it. Two right choices win, a wrong one loses.
-class ThimblesGame : public PhasedMiniGame<HeroStateThimblesPhase> {
+class ThimblesGame : public PhasedMiniGame<ThimblesPhase> {
 public:
-    using Phase = HeroStateThimblesPhase;
-    static constexpr int HERO_ROW = 9;
+    using Phase = ThimblesPhase;
+    static constexpr int CREATURE_ROW = 9;
     static constexpr int RAISED_Y = 6;
     static constexpr int LOWERED_Y = 8;
     static constexpr int DOWN = 0;

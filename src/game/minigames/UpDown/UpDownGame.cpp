@@ -26,7 +26,7 @@ void UpDownGame::onActivate(Report) {
     ctx.sound.loadGameMusic("sfx_loop3");
     ctx.sound.fadeInGameMusic();
     Creature& creature = ctx.creature;
-    creature.setPosition(HERO_X, LANE_TOP);
+    creature.setPosition(CREATURE_X, LANE_TOP);
     creature.setTargetColor(1, 1, 1);
     creature.fadesToTarget = true;
     creature.show(true);

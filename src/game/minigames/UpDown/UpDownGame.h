@@ -21,7 +21,7 @@ public:
 
     static constexpr int LANE_TOP = 7;
     static constexpr int LANE_BOTTOM = 8;
-    static constexpr int HERO_X = 1;
+    static constexpr int CREATURE_X = 1;
     static constexpr double delayRun = 15;
 
     explicit UpDownGame(GameContext& context);

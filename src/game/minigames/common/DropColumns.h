@@ -13,10 +13,10 @@ public:
         return true;
     }
     // The column of the new one: one column on from a repeat, or the creature's when that is off the grid.
-    int next(const EngineContext& ctx, int heroColumn) {
+    int next(const EngineContext& ctx, int creatureColumn) {
         int column = ctx.randomRound(kGridColumns - 1);
         if (column == lastIDX) ++column;
-        if (column >= kGridColumns) column = heroColumn;
+        if (column >= kGridColumns) column = creatureColumn;
         lastIDX = column;
         return column;
     }

@@ -27,8 +27,8 @@ enum class SinglePhase { Start = 1 };
 template <typename Phase = SinglePhase>
 class LaneGame : public PhasedMiniGame<Phase> {
 public:
-    LaneGame(GameContext& context, std::string name, int heroRow, double runTime)
-        : PhasedMiniGame<Phase>(context, std::move(name)), heroRow_(heroRow), runTime_(runTime) {
+    LaneGame(GameContext& context, std::string name, int creatureRow, double runTime)
+        : PhasedMiniGame<Phase>(context, std::move(name)), creatureRow_(creatureRow), runTime_(runTime) {
         sndBtnLeft_ = this->ctx.sound.createSound("sfx_selectFace");
     }
 
@@ -36,7 +36,7 @@ public:
         this->ctx.sound.loadGameMusic("sfx_loop3");
         this->ctx.sound.fadeInGameMusic();
         Creature& creature = this->ctx.creature;
-        creature.setPosition(creature.startX, heroRow_);
+        creature.setPosition(creature.startX, creatureRow_);
         creature.fadesToTarget = true;
         creature.show(true);
         this->ctx.overlay.setTextAfterFade(this->instruction, Overlay::Point{180, 100});
@@ -125,7 +125,7 @@ private:
     double hintX() const { return 40.0 * this->ctx.creature.currentX + 20; }
     double hintY() const { return 40.0 * this->ctx.creature.currentY + 17; }
 
-    const int heroRow_;
+    const int creatureRow_;
     const double runTime_;
     Sound* sndBtnLeft_;
 };

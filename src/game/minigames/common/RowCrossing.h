@@ -30,7 +30,7 @@ template <typename Line>
 class RowCrossing : public PhasedMiniGame<CrossingPhase> {
 public:
     using Phase = CrossingPhase;
-    static constexpr int HERO_ROW = 12;
+    static constexpr int CREATURE_ROW = 12;
     static constexpr double HOP_GAIN = 0.045;
     static constexpr double waitDelay = 1;
     static inline const Color GRASS{0.1, 0.8, 0.1};
@@ -40,7 +40,7 @@ public:
         this->ctx.sound.loadGameMusic("sfx_loop5");
         this->ctx.sound.fadeInGameMusic();
         Creature& creature = this->ctx.creature;
-        creature.setPosition(creature.startX, HERO_ROW);
+        creature.setPosition(creature.startX, CREATURE_ROW);
         creature.setTargetColor(1, 1, 1);
         creature.fadesToTarget = true;
         creature.show(true);
