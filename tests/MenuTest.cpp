@@ -83,7 +83,7 @@ TEST(Menu, TheCoinTotalIsShownInThousandsRightAlignedAt156) {
     game.ctx().settings.set(Stored::Coins, 1500);
     game.restart();
     game.step(40);
-    Label* points = game.menu()->lblPoints;
+    Label* points = game.menu()->lblCoins;
     EXPECT_EQ(points->txt->text(), "X1K");
     EXPECT_NEAR(points->txt->x + points->txt->width(), 156, 1e-9);
 }
@@ -104,7 +104,7 @@ TEST(Menu, NoSparkleOrTapDuringTheClosingFade) {
 TEST(Menu, TheRoadLineEndsOnTheRoad) {
     Menu game;
     game.step(120);  // the labels are in and the road's wave has passed
-    Label* road = game.menu()->lblLevel;
+    Label* road = game.menu()->lblRoad;
     EXPECT_EQ(road->txt->text(), "MORE COINS EVERY LVL");
     EXPECT_NEAR(road->txt->x, 87, 1e-9);
     EXPECT_LE(road->txt->x + road->txt->width(), 320);

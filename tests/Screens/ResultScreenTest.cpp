@@ -14,7 +14,7 @@ namespace {
 std::string markers(const ResultScreen& done) {
     std::string s;
     for (int k = 1; k <= 7; ++k) {
-        const Label& l = *done.lblLevels[size_t(k - 1)];
+        const Label& l = *done.lblMarkers[size_t(k - 1)];
         if (!l.visible) {
             s += '-';
             continue;

@@ -16,11 +16,11 @@ MenuScreen::MenuScreen(GameContext& context) : Screen(context, "HeroStateMenu") 
     // the road's last cell (x = 320), at 26 it ends on it.
     TextFormat road = ctx.text.normal;
     road.size = 26;
-    lblLevel = ScreenLabels::add(ctx.gui, "<font color='#ffffff'>MORE </font><font color='#ffff00'>COINS </font>"
+    lblRoad = ScreenLabels::add(ctx.gui, "<font color='#ffffff'>MORE </font><font color='#ffff00'>COINS </font>"
                                  "<font color='#ffffff'>EVERY LVL</font>",
                                  true, road, 1, 87, 496);
     lblSettings = ScreenLabels::add(ctx.gui, "Settings", false, ctx.text.normal, 0, 260, 576);
-    lblPoints = ScreenLabels::add(ctx.gui, "", true, ctx.text.large, 2, 156, 576);
+    lblCoins = ScreenLabels::add(ctx.gui, "", true, ctx.text.large, 2, 156, 576);
     btnPlaySnd_ = ctx.sound.createSound("sfx_yes");
 }
 
@@ -37,8 +37,8 @@ void MenuScreen::onActivate(Report) {
     creature.setTargetColor(1, 1, 1);
     choice = Choice::Play;
 
-    ScreenLabels::setCoins(lblPoints, ctx.run.coins, 156, 576);
-    for (Label* l : {lblPoints, lblSettings, lblLevel}) {
+    ScreenLabels::setCoins(lblCoins, ctx.run.coins, 156, 576);
+    for (Label* l : {lblCoins, lblSettings, lblRoad}) {
         l->txt->alpha = 0;
         l->show(true);
     }
@@ -65,12 +65,12 @@ void MenuScreen::onActivate(Report) {
 }
 
 void MenuScreen::onDeactivate() {
-    for (Label* l : {lblPoints, lblLevel, lblSettings}) l->show(false);
+    for (Label* l : {lblCoins, lblRoad, lblSettings}) l->show(false);
 }
 
 void MenuScreen::fadeLabels(double step) {
-    const double alpha = faded(lblPoints->txt->alpha, step);
-    for (Label* l : {lblPoints, lblLevel, lblSettings}) l->txt->alpha = alpha;
+    const double alpha = faded(lblCoins->txt->alpha, step);
+    for (Label* l : {lblCoins, lblRoad, lblSettings}) l->txt->alpha = alpha;
 }
 
 void MenuScreen::animate() {

@@ -23,9 +23,9 @@ public:
     enum class Choice { Play, Settings, Coins };
     Choice choice = Choice::Play;
     int btnPlaySpace = 1;
-    Label* lblLevel;
+    Label* lblRoad;
     Label* lblSettings;
-    Label* lblPoints;
+    Label* lblCoins;
 
 private:
     void animate() override;

@@ -52,12 +52,12 @@ constexpr double kMarkerY = 496;
 ResultScreen::ResultScreen(GameContext& context) : Screen(context, "HeroStateDone", FadeOut::AfterIt) {
     const TextFormat& small = ctx.text.normal;
     const TextFormat& big = ctx.text.large;
-    lblPoints = ScreenLabels::add(ctx.gui, "", true, big, 2, 156, 576);
+    lblCoins = ScreenLabels::add(ctx.gui, "", true, big, 2, 156, 576);
     lblReplay = ScreenLabels::add(ctx.gui, "Replay", false, small, 0, 100, 336);
     lblPrice = ScreenLabels::add(ctx.gui, "-50", false, big, 0, 120, 376);
     lblFinish = ScreenLabels::add(ctx.gui, "Finish", false, small, 0, 260, 356);
     for (int k = 1; k <= 7; ++k)
-        lblLevels[size_t(k - 1)] = ScreenLabels::add(ctx.gui, std::to_string(k * 10), false, small, 0, markerX(k), kMarkerY);
+        lblMarkers[size_t(k - 1)] = ScreenLabels::add(ctx.gui, std::to_string(k * 10), false, small, 0, markerX(k), kMarkerY);
     sndWin_ = ctx.sound.createSound("sfx_win");
     sndLose_ = ctx.sound.createSound("sfx_lose");
     sndLevel_ = ctx.sound.createSound("sfx_action1");
@@ -84,8 +84,8 @@ void ResultScreen::onActivate(Report cause) {
 }
 
 void ResultScreen::onDeactivate() {
-    for (Label* l : {lblPoints, lblReplay, lblPrice, lblFinish}) l->show(false);
-    for (Label* l : lblLevels) l->show(false);
+    for (Label* l : {lblCoins, lblReplay, lblPrice, lblFinish}) l->show(false);
+    for (Label* l : lblMarkers) l->show(false);
 }
 
 void ResultScreen::interact() {
@@ -171,7 +171,7 @@ void ResultScreen::showMarkers(bool won) {
     const int level = ctx.run.level;
     const int underCreature = won ? level - 1 : level;
     for (int k = 1; k <= 7; ++k) {
-        Label* marker = lblLevels[size_t(k - 1)];
+        Label* marker = lblMarkers[size_t(k - 1)];
         const bool reached = won ? k < level : k <= level;
         marker->txt->setTextColor(reached ? 0xFFFF00 : kMarkerGrey);
         if (k != underCreature) marker->show(true);
@@ -194,19 +194,19 @@ void ResultScreen::paintCoinIcon() {
 }
 
 void ResultScreen::showCoins() {
-    ScreenLabels::setCoins(lblPoints, ctx.run.coins, 156, 576);
-    lblPoints->txt->alpha = 0;
-    lblPoints->show(true);
+    ScreenLabels::setCoins(lblCoins, ctx.run.coins, 156, 576);
+    lblCoins->txt->alpha = 0;
+    lblCoins->show(true);
 }
 
-void ResultScreen::centreMarker(int k) { lblLevels[size_t(k - 1)]->setPosition(markerX(k), kMarkerY); }
+void ResultScreen::centreMarker(int k) { lblMarkers[size_t(k - 1)]->setPosition(markerX(k), kMarkerY); }
 
 void ResultScreen::fadeInMarkers() {
-    for (Label* marker : lblLevels) {
+    for (Label* marker : lblMarkers) {
         if (marker->txt->alpha < 1) marker->txt->alpha += DefsGame::CHANGE_COLOR_SPEED;
-        if (!isWon && lblPoints->txt->alpha < 1) {
-            lblPoints->txt->alpha += DefsGame::CHANGE_COLOR_SPEED;
-            for (Label* l : {lblReplay, lblPrice, lblFinish}) l->txt->alpha = lblPoints->txt->alpha;
+        if (!isWon && lblCoins->txt->alpha < 1) {
+            lblCoins->txt->alpha += DefsGame::CHANGE_COLOR_SPEED;
+            for (Label* l : {lblReplay, lblPrice, lblFinish}) l->txt->alpha = lblCoins->txt->alpha;
         }
         if (marker->txt->alpha >= 1) phase = isWon ? Phase::StepRight : Phase::Waiting;
     }
@@ -222,16 +222,16 @@ void ResultScreen::stepRight() {
         creature.show(false);
         if (ctx.analytics) ctx.analytics->logEvent("GAME FINISHED", std::nullopt);
     }
-    Label* passed = lblLevels[size_t(level - 2)];
+    Label* passed = lblMarkers[size_t(level - 2)];
     passed->txt->alpha = 1;
     passed->show(true);
-    if (level != 8) lblLevels[size_t(level - 1)]->show(false);
+    if (level != 8) lblMarkers[size_t(level - 1)]->show(false);
     phase = Phase::MarkerGrow;
 }
 
 void ResultScreen::pulseMarker(double change) {
     const int k = ctx.run.level - 1;
-    TextField& txt = *lblLevels[size_t(k - 1)]->txt;
+    TextField& txt = *lblMarkers[size_t(k - 1)]->txt;
     txt.scaleX += change;
     txt.scaleY += change;
     if (change > 0 && txt.scaleX >= 1.6) phase = Phase::MarkerShrink;
@@ -267,7 +267,7 @@ void ResultScreen::waitForChoice() {
         ctx.sound.playSound(sndReplay_);
         ctx.run.coins -= price;
         ctx.settings.set(Stored::Coins, ctx.run.coins);
-        ScreenLabels::setCoins(lblPoints, ctx.run.coins, 156, 576);
+        ScreenLabels::setCoins(lblCoins, ctx.run.coins, 156, 576);
         blinkCoinCells(0.8, 0.2, 0.2);
         lblReplay->txt->setTextColor(kPressedGrey);
         closeBoard();
@@ -284,27 +284,27 @@ void ResultScreen::waitForChoice() {
 }
 
 void ResultScreen::collectCoin() {
-    if (lblPoints->txt->alpha < 1) lblPoints->txt->alpha += DefsGame::CHANGE_COLOR_SPEED;
+    if (lblCoins->txt->alpha < 1) lblCoins->txt->alpha += DefsGame::CHANGE_COLOR_SPEED;
     if (!countTimer_.tick()) return;
     Creature& creature = ctx.creature;
     const int i = creature.currentX - 2;
     if (i >= 0 && levelCoins[size_t(i)] > 0) {
         --levelCoins[size_t(i)];
         if (ctx.run.coins < DefsGame::MAX_COINS) ++ctx.run.coins;
-        ScreenLabels::setCoins(lblPoints, ctx.run.coins, 156, 576);
+        ScreenLabels::setCoins(lblCoins, ctx.run.coins, 156, 576);
         blinkCoinCells(0.2, 0.2, 0.2);
-        lblLevels[size_t(i)]->setText(std::to_string(levelCoins[size_t(i)]));
+        lblMarkers[size_t(i)]->setText(std::to_string(levelCoins[size_t(i)]));
         centreMarker(i + 1);
     } else if (i >= 0) {
-        lblLevels[size_t(i)]->txt->alpha = 0;
-        lblLevels[size_t(i)]->show(false);
+        lblMarkers[size_t(i)]->txt->alpha = 0;
+        lblMarkers[size_t(i)]->show(false);
         const int j = creature.currentX - 1;
         creature.setPosition(j, creature.currentY);
         creature.show(true);
         creature.setSprGrow(false);
         if (isWon) creature.setFaceEmotion(Creature::FACE_HAPPY);
         if (j < 7) {
-            Label* left = lblLevels[size_t(j)];
+            Label* left = lblMarkers[size_t(j)];
             left->txt->alpha = 1;
             left->txt->setTextColor(kMarkerGrey);
             left->setText(std::to_string((j + 1) * 10));
@@ -321,9 +321,9 @@ void ResultScreen::collectCoin() {
 // Only out: the screen opens at once. The price and Finish labels lose the Replay label's opacity as
 // well, so they are gone within two frames.
 void ResultScreen::fadeLabels(double) {
-    for (Label* marker : lblLevels)
+    for (Label* marker : lblMarkers)
         if (marker->txt->alpha > 0) marker->txt->alpha -= DefsGame::CHANGE_COLOR_SPEED;
-    if (lblPoints->txt->alpha > 0) lblPoints->txt->alpha -= DefsGame::CHANGE_COLOR_SPEED;
+    if (lblCoins->txt->alpha > 0) lblCoins->txt->alpha -= DefsGame::CHANGE_COLOR_SPEED;
     if (lblReplay->txt->alpha > 0) {
         lblReplay->txt->alpha -= DefsGame::CHANGE_COLOR_SPEED;
         lblPrice->txt->alpha -= lblReplay->txt->alpha;

@@ -32,11 +32,11 @@ public:
 
     Phase phase = Phase::Start;
 
-    Label* lblPoints;
+    Label* lblCoins;
     Label* lblReplay;
     Label* lblPrice;
     Label* lblFinish;
-    std::array<Label*, 7> lblLevels{};
+    std::array<Label*, 7> lblMarkers{};
     std::array<int, 7> levelCoins{};
     bool isReplay = false;
 
