@@ -132,3 +132,40 @@ TEST(Sequencer, OnTheDesktopThereAreNoAdsOrAnalytics) {
     EXPECT_TRUE(game.analytics().calls.empty());
     EXPECT_EQ(game.ctx().analytics, nullptr);
 }
+
+namespace {
+// A state that reports in its first frame and notes whether it was deactivated while that frame ran.
+class Reporter : public GameState {
+public:
+    explicit Reporter(GameContext& context) : GameState(context, "Reporter") {}
+    void update() override {
+        inUpdate_ = true;
+        closeBoard();
+        report(Report::Back);
+        inUpdate_ = false;
+    }
+    bool leftDuringItsFrame = false;
+    Report arrivedWith = Report::None;
+
+private:
+    void onActivate(Report cause) override { arrivedWith = cause; }
+    void onDeactivate() override { leftDuringItsFrame = inUpdate_; }
+    bool inUpdate_ = false;
+};
+}  // namespace
+
+// States only report; the sequencer switches once the state's frame is over, and passes the report on.
+TEST(Sequencer, AReportIsAppliedAfterTheStatesFrame) {
+    GameHarness::Options options;
+    options.extraStates = {StateEntry::screen<Reporter>({})};
+    GameHarness game(options);
+    const int index = game.manager().stateCount() - 1;
+    auto* reporter = dynamic_cast<Reporter*>(game.manager().state(index));
+    ASSERT_NE(reporter, nullptr);
+    game.manager().activateAt(index, Report::Replay);
+    EXPECT_EQ(reporter->arrivedWith, Report::Replay);
+    game.step();
+    EXPECT_EQ(game.activeName(), "HeroStateMenu");
+    EXPECT_FALSE(reporter->leftDuringItsFrame);
+    EXPECT_EQ(game.manager().previousIndex, index);
+}
