@@ -116,7 +116,7 @@ void Game::deactivate() { sound_.stopAll(); }
 void Game::activate() { sound_.resumeGameMusic(); }
 std::vector<std::string> Game::faceSymbols() {
     std::vector<std::string> faces;
-    for (int set = 0; set < 8; ++set)
+    for (int set = 0; set < RunState::kFaceSets; ++set)
         for (int e = 1; e <= 5; ++e) faces.push_back("gfx_zubo" + std::to_string(set) + "_" + std::to_string(e));
     return faces;
 }

@@ -13,7 +13,7 @@ class Sprite;
 class ShopScreen : public Screen {
 public:
     static constexpr int PAGES = 4;
-    static constexpr int FACE_SETS = 8;
+    static constexpr int FACE_SETS = RunState::kFaceSets;
     static constexpr int FACE_PRICE = 100;
     static constexpr double delayAds = 10;
 
