@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,10 +10,17 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/StoreWriter.h"
+
 namespace {
-[[maybe_unused]] std::string ownerOf(int fd) {
+// The pid of the game holding the folder, as its note says; only a regular file is read, and never waited on.
+[[maybe_unused]] std::string ownerIn(const std::string& note) {
+    const int fd = ::open(note.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return "unknown";
+    struct stat st {};
     char buf[32] = {};
-    const ssize_t n = ::pread(fd, buf, sizeof buf - 1, 0);
+    const ssize_t n = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ::read(fd, buf, sizeof buf - 1) : -1;
+    ::close(fd);
     std::string pid = n > 0 ? std::string(buf, size_t(n)) : "";
     while (!pid.empty() && (pid.back() == '\n' || pid.back() == ' ')) pid.pop_back();
     return pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos ? "unknown" : pid;
@@ -25,25 +33,25 @@ FolderLock::FolderLock(const std::string& folder) {
 #ifdef __EMSCRIPTEN__
     held_ = true;  // each page has its own copy of the folder in memory: there is nobody to exclude
 #else
-    const std::string path = folder + "/Zubo_config.lock";
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // The lock is on the folder itself, which clearing out its files does not remove. flock belongs to the
+    // open file, so two games in one process exclude each other as well.
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         error_ = std::strerror(errno);
         return;
     }
-    // flock belongs to the open file, so two games in one process exclude each other as well.
+    const std::string note = folder + "/Zubo_config.lock";
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int why = errno;
-        const std::string owner = ownerOf(fd);
         ::close(fd);
         if (why == EWOULDBLOCK)
-            throw InUse("the settings in " + folder + " are in use by another zubo (pid " + owner + ")");
+            throw InUse("the settings in " + folder + " are in use by another zubo (pid " + ownerIn(note) + ")");
         error_ = std::strerror(why);
         return;
     }
-    const std::string pid = std::to_string(::getpid()) + "\n";
-    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) != ssize_t(pid.size())) {
-        // The lock holds without the pid; a second game would only name it "unknown".
+    // The note is replaced, never written through: whatever was planted under its name is left alone.
+    if (!StoreWriter::replace(note, std::to_string(::getpid()) + "\n", StoreWriter::Sync::Later)) {
+        // The lock holds without the note; a second game would only name the first "unknown".
     }
     fd_ = fd;
     held_ = true;

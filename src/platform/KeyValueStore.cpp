@@ -72,11 +72,17 @@ KeyValueStore::KeyValueStore(std::string folder, std::string name) : folder_(std
     target_ = writeTarget(path_);
     load();
     if (persistent_)
-        writer_ = std::make_unique<StoreWriter>(target_, [this](const std::string& why) {
-            std::cerr << "zubo: cannot write the settings file " << inQuotes(path_) << " (" << why
-                      << "); settings and coins will not be kept after this run\n";
-            writeFailed_ = true;
-        });
+        writer_ = std::make_unique<StoreWriter>(
+            target_,
+            [this](const std::string& why) {
+                std::cerr << "zubo: cannot write the settings file " << inQuotes(path_) << " (" << why
+                          << "); it is tried again at the next change and on the way out\n";
+                writeFailed_ = true;
+            },
+            [this] {
+                std::cerr << "zubo: the settings file " << inQuotes(path_) << " is written again; nothing was lost\n";
+                writeFailed_ = false;
+            });
 }
 
 KeyValueStore::~KeyValueStore() {
@@ -101,12 +107,19 @@ std::string KeyValueStore::serialise(const std::map<std::string, std::string>& v
     return out.str();
 }
 
+// A user may have edited the file with an editor that adds a byte-order mark or ends lines with CR LF.
 bool KeyValueStore::parse(const std::string& text, std::map<std::string, std::string>& out) {
-    std::istringstream in(text);
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream in(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text);
     std::string line;
-    if (!std::getline(in, line) || line != kHeader) return false;
+    const auto nextLine = [&] {
+        if (!std::getline(in, line)) return false;
+        if (line.ends_with('\r')) line.pop_back();
+        return true;
+    };
+    if (!nextLine() || line != kHeader) return false;
     bool ended = false;
-    while (std::getline(in, line)) {
+    while (nextLine()) {
         if (ended) return false;  // nothing may follow the footer
         if (line == kFooter) {
             ended = true;
@@ -158,6 +171,12 @@ void KeyValueStore::load() {
     moveAside();
 }
 
+// Kept copies are told apart by when they were kept, which a move aside would not change by itself.
+void KeyValueStore::markKeptNow(const std::string& kept) {
+    std::error_code ec;
+    fs::last_write_time(kept, fs::file_time_type::clock::now(), ec);
+}
+
 // The first free kept name, or the oldest kept copy's, which makes room for the newer one.
 std::string KeyValueStore::keptName() const {
     std::string oldest;
@@ -187,6 +206,7 @@ void KeyValueStore::moveAside() {
                    "); it is left as it is");
         return;
     }
+    markKeptNow(kept);
     std::cerr << "zubo: the settings file " << inQuotes(path_) << " could not be read; it was kept as " << inQuotes(kept)
               << " and the game starts from the defaults\n";
 }

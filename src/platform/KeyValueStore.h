@@ -14,7 +14,8 @@ class StoreWriter;
 // The folder is locked while the store lives (FolderLock::InUse when another game has it). Only a regular
 // file is read; a file that does not parse is moved aside to a kept copy (NAME.corrupt, then numbered) and
 // the store starts empty. When the file cannot be read, is not a regular file, or the folder cannot be
-// used, the game keeps its values for this run only. Each such problem is said once on the standard error.
+// used, the game keeps its values for this run only. Each such problem is said once on the standard error;
+// a write that fails is said once and tried again with the next change.
 class KeyValueStore {
 public:
     // An empty `folder` means there is no usable folder: nothing is read or written.
@@ -49,6 +50,7 @@ private:
     void load();
     void stopSaving(const std::string& why);
     std::string keptName() const;
+    static void markKeptNow(const std::string& kept);
     bool keepCopy(std::string& kept);
     void moveAside();
 

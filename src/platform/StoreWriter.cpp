@@ -1,6 +1,7 @@
 #include "platform/StoreWriter.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -36,14 +37,25 @@ void syncFolder(const std::string& file) {
     ::fsync(dir);
     ::close(dir);
 }
+
+// The replacement takes the replaced file's mode, and its owner where we may give it (root may).
+void keepModeAndOwner(int fd, const std::string& target) {
+    struct stat was {};
+    if (::lstat(target.c_str(), &was) != 0 || !S_ISREG(was.st_mode)) return;
+    if (::fchown(fd, was.st_uid, was.st_gid) != 0) {
+        // Not ours to give: the file becomes ours, as any program's saved file does.
+    }
+    ::fchmod(fd, was.st_mode & 07777);
+}
 }  // namespace
 
-bool StoreWriter::replace(const std::string& target, const std::string& text) {
+bool StoreWriter::replace(const std::string& target, const std::string& text, Sync sync) {
     const std::string temp = target + ".tmp";
     ::unlink(temp.c_str());  // a stale one, or a link planted there: removed, never followed
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return false;
-    bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
+    keepModeAndOwner(fd, target);
+    bool ok = writeAll(fd, text) && (sync == Sync::Later || ::fsync(fd) == 0);
     ok = ::close(fd) == 0 && ok;
     if (!ok || std::rename(temp.c_str(), target.c_str()) != 0) {
         const int saved = errno;
@@ -51,29 +63,35 @@ bool StoreWriter::replace(const std::string& target, const std::string& text) {
         errno = saved;
         return false;
     }
-    syncFolder(target);
+    if (sync == Sync::ToDisk) syncFolder(target);
     Browser::keepStore();  // in a browser the folder lives in memory
     return true;
 }
 
 void StoreWriter::writeOne(std::string text) {
-    if (failed_) return;
-    if (!replace(target_, text)) {
-        failed_ = true;
-        onFailure_(std::strerror(errno));
+    if (replace(target_, text)) {
+        if (failing_) onRecovered_();
+        failing_ = false;
+        unsaved_.reset();
+        return;
     }
+    if (!failing_) onFailure_(std::strerror(errno));
+    failing_ = true;
+    unsaved_ = std::move(text);
 }
 
 #ifdef __EMSCRIPTEN__
 // The page has one thread, and its folder is in memory: writing at once costs nothing.
-StoreWriter::StoreWriter(std::string target, std::function<void(const std::string&)> onFailure)
-    : target_(std::move(target)), onFailure_(std::move(onFailure)) {}
-StoreWriter::~StoreWriter() = default;
+StoreWriter::StoreWriter(std::string target, std::function<void(const std::string&)> onFailure, std::function<void()> onRecovered)
+    : target_(std::move(target)), onFailure_(std::move(onFailure)), onRecovered_(std::move(onRecovered)) {}
+StoreWriter::~StoreWriter() {
+    if (unsaved_) writeOne(std::move(*unsaved_));
+}
 void StoreWriter::submit(std::string text) { writeOne(std::move(text)); }
 void StoreWriter::flush() {}
 #else
-StoreWriter::StoreWriter(std::string target, std::function<void(const std::string&)> onFailure)
-    : target_(std::move(target)), onFailure_(std::move(onFailure)), thread_([this] { run(); }) {}
+StoreWriter::StoreWriter(std::string target, std::function<void(const std::string&)> onFailure, std::function<void()> onRecovered)
+    : target_(std::move(target)), onFailure_(std::move(onFailure)), onRecovered_(std::move(onRecovered)), thread_([this] { run(); }) {}
 
 StoreWriter::~StoreWriter() {
     {
@@ -117,6 +135,8 @@ void StoreWriter::run() {
         lastWrite_ = std::chrono::steady_clock::now();
         if (!pending_) idle_.notify_all();
     }
+    lock.unlock();
+    if (unsaved_) writeOne(std::move(*unsaved_));  // one last try on the way out
     idle_.notify_all();
 }
 #endif

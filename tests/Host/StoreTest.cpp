@@ -187,21 +187,25 @@ TEST(Store, AStoredValueOutOfItsRangeTakesTheDefaultAndTheFileIsKept) {
     }
 }
 
+// The newest copies are the ones kept last, whatever times the damaged files had of their own.
 TEST(Store, DamagedFilesAreKeptSideBySideKeepingTheNewest) {
-    TempDir dir;
-    for (int i = 0; i < KeyValueStore::kKeptCopies + 2; ++i) {
-        std::ofstream(dir.path + "/Zubo_config") << "damaged " << i << "\n";
-        fs::last_write_time(dir.path + "/Zubo_config", fs::file_time_type::clock::now() + std::chrono::seconds(i));
-        testing::internal::CaptureStderr();
-        KeyValueStore store(dir.path, "Zubo_config");
-        testing::internal::GetCapturedStderr();
+    for (const int ownTimeStep : {1, -3600}) {
+        SCOPED_TRACE(ownTimeStep);
+        TempDir dir;
+        for (int i = 0; i < KeyValueStore::kKeptCopies + 2; ++i) {
+            std::ofstream(dir.path + "/Zubo_config") << "damaged " << i << "\n";
+            fs::last_write_time(dir.path + "/Zubo_config", fs::file_time_type::clock::now() + std::chrono::seconds(i * ownTimeStep));
+            testing::internal::CaptureStderr();
+            KeyValueStore store(dir.path, "Zubo_config");
+            testing::internal::GetCapturedStderr();
+        }
+        std::set<std::string> kept;
+        for (const auto& entry : fs::directory_iterator(dir.path))
+            if (entry.path().filename().string().rfind("Zubo_config.corrupt", 0) == 0) kept.insert(readText(entry.path()));
+        std::set<std::string> newest;
+        for (int i = 2; i < KeyValueStore::kKeptCopies + 2; ++i) newest.insert("damaged " + std::to_string(i) + "\n");
+        EXPECT_EQ(kept, newest);
     }
-    std::set<std::string> kept;
-    for (const auto& entry : fs::directory_iterator(dir.path))
-        if (entry.path().filename().string().rfind("Zubo_config.corrupt", 0) == 0) kept.insert(readText(entry.path()));
-    std::set<std::string> newest;
-    for (int i = 2; i < KeyValueStore::kKeptCopies + 2; ++i) newest.insert("damaged " + std::to_string(i) + "\n");
-    EXPECT_EQ(kept, newest);
 }
 
 TEST(Store, WhatIsNotARegularFileIsLeftWhereItIsAndNothingIsSaved) {
@@ -294,4 +298,69 @@ TEST(Store, NoFolderMeansNothingIsWrittenAnywhere) {
     fs::current_path(was);
     EXPECT_NE(err.find("no usable data folder"), std::string::npos);
     EXPECT_TRUE(fs::is_empty(dir.path));
+}
+
+TEST(Store, TheFileKeepsItsModeAcrossReplacements) {
+    for (const fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write,
+                                 fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read}) {
+        TempDir dir;
+        const std::string file = dir.path + "/Zubo_config";
+        std::ofstream(file) << KeyValueStore::serialise({{"gamePoints", "1"}});
+        fs::permissions(file, mode);
+        {
+            KeyValueStore store(dir.path, "Zubo_config");
+            store.set("gamePoints", "2");
+        }
+        EXPECT_EQ(readStore(file).at("gamePoints"), "2");
+        EXPECT_EQ(fs::status(file).permissions(), mode);
+    }
+}
+
+// A planted folder under the temporary name makes every write fail, even for root, until it is removed.
+TEST(Store, AFailedWriteIsSaidOnceAndTriedAgainUntilNothingIsLost) {
+    TempDir dir;
+    const std::string file = dir.path + "/Zubo_config", blocker = file + ".tmp/inside";
+    const auto said = [](const std::string& err, const char* what) {
+        size_t n = 0;
+        for (size_t at = err.find(what); at != std::string::npos; at = err.find(what, at + 1)) ++n;
+        return n;
+    };
+    testing::internal::CaptureStderr();
+    {
+        KeyValueStore store(dir.path, "Zubo_config");
+        fs::create_directories(blocker);
+        for (int coins = 1; coins <= 3; ++coins) {
+            store.set("gamePoints", std::to_string(coins));
+            store.flush();
+            EXPECT_FALSE(store.isPersistent());
+        }
+        fs::remove_all(file + ".tmp");
+        store.set("gamePoints", "4");  // the next change writes everything
+        store.flush();
+        EXPECT_TRUE(store.isPersistent());
+        EXPECT_EQ(readStore(file).at("gamePoints"), "4");
+        fs::create_directories(blocker);
+        store.set("gamePoints", "5");
+        store.flush();
+        fs::remove_all(file + ".tmp");  // writing works again, with no change left to make
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said(err, "cannot write the settings file"), 2u) << err;  // once for each time it stopped working
+    EXPECT_EQ(said(err, "is written again"), 2u) << err;
+    EXPECT_EQ(readStore(file).at("gamePoints"), "5");  // tried again on the way out
+}
+
+TEST(Store, AFileEditedWithCarriageReturnsOrAByteOrderMarkIsTheSameSettings) {
+    const std::map<std::string, std::string> values{{"gamePoints", "280"}, {"soundVolume", "0"}};
+    const std::string lf = KeyValueStore::serialise(values);
+    std::string crlf;
+    for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (const std::string& text : {crlf, "\xEF\xBB\xBF" + lf, "\xEF\xBB\xBF" + crlf}) {
+        std::map<std::string, std::string> read;
+        EXPECT_TRUE(KeyValueStore::parse(text, read)) << text;
+        EXPECT_EQ(read, values);
+    }
+    std::map<std::string, std::string> read;
+    EXPECT_FALSE(KeyValueStore::parse("\xEF\xBB\xBF" + crlf.substr(0, crlf.size() - 2), read));  // still cut short
+    EXPECT_FALSE(KeyValueStore::parse("\r\n" + lf, read));
 }
