@@ -2,20 +2,41 @@
 """serve-web.py FOLDER HOST PORT: serves the published page in FOLDER.
 
 A file's gzipped copy (NAME.gz) goes to browsers that take gzip. The page, the service worker and the
-manifest are revalidated on every load; the hashed game files are kept for good; icons for a day."""
+manifest are revalidated on every load; the hashed game files are kept for good; icons for a day. A
+connection that sends nothing for IDLE_SECONDS is closed, so idle ones cannot hold every open file."""
 import email.utils
 import http.server
 import os
 import re
+import resource
 import sys
 import urllib.parse
 
 TYPES = {
     '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.wasm': 'application/wasm',
     '.data': 'application/octet-stream', '.webmanifest': 'application/manifest+json', '.png': 'image/png',
-    '.ico': 'image/x-icon',
+    '.ico': 'image/x-icon', '.txt': 'text/plain; charset=utf-8',
 }
 HASHED = re.compile(r'\.[0-9a-f]{12}\.[a-z]+$')
+IDLE_SECONDS = 10
+
+
+def takes_gzip(accept_encoding):
+    """Whether an Accept-Encoding header allows gzip: named, or covered by "*", with a q above 0."""
+    weights = {}
+    for item in accept_encoding.split(','):
+        name, _, params = item.strip().partition(';')
+        q = 1.0
+        for param in params.split(';'):
+            key, _, value = param.strip().partition('=')
+            if key.strip().lower() == 'q':
+                try:
+                    q = float(value)
+                except ValueError:
+                    q = 0.0
+        if name.strip():
+            weights[name.strip().lower()] = q
+    return weights.get('gzip', weights.get('x-gzip', weights.get('*', 0.0))) > 0
 
 
 def cache_control(name):
@@ -29,6 +50,7 @@ def cache_control(name):
 class Handler(http.server.BaseHTTPRequestHandler):
     root = '.'
     protocol_version = 'HTTP/1.1'
+    timeout = IDLE_SECONDS  # per read of the socket
 
     def do_GET(self):
         self.answer(True)
@@ -54,7 +76,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return
         accepts = self.headers.get('Accept-Encoding', '')
         sent, encoding = full, None
-        if re.search(r'\bgzip\b', accepts) and os.path.isfile(full + '.gz'):
+        if takes_gzip(accepts) and os.path.isfile(full + '.gz'):
             sent, encoding = full + '.gz', 'gzip'
         stat = os.stat(sent)
         tag = '"%x-%x%s"' % (stat.st_mtime_ns, stat.st_size, '-gz' if encoding else '')
@@ -68,7 +90,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_header('X-Content-Type-Options', 'nosniff')
         if encoding:
             self.send_header('Content-Encoding', encoding)
-        self.send_header('Content-Length', '0' if unchanged else str(stat.st_size))
+        if not unchanged:  # a 304 has no body to measure
+            self.send_header('Content-Length', str(stat.st_size))
         self.end_headers()
         if body and not unchanged:
             with open(sent, 'rb') as f:
@@ -80,9 +103,23 @@ class Handler(http.server.BaseHTTPRequestHandler):
             super().log_message(format, *args)
 
 
+def raise_open_file_limit():
+    """Idle connections wait out their timeout: the usual soft limit of 1024 open files would run out first."""
+    _, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+    try:
+        resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
+    except (ValueError, OSError):
+        pass
+
+
+class Server(http.server.ThreadingHTTPServer):
+    request_queue_size = 128  # a burst of connections waits instead of being refused
+
+
 def main(folder, host, port):
     Handler.root = os.path.abspath(folder)
-    server = http.server.ThreadingHTTPServer((host, int(port)), Handler)
+    raise_open_file_limit()
+    server = Server((host, int(port)), Handler)
     server.daemon_threads = True
     try:
         server.serve_forever()

@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""The site server as a browser and a careless or hostile client see it, request by request."""
+import gzip
+import http.client
+import importlib.util
+import os
+import shutil
+import socket
+import tempfile
+import threading
+import time
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+spec = importlib.util.spec_from_file_location('serve_web', os.path.join(HERE, '..', '..', 'tools', 'serve-web.py'))
+serve_web = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(serve_web)
+
+PAGE = b'<!doctype html><title>Zubo</title>' + b' ' * 2000
+
+
+class SiteServer(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.site = tempfile.mkdtemp(prefix='zubo-site-')
+        cls.outside = tempfile.mkdtemp(prefix='zubo-outside-')
+        files = {'index.html': PAGE, 'index.0123456789ab.js': b'var game;', 'icon-192.png': b'\x89PNG',
+                 'LICENSE.txt': b'licence text', 'sw.js': b'self;', '.hidden.js': b'secret'}
+        for name, body in files.items():
+            with open(os.path.join(cls.site, name), 'wb') as f:
+                f.write(body)
+        with open(os.path.join(cls.site, 'index.html.gz'), 'wb') as f:
+            f.write(gzip.compress(PAGE))
+        os.makedirs(os.path.join(cls.site, 'game'))
+        with open(os.path.join(cls.outside, 'index.js'), 'wb') as f:
+            f.write(b'outside the site')
+        serve_web.Handler.root = cls.site
+        serve_web.Handler.timeout = 0.5  # the idle limit, short for the test
+        serve_web.raise_open_file_limit()
+        os.environ['ZUBO_WEB_QUIET'] = '1'
+        cls.server = serve_web.Server(('127.0.0.1', 0), serve_web.Handler)
+        cls.server.daemon_threads = True
+        cls.port = cls.server.server_address[1]
+        threading.Thread(target=cls.server.serve_forever, daemon=True).start()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.shutdown()
+        cls.server.server_close()
+        shutil.rmtree(cls.site)
+        shutil.rmtree(cls.outside)
+
+    def get(self, path, headers=None, method='GET'):
+        conn = http.client.HTTPConnection('127.0.0.1', self.port, timeout=5)
+        conn.putrequest(method, path, skip_accept_encoding=True)  # the path goes out exactly as written
+        for name, value in (headers or {}).items():
+            conn.putheader(name, value)
+        conn.endheaders()
+        response = conn.getresponse()
+        body = response.read()
+        conn.close()
+        return response, body
+
+    def test_nothing_outside_the_published_files_is_served(self):
+        outside = os.path.basename(self.outside)
+        for path in ['/../' + outside + '/index.js', '/%2e%2e/' + outside + '/index.js', '/..%5c' + outside + '%5cindex.js',
+                     '/index.html%00.png', '/.hidden.js', '/index.html.gz', '/game/', '/missing.js', '//etc/passwd']:
+            with self.subTest(path=path):
+                response, body = self.get(path)
+                self.assertEqual(response.status, 404)
+                self.assertNotIn(b'outside the site', body)
+                self.assertNotIn(b'secret', body)
+
+    def test_each_kind_of_file_has_its_type_and_caching(self):
+        cases = [('/', 'text/html; charset=utf-8', 'no-cache'),
+                 ('/sw.js', 'text/javascript; charset=utf-8', 'no-cache'),
+                 ('/index.0123456789ab.js', 'text/javascript; charset=utf-8', 'public, max-age=31536000, immutable'),
+                 ('/icon-192.png', 'image/png', 'public, max-age=86400'),
+                 ('/LICENSE.txt', 'text/plain; charset=utf-8', 'no-cache')]
+        for path, kind, caching in cases:
+            with self.subTest(path=path):
+                response, body = self.get(path)
+                self.assertEqual(response.status, 200)
+                self.assertEqual(response.getheader('Content-Type'), kind)
+                self.assertEqual(response.getheader('Cache-Control'), caching)
+                self.assertEqual(int(response.getheader('Content-Length')), len(body))
+
+    def test_gzip_only_where_the_browser_takes_it(self):
+        cases = [('gzip, deflate, br', True), ('gzip;q=0, identity', False), ('identity', False), ('*', True),
+                 ('*;q=0', False), ('br;q=1, gzip;q=0.5', True), ('GZIP;Q=0', False), ('', False)]
+        for accepts, zipped in cases:
+            with self.subTest(accepts=accepts):
+                response, body = self.get('/', {'Accept-Encoding': accepts} if accepts else {})
+                self.assertEqual(response.getheader('Content-Encoding') == 'gzip', zipped)
+                self.assertEqual(gzip.decompress(body) if zipped else body, PAGE)
+
+    def test_an_unchanged_file_is_answered_304_with_no_body_or_length(self):
+        for accepts in ['gzip', 'identity']:
+            with self.subTest(accepts=accepts):
+                first, _ = self.get('/', {'Accept-Encoding': accepts})
+                tag = first.getheader('ETag')
+                again, body = self.get('/', {'Accept-Encoding': accepts, 'If-None-Match': tag})
+                self.assertEqual(again.status, 304)
+                self.assertEqual(body, b'')
+                self.assertIsNone(again.getheader('Content-Length'))
+                self.assertEqual(again.getheader('ETag'), tag)
+                other, _ = self.get('/', {'Accept-Encoding': 'gzip' if accepts == 'identity' else 'identity'})
+                self.assertNotEqual(other.getheader('ETag'), tag)  # the two encodings are different bodies
+
+    def test_idle_connections_neither_block_others_nor_stay_open(self):
+        idle = []
+        try:
+            # Both ends live in this process; a thousand is what the usual limit of 1024 could not hold.
+            _, hard = serve_web.resource.getrlimit(serve_web.resource.RLIMIT_NOFILE)
+            for _ in range(min(1000, (hard - 100) // 2)):
+                idle.append(socket.create_connection(('127.0.0.1', self.port)))
+            response, body = self.get('/LICENSE.txt')  # while a thousand send nothing
+            self.assertEqual((response.status, body), (200, b'licence text'))
+            deadline = time.monotonic() + 10
+            for s in idle:
+                s.settimeout(max(0.1, deadline - time.monotonic()))
+                self.assertEqual(s.recv(1), b'', 'an idle connection is closed by the server')
+        finally:
+            for s in idle:
+                s.close()
+
+
+if __name__ == '__main__':
+    unittest.main()
