@@ -15,6 +15,7 @@
 #include "app/GameSession.h"
 #include "app/InputScript.h"
 #include "app/PictureSheet.h"
+#include "app/RunOutputs.h"
 #include "engine/Defs.h"
 #include "game/Game.h"
 #include "platform/AssetLibrary.h"
@@ -43,15 +44,6 @@ std::string noWindowAdvice() {
 // A replay without --frames runs a second past its last event.
 int framesAfterLastEvent(const std::vector<InputEvent>& script) { return (script.empty() ? 0 : script.back().frame) + 60; }
 
-// Whether `path` can be written, without creating or changing it.
-bool writable(const std::string& path) {
-    std::error_code ec;
-    if (fs::exists(path, ec)) return !fs::is_directory(path, ec) && ::access(path.c_str(), W_OK) == 0;
-    fs::path parent = fs::path(path).parent_path();
-    if (parent.empty()) parent = ".";
-    return fs::is_directory(parent, ec) && ::access(parent.c_str(), W_OK) == 0;
-}
-
 // Why the input script at `path` cannot be read as a file, or empty when it can.
 std::string unreadableInput(const std::string& path) {
     std::error_code ec;
@@ -65,8 +57,8 @@ using Screenshots = std::multimap<int, std::string>;  // several may be asked of
 // The session as the window host sees it.
 class WindowSession : public WindowListener {
 public:
-    WindowSession(GameSession& session, WindowHost& host, const CommandLine& cl, const Screenshots& shots)
-        : session_(session), host_(host), cl_(cl), shots_(shots) {}
+    WindowSession(GameSession& session, WindowHost& host, const CommandLine& cl, const Screenshots& shots, const RunOutputs& outputs)
+        : session_(session), host_(host), cl_(cl), shots_(shots), outputs_(outputs) {}
 
     void pointer(Pointer kind, double x, double y) override {
         const auto k = kind == Pointer::Down ? InputEvent::Kind::Down : kind == Pointer::Up ? InputEvent::Kind::Up : InputEvent::Kind::Move;
@@ -85,7 +77,9 @@ public:
             }
         }
     }
-    bool finished() override { return failed_ || StopSignal::requested() || (cl_.frames && session_.frame() >= *cl_.frames); }
+    bool finished() override {
+        return failed_ || StopSignal::requested() || !outputs_.failure().empty() || (cl_.frames && session_.frame() >= *cl_.frames);
+    }
     void drawn(double microseconds) override { session_.drawn(microseconds); }
     bool failed() const { return failed_; }
 
@@ -94,6 +88,7 @@ private:
     WindowHost& host_;
     const CommandLine& cl_;
     const Screenshots& shots_;
+    const RunOutputs& outputs_;
     bool failed_ = false;
 };
 
@@ -105,6 +100,7 @@ struct BrowserGame {
     std::unique_ptr<WindowSession> listener;
     CommandLine cl;
     Screenshots shots;
+    RunOutputs outputs{cl};
 };
 
 int runInBrowser() {
@@ -119,39 +115,13 @@ int runInBrowser() {
         game->host = std::make_unique<WindowHost>(AssetLibrary::defaultRoot(Environment::assetFolder()), Browser::storeFolder, seed);
         game->host->services().events->setEnabled(false);
         game->session = std::make_unique<GameSession>(game->host->services(), Environment::gameOptions());
-        game->listener = std::make_unique<WindowSession>(*game->session, *game->host, game->cl, game->shots);
+        game->listener = std::make_unique<WindowSession>(*game->session, *game->host, game->cl, game->shots, game->outputs);
         game->host->run(*game->listener);  // takes over the page's frames
     });
     return 0;
 }
 #endif
 
-
-// What a run writes to, opened before anything runs.
-struct Outputs {
-    std::ofstream trace;
-    std::ofstream record;
-    std::ofstream frameTimes;
-};
-
-// Opens `path` to be written from its start; `what` names it in the error, which is empty on success.
-std::string openOutput(std::ofstream& out, const std::string& path, const std::string& what) {
-    const std::string error = "cannot write " + what + " \"" + path + "\"";
-    if (!writable(path)) return error;
-    out.open(path, std::ios::binary | std::ios::trunc);
-    return out ? "" : error;
-}
-
-std::string openOutputs(const CommandLine& cl, uint64_t seed, Outputs& out) {
-    std::string error;
-    if (cl.frameTimes) error = openOutput(out.frameTimes, *cl.frameTimes, "the frame times");
-    if (error.empty() && cl.trace) error = openOutput(out.trace, *cl.trace, "the trace");
-    if (error.empty() && cl.record) {
-        error = openOutput(out.record, *cl.record, "the recording");
-        if (error.empty()) out.record << "# seed " << seed << '\n';
-    }
-    return error;
-}
 
 // The recorded events of --input, with the seed they were recorded with unless --seed gave one, and the
 // frames to run unless --frames did; an error when they cannot be read.
@@ -173,14 +143,13 @@ std::string collectScreenshots(const CommandLine& cl, Screenshots& shots) {
     for (const auto& s : cl.screenshots) {
         if (cl.frames && s.frame > *cl.frames)
             return "--screenshot frame " + std::to_string(s.frame) + " comes after the last frame " + std::to_string(*cl.frames);
-        if (!writable(s.path)) return "cannot write the screenshot \"" + s.path + "\"";
         shots.emplace(s.frame, s.path);
     }
     return "";
 }
 
 int writeSheet(AssetLibrary& assets, const std::string& path, int scale) {
-    if (!writable(path)) return fail("cannot write \"" + path + "\"");
+    if (!RunOutputs::writable(path)) return fail("cannot write \"" + path + "\"");
     std::string error;
     try {
         if (!PictureSheet::write(assets, path, error, scale)) return fail("cannot write \"" + path + "\": " + error);
@@ -190,7 +159,7 @@ int writeSheet(AssetLibrary& assets, const std::string& path, int scale) {
     return 0;
 }
 
-// Everything a run has been given, checked and opened.
+// Everything a run has been given and checked.
 struct Run {
     const CommandLine& cl;
     std::string assetRoot;
@@ -198,14 +167,20 @@ struct Run {
     uint64_t seed;
     std::vector<InputEvent> script;
     Screenshots shots;
-    Outputs out;
+    RunOutputs outputs;
 };
 
-void attachOutputs(GameSession& session, Run& run) {
+// Once the host holds the settings folder the run may start: its outputs are opened then.
+std::string startSession(GameSession& session, Run& run) {
     session.setScript(std::move(run.script));
-    if (run.cl.trace) session.setTrace(&run.out.trace);
-    if (run.cl.frameTimes) session.setFrameTimes(&run.out.frameTimes);
-    if (run.cl.record) session.setRecording(&run.out.record);
+    return run.outputs.open(run.seed, session);
+}
+
+// How a run that has started ends: an output that failed is an error; a signal gives the status a
+// shell expects of a process it ended.
+int endSession(GameSession& session, Run& run) {
+    if (const std::string error = run.outputs.finish(session); !error.empty()) return fail(error);
+    return StopSignal::requested() ? StopSignal::exitStatus() : 0;
 }
 
 int runHeadless(Run& run) {
@@ -214,19 +189,15 @@ int runHeadless(Run& run) {
     host.setScreenshotScale(cl.scale);
     host.services().events->setEnabled(bool(cl.trace));  // events are kept only for the trace
     GameSession session(host.services(), Environment::gameOptions());
-    attachOutputs(session, run);
+    if (const std::string error = startSession(session, run); !error.empty()) return fail(error);
     std::string error;
-    for (int f = 1; f <= *cl.frames && !StopSignal::requested(); ++f) {
+    for (int f = 1; f <= *cl.frames && !StopSignal::requested() && run.outputs.failure().empty(); ++f) {
         session.step();
         const auto [first, last] = run.shots.equal_range(f);
         for (auto it = first; it != last; ++it)
             if (!host.screenshot(it->second, error)) return fail("cannot write the screenshot \"" + it->second + "\": " + error);
     }
-    run.out.trace.flush();
-    session.flushFrameTime();
-    run.out.frameTimes.flush();
-    if (cl.frameTimes && run.out.frameTimes.fail()) return fail("cannot write the frame times \"" + *cl.frameTimes + "\"");
-    return run.out.trace.fail() ? fail("cannot write the trace \"" + *cl.trace + "\"") : 0;
+    return endSession(session, run);
 }
 
 int runInWindow(Run& run) {
@@ -240,10 +211,10 @@ int runInWindow(Run& run) {
     }
     host->services().events->setEnabled(bool(run.cl.trace));
     GameSession session(host->services(), Environment::gameOptions());
-    attachOutputs(session, run);
-    WindowSession listener(session, *host, run.cl, run.shots);
+    if (const std::string error = startSession(session, run); !error.empty()) return fail(error);
+    WindowSession listener(session, *host, run.cl, run.shots, run.outputs);
     host->run(listener);
-    return listener.failed() ? 2 : 0;
+    return listener.failed() ? 2 : endSession(session, run);
 }
 
 }  // namespace
@@ -279,9 +250,9 @@ int main(int argc, char** argv) {
     if (cl.input)
         if (const std::string why = readInput(cl, script, seed); !why.empty()) return fail(why);
     if (!seed) seed = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
-    Run run{cl, assetRoot, cl.store ? *cl.store : KeyValueStore::defaultFolder(), *seed, std::move(script), {}, {}};
+    Run run{cl, assetRoot, cl.store ? *cl.store : KeyValueStore::defaultFolder(), *seed, std::move(script), {}, RunOutputs(cl)};
     if (const std::string why = collectScreenshots(cl, run.shots); !why.empty()) return fail(why);
-    if (const std::string why = openOutputs(cl, *seed, run.out); !why.empty()) return fail(why);
+    if (const std::string why = run.outputs.check(run.storeFolder); !why.empty()) return fail(why);
     StopSignal::install();
 
     try {

@@ -115,14 +115,26 @@ TEST(SettingsFolder, TwoGamesOnOneFolder) {
     }
     // Wait until the first game has stored the switch.
     for (int i = 0; i < 500 && storeIn(dir)["soundVolume"] != "0"; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    const auto second = run(zubo + " --headless --frames 300 --store " + dir);
+    // The refused game leaves its outputs as they were: they are opened only once it may run.
+    std::ofstream(d.path + "/trace") << "an earlier trace\n";
+    std::ofstream(d.path + "/times") << "earlier times\n";
+    const auto second = run(zubo + " --headless --frames 300 --store " + dir + " --trace " + d.path + "/trace --frame-times " +
+                            d.path + "/times");
     EXPECT_EQ(second.status, 2);
     EXPECT_EQ(second.err, "zubo: the settings in " + dir + " are in use by another zubo (pid " + std::to_string(first) + ")\n");
+    EXPECT_EQ(readFile(d.path + "/trace"), "an earlier trace\n");
+    EXPECT_EQ(readFile(d.path + "/times"), "earlier times\n");
+    EXPECT_EQ(storeIn(dir).at("soundVolume"), "0");  // the first game's, kept
+    // Starting over by deleting the folder's files does not let a second game in beside the first.
+    for (const auto& entry : fs::directory_iterator(dir)) fs::remove(entry.path());
+    const auto third = run(zubo + " --headless --frames 300 --store " + dir);
+    EXPECT_EQ(third.status, 2);
+    EXPECT_NE(third.err.find("in use by another zubo"), std::string::npos) << third.err;
     EXPECT_EQ(waitpid(first, nullptr, WNOHANG), 0);  // still running
     ::kill(first, SIGTERM);
     int status = 0;
     waitpid(first, &status, 0);
     EXPECT_TRUE(WIFEXITED(status)) << "SIGTERM ends the game by its own way out";
-    EXPECT_EQ(storeIn(dir).at("soundVolume"), "0");
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
     EXPECT_EQ(run(zubo + " --headless --frames 5 --store " + dir).status, 0);  // the folder is free again
 }

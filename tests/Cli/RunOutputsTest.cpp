@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "platform/KeyValueStore.h"
+#include "Run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+const std::string zubo = ZUBO_BINARY;
+}  // namespace
+
+// An output that is the same file as the input, the settings, their lock or another output is refused
+// before anything runs, however it is named, and every file stays as it was.
+TEST(RunOutputs, AnOutputThatWouldOverwriteAnotherFileIsRefused) {
+    Folder d;
+    const std::string in = d.path + "/in.txt", store = d.path + "/store", settings = store + "/Zubo_config";
+    const std::string recording = "40 down 260 580\n41 up 260 580\n";
+    const std::string coins = KeyValueStore::serialise({{"gamePoints", "900"}});
+    struct Case {
+        std::string args, said;
+    };
+    const Case cases[] = {
+        {"--input " + in + " --trace " + in, "would overwrite the input file"},
+        {"--input " + in + " --frame-times " + d.path + "/link-to-input", "would overwrite the input file"},
+        {"--input " + in + " --screenshot 5:" + d.path + "/./in.txt", "would overwrite the input file"},
+        {"--frames 5 --trace " + settings, "would overwrite the settings file"},
+        {"--frames 5 --frame-times " + d.path + "/linked-settings", "would overwrite the settings file"},
+        {"--frames 5 --screenshot 5:" + settings, "would overwrite the settings file"},
+        {"--frames 5 --trace " + store + "/Zubo_config.lock", "would overwrite the settings folder's lock"},
+        {"--frames 5 --trace " + d.path + "/out --frame-times " + d.path + "/sub/../out", "would overwrite the frame times"},
+        {"--frames 5 --trace " + d.path + "/out --screenshot 5:" + d.path + "/out", "would overwrite the trace"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        fs::remove_all(d.path);
+        fs::create_directories(store);
+        fs::create_directory(d.path + "/sub");
+        std::ofstream(in) << recording;
+        std::ofstream(settings) << coins;
+        std::ofstream(store + "/Zubo_config.lock") << "1\n";
+        fs::create_hard_link(in, d.path + "/link-to-input");
+        fs::create_hard_link(settings, d.path + "/linked-settings");
+        const RunResult r = run(zubo + " --headless --store " + store + " " + c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(countLines(r.err), 1) << r.err;
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+        EXPECT_EQ(readFile(in), recording);
+        EXPECT_EQ(readFile(settings), coins);
+        EXPECT_EQ(readFile(store + "/Zubo_config.lock"), "1\n");
+        EXPECT_FALSE(fs::exists(d.path + "/out"));
+    }
+    // Devices and pipes are no one's file: two outputs may share one.
+    EXPECT_EQ(run(zubo + " --headless --frames 5 --store " + store + " --trace /dev/null --frame-times /dev/null").status, 0);
+}
