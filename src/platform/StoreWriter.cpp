@@ -11,11 +11,6 @@
 #include "platform/Browser.h"
 
 namespace {
-#ifndef __EMSCRIPTEN__
-// Bursts closer together than this are written as one.
-constexpr auto kMinGap = std::chrono::milliseconds(50);
-#endif
-
 bool writeAll(int fd, const std::string& text) {
     size_t done = 0;
     while (done < text.size()) {
@@ -82,7 +77,8 @@ void StoreWriter::writeOne(std::string text) {
 
 #ifdef __EMSCRIPTEN__
 // The page has one thread, and its folder is in memory: writing at once costs nothing.
-StoreWriter::StoreWriter(std::string target, std::function<void(const std::string&)> onFailure, std::function<void()> onRecovered)
+StoreWriter::StoreWriter(std::string target, std::function<void(const std::string&)> onFailure, std::function<void()> onRecovered,
+                         std::chrono::milliseconds)
     : target_(std::move(target)), onFailure_(std::move(onFailure)), onRecovered_(std::move(onRecovered)) {}
 StoreWriter::~StoreWriter() {
     if (unsaved_) writeOne(std::move(*unsaved_));
@@ -90,8 +86,10 @@ StoreWriter::~StoreWriter() {
 void StoreWriter::submit(std::string text) { writeOne(std::move(text)); }
 void StoreWriter::flush() {}
 #else
-StoreWriter::StoreWriter(std::string target, std::function<void(const std::string&)> onFailure, std::function<void()> onRecovered)
-    : target_(std::move(target)), onFailure_(std::move(onFailure)), onRecovered_(std::move(onRecovered)), thread_([this] { run(); }) {}
+StoreWriter::StoreWriter(std::string target, std::function<void(const std::string&)> onFailure, std::function<void()> onRecovered,
+                         std::chrono::milliseconds mergeGap)
+    : target_(std::move(target)), onFailure_(std::move(onFailure)), onRecovered_(std::move(onRecovered)), mergeGap_(mergeGap),
+      thread_([this] { run(); }) {}
 
 StoreWriter::~StoreWriter() {
     {
@@ -124,7 +122,7 @@ void StoreWriter::run() {
         wake_.wait(lock, [this] { return pending_ || stopping_; });
         if (!pending_) break;  // stopping with nothing left
         // Let a burst gather unless someone is waiting for the disk.
-        wake_.wait_until(lock, lastWrite_ + kMinGap, [this] { return flushing_ || stopping_; });
+        wake_.wait_until(lock, lastWrite_ + mergeGap_, [this] { return flushing_ || stopping_; });
         std::string text = std::move(*pending_);
         pending_.reset();
         busy_ = true;

@@ -1,9 +1,9 @@
 #pragma once
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
 #ifndef __EMSCRIPTEN__
-#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -17,8 +17,11 @@
 // write that works after failures is told to `onRecovered`. Each text is whole, so nothing is lost then.
 class StoreWriter {
 public:
+    // Bursts closer together than this are written as one.
+    static constexpr std::chrono::milliseconds kMergeGap{50};
+
     StoreWriter(std::string target, std::function<void(const std::string& why)> onFailure,
-                std::function<void()> onRecovered);
+                std::function<void()> onRecovered, std::chrono::milliseconds mergeGap = kMergeGap);
     ~StoreWriter();  // writes what is pending first, or what failed last
 
     void submit(std::string text);
@@ -39,6 +42,7 @@ private:
     bool failing_ = false;
     std::optional<std::string> unsaved_;  // the last text, while writing fails
 #ifndef __EMSCRIPTEN__
+    std::chrono::milliseconds mergeGap_;
     std::mutex mutex_;
     std::condition_variable wake_, idle_;
     std::optional<std::string> pending_;

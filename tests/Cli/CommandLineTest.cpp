@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/Excerpt.h"
 #include "Run.h"
 
 namespace fs = std::filesystem;
@@ -64,7 +65,7 @@ TEST(CommandLine, ScreenshotsAndTheSheetAreOpaqueAtTheirScale) {
         EXPECT_EQ(png[25], 2) << file << ": colour type RGB, no alpha channel";
         return {be32(16), be32(20)};
     };
-    for (int scale : {1, 3}) {
+    for (int scale : {1, 3, 4}) {  // 4: the densest the help promises
         const Size s = picture("--headless --frames 30 --scale " + std::to_string(scale) + " --screenshot 30:", "s.png");
         EXPECT_EQ(s.width, 360u * scale);
         EXPECT_EQ(s.height, 640u * scale);
@@ -215,4 +216,74 @@ TEST(CommandLine, HelpAndVersion) {
     Folder d;
     EXPECT_EQ(run(zubo + " --version > " + d.path + "/v").status, 0);
     EXPECT_EQ(readFile(d.path + "/v"), "zubo v0.0.1\n");
+}
+
+// What an error line quotes of a bad input can go to any terminal: control bytes, DEL, the quote and the
+// backslash are written as escapes, other bytes (UTF-8 too) as they are, and a long text is cut at 80
+// characters with the number of bytes left out.
+TEST(CommandLine, QuotesAreSafeForATerminalAndCutToEightyCharacters) {
+    const std::string eighty(80, 'x');
+    struct Case {
+        std::string text, quoted;
+    };
+    const Case cases[] = {
+        {"3 down 1 2", "\"3 down 1 2\""},
+        {"a\x1b[2Jb", "\"a\\x1b[2Jb\""},
+        {"del\x7f", "\"del\\x7f\""},
+        {"tab\there\r", "\"tab\\x09here\\x0d\""},
+        {"say \"hi\" \\ bye", "\"say \\x22hi\\x22 \\x5c bye\""},
+        {"caf\xc3\xa9", "\"caf\xc3\xa9\""},
+        {eighty, "\"" + eighty + "\""},
+        {eighty + "y", "\"" + eighty + "\" (1 more bytes)"},
+        {eighty + std::string(100000, '9'), "\"" + eighty + "\" (100000 more bytes)"},
+        {std::string(79, 'x') + "\x1b" + "zz", "\"" + std::string(79, 'x') + "\\x1b\" (2 more bytes)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Excerpt::quote(c.text), c.quoted) << c.text.substr(0, 20);
+}
+
+// The edges of what the help promises: a frame's screenshot needs a file, the last frame may have one, and
+// a recording may start with the seed 0.
+TEST(CommandLine, OptionsAtTheEdgesOfWhatTheHelpPromises) {
+    Folder d;
+    struct Case {
+        std::string args;
+        int status;
+    };
+    std::ofstream(d.path + "/seed0.txt") << "# seed 0\n40 down 180 320\n41 up 180 320\n";
+    const Case cases[] = {
+        {"--headless --frames 5 --screenshot 5:", 2},
+        {"--headless --frames 5 --screenshot 0:" + d.path + "/s.png", 2},
+        {"--headless --frames 5 --screenshot :" + d.path + "/s.png", 2},
+        {"--headless --frames 5 --screenshot 5:" + d.path + "/s.png", 0},
+        {"--headless --frames 1", 0},
+        {"--headless --frames 5 --scale 0", 2},
+        {"--headless --input " + d.path + "/seed0.txt --trace " + d.path + "/seed0.jsonl", 0},
+    };
+    for (const Case& c : cases) {
+        const auto r = run(zubo + " --store " + d.path + "/store " + c.args);
+        EXPECT_EQ(r.status, c.status) << c.args << ": " << r.err;
+        EXPECT_EQ(countLines(r.err), c.status ? 1 : 0) << c.args << ": " << r.err;
+    }
+    const auto seeded = run(zubo + " --headless --frames 101 --seed 0 --store " + d.path + "/store2 --input " + d.path +
+                            "/seed0.txt --trace " + d.path + "/given.jsonl");
+    ASSERT_EQ(seeded.status, 0) << seeded.err;
+    EXPECT_EQ(readFile(d.path + "/seed0.jsonl"), readFile(d.path + "/given.jsonl"));
+}
+
+// A recording that went through an editor or a mail client with CR LF line ends is the same recording.
+TEST(CommandLine, ARecordingWithCarriageReturnsReplaysToTheSameTrace) {
+    Folder d;
+    const std::string lf = "# seed 3\n40 down 180 320\n41 up 180 320\n120 down 20 20 # a comment\n121 up 20 20\n200 deactivate\n230 activate\n";
+    std::string crlf;
+    for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    std::ofstream(d.path + "/lf.txt") << lf;
+    std::ofstream(d.path + "/crlf.txt") << crlf;
+    for (const char* name : {"lf", "crlf"}) {
+        const auto r = run(zubo + " --headless --store " + d.path + "/" + name + "-store --input " + d.path + "/" + name + ".txt --trace " +
+                           d.path + "/" + name + ".jsonl");
+        ASSERT_EQ(r.status, 0) << name << ": " << r.err;
+    }
+    const std::string trace = readFile(d.path + "/lf.jsonl");
+    EXPECT_EQ(countLines(trace), 290);
+    EXPECT_EQ(readFile(d.path + "/crlf.jsonl"), trace);
 }

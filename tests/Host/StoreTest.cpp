@@ -364,3 +364,24 @@ TEST(Store, AFileEditedWithCarriageReturnsOrAByteOrderMarkIsTheSameSettings) {
     EXPECT_FALSE(KeyValueStore::parse("\xEF\xBB\xBF" + crlf.substr(0, crlf.size() - 2), read));  // still cut short
     EXPECT_FALSE(KeyValueStore::parse("\r\n" + lf, read));
 }
+
+// A damaged file behind a symlink is kept aside beside its target, and the link stays the player's link.
+TEST(Store, ADamagedFileBehindASymlinkIsKeptBesideItsTargetAndTheLinkStays) {
+    TempDir dir;
+    fs::create_directory(dir.path + "/dotfiles");
+    fs::create_directory(dir.path + "/settings");
+    const std::string target = dir.path + "/dotfiles/zubo", link = dir.path + "/settings/Zubo_config";
+    std::ofstream(target) << "damaged\n";
+    fs::create_symlink(target, link);
+    testing::internal::CaptureStderr();
+    {
+        KeyValueStore store(dir.path + "/settings", "Zubo_config");
+        EXPECT_TRUE(store.values().empty());
+        store.set("gamePoints", "45");
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(readText(target + ".corrupt"), "damaged\n");
+    EXPECT_EQ(readStore(link).at("gamePoints"), "45");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir.path + "/settings/Zubo_config.corrupt")));
+}
