@@ -4,17 +4,22 @@ import gzip
 import http.client
 import importlib.util
 import os
+import resource
 import shutil
 import socket
+import subprocess
+import sys
 import tempfile
 import threading
 import time
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location('serve_web', os.path.join(HERE, '..', '..', 'tools', 'serve-web.py'))
+SERVER = os.path.join(HERE, '..', '..', 'tools', 'serve-web.py')
+spec = importlib.util.spec_from_file_location('serve_web', SERVER)
 serve_web = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(serve_web)
+DEFAULT_IDLE_SECONDS = serve_web.Handler.timeout
 
 PAGE = b'<!doctype html><title>Zubo</title>' + b' ' * 2000
 
@@ -36,7 +41,6 @@ class SiteServer(unittest.TestCase):
             f.write(b'outside the site')
         serve_web.Handler.root = cls.site
         serve_web.Handler.timeout = 0.5  # the idle limit, short for the test
-        serve_web.raise_open_file_limit()
         os.environ['ZUBO_WEB_QUIET'] = '1'
         cls.server = serve_web.Server(('127.0.0.1', 0), serve_web.Handler)
         cls.server.daemon_threads = True
@@ -107,15 +111,10 @@ class SiteServer(unittest.TestCase):
                 other, _ = self.get('/', {'Accept-Encoding': 'gzip' if accepts == 'identity' else 'identity'})
                 self.assertNotEqual(other.getheader('ETag'), tag)  # the two encodings are different bodies
 
-    def test_idle_connections_neither_block_others_nor_stay_open(self):
-        idle = []
+    def test_idle_connections_are_closed(self):
+        self.assertTrue(0 < DEFAULT_IDLE_SECONDS <= 30, 'the server closes idle connections by default')
+        idle = [socket.create_connection(('127.0.0.1', self.port)) for _ in range(50)]
         try:
-            # Both ends live in this process; a thousand is what the usual limit of 1024 could not hold.
-            _, hard = serve_web.resource.getrlimit(serve_web.resource.RLIMIT_NOFILE)
-            for _ in range(min(1000, (hard - 100) // 2)):
-                idle.append(socket.create_connection(('127.0.0.1', self.port)))
-            response, body = self.get('/LICENSE.txt')  # while a thousand send nothing
-            self.assertEqual((response.status, body), (200, b'licence text'))
             deadline = time.monotonic() + 10
             for s in idle:
                 s.settimeout(max(0.1, deadline - time.monotonic()))
@@ -124,6 +123,39 @@ class SiteServer(unittest.TestCase):
             for s in idle:
                 s.close()
 
+    def test_over_a_thousand_idle_connections_do_not_block_a_request(self):
+        """The server as started, under the usual soft limit of 1024 open files."""
+        _, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+        if hard < 2400:
+            self.skipTest('the hard open-file limit leaves no room for so many connections')
+        resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))  # this end's thousand sockets
+        with socket.socket() as probe:
+            probe.bind(('127.0.0.1', 0))
+            port = probe.getsockname()[1]
+        server = subprocess.Popen([sys.executable, SERVER, self.site, '127.0.0.1', str(port)],
+                                  preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_NOFILE, (1024, hard)),
+                                  env=dict(os.environ, ZUBO_WEB_QUIET='1'))
+        idle = []
+        try:
+            for _ in range(100):
+                try:
+                    socket.create_connection(('127.0.0.1', port)).close()
+                    break
+                except ConnectionRefusedError:
+                    time.sleep(0.05)
+            for _ in range(1100):  # more than the soft limit would let the server hold
+                idle.append(socket.create_connection(('127.0.0.1', port)))
+            time.sleep(0.5)  # the server has taken them all in
+            conn = http.client.HTTPConnection('127.0.0.1', port, timeout=5)
+            conn.request('GET', '/LICENSE.txt')
+            response = conn.getresponse()
+            self.assertEqual((response.status, response.read()), (200, b'licence text'))
+            conn.close()
+        finally:
+            for s in idle:
+                s.close()
+            server.terminate()
+            server.wait()
 
 if __name__ == '__main__':
     unittest.main()
