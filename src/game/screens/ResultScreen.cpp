@@ -194,7 +194,7 @@ void ResultScreen::paintCoinIcon() {
 }
 
 void ResultScreen::showCoins() {
-    ScreenLabels::setCoins(lblCoins, ctx.run.coins, 156, 576);
+    ScreenLabels::setCoins(lblCoins, ctx.run.coins, ctx.text.large, 156, 576);
     lblCoins->txt->alpha = 0;
     lblCoins->show(true);
 }
@@ -267,7 +267,7 @@ void ResultScreen::waitForChoice() {
         ctx.sound.playSound(sndReplay_);
         ctx.run.coins -= price;
         ctx.settings.set(Stored::Coins, ctx.run.coins);
-        ScreenLabels::setCoins(lblCoins, ctx.run.coins, 156, 576);
+        ScreenLabels::setCoins(lblCoins, ctx.run.coins, ctx.text.large, 156, 576);
         blinkCoinCells(0.8, 0.2, 0.2);
         lblReplay->txt->setTextColor(kPressedGrey);
         closeBoard();
@@ -291,7 +291,7 @@ void ResultScreen::collectCoin() {
     if (i >= 0 && levelCoins[size_t(i)] > 0) {
         --levelCoins[size_t(i)];
         if (ctx.run.coins < DefsGame::MAX_COINS) ++ctx.run.coins;
-        ScreenLabels::setCoins(lblCoins, ctx.run.coins, 156, 576);
+        ScreenLabels::setCoins(lblCoins, ctx.run.coins, ctx.text.large, 156, 576);
         blinkCoinCells(0.2, 0.2, 0.2);
         lblMarkers[size_t(i)]->setText(std::to_string(levelCoins[size_t(i)]));
         centreMarker(i + 1);
