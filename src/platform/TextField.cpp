@@ -117,6 +117,9 @@ namespace {
 // Below this luminance a text's colour is too dark for a dark rim (#555555 is 0.09, #BBBBBB 0.5).
 constexpr double kDarkText = 0.2;
 
+// The game font draws on a grid of 16 dots to the em, so a stroke is one dot: a sixteenth of the size.
+constexpr double kDotsPerEm = 16;
+
 // Source-over of one straight-alpha pixel.
 uint32_t over(uint32_t under, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     if (a == 0) return under;
@@ -245,11 +248,6 @@ void compose(Image& under, const Image& top) {
 
 }  // namespace
 
-namespace {
-// The game font draws on a grid of 16 dots to the em, so a stroke is one dot: a sixteenth of the size.
-constexpr double kDotsPerEm = 16;
-}  // namespace
-
 // The rim in whole pixels: a share of the stroke as it is drawn, in whole pixels too.
 int TextField::rimPixels(double density) const {
     const long stroke = std::max(1L, std::lround(format_.size * density / kDotsPerEm));
@@ -257,7 +255,8 @@ int TextField::rimPixels(double density) const {
 }
 
 double TextField::marginUnits() const {
-    const double rim = outline_ ? std::max(1.0, std::ceil(format_.size / kDotsPerEm * outline_->ofStroke)) : 0.0;
+    // The widest rim at any density: the stroke may round up by half a pixel.
+    const double rim = outline_ ? std::ceil((format_.size / kDotsPerEm + 0.5) * outline_->ofStroke) : 0.0;
     return std::max(glow_ ? double(glow_->blur) : 0.0, rim);
 }
 
