@@ -88,6 +88,27 @@ TEST(Menu, TheCoinTotalIsShownInThousandsRightAlignedAt156) {
     EXPECT_NEAR(points->txt->x + points->txt->width(), 156, 1e-9);
 }
 
+// The count keeps its right end at 156 and stays off the coin cell (x 40 to 80) however long it is: the
+// full 46 points while that fits, smaller beyond.
+TEST(Menu, TheCoinCountFitsBesideTheCoinCell) {
+    struct Case {
+        int coins;
+        const char* text;
+        bool fullSize;
+    };
+    for (const Case& c : {Case{0, "X0", true}, Case{1500, "X1K", true}, Case{250, "X250", false}, Case{99000, "X99K", false}}) {
+        Menu game;
+        game.ctx().settings.set(Stored::Coins, c.coins);
+        game.restart();
+        game.step(40);
+        const TextField& txt = *game.menu()->lblCoins->txt;
+        EXPECT_EQ(txt.text(), c.text);
+        EXPECT_NEAR(txt.x + game.menu()->lblCoins->txt->width(), 156, 1e-9) << c.text;
+        EXPECT_GE(txt.x, 80) << c.text;
+        EXPECT_EQ(txt.format().size == game.ctx().text.large.size, c.fullSize) << c.text << " at " << txt.format().size;
+    }
+}
+
 TEST(Menu, NoSparkleOrTapDuringTheClosingFade) {
     Menu game;
     game.step(40);

@@ -117,6 +117,9 @@ namespace {
 // Below this luminance a text's colour is too dark for a dark rim (#555555 is 0.09, #BBBBBB 0.5).
 constexpr double kDarkText = 0.2;
 
+// The game font draws on a grid of 16 dots to the em, so a stroke is one dot: a sixteenth of the size.
+constexpr double kDotsPerEm = 16;
+
 // Source-over of one straight-alpha pixel.
 uint32_t over(uint32_t under, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     if (a == 0) return under;
@@ -200,6 +203,31 @@ std::shared_ptr<Image> rim(const Image& glyphs, uint32_t color, double alpha, in
     return out;
 }
 
+// Takes the rim out of the glyphs' closed counters, the background no path from the picture's edge
+// reaches: a rim there fills the hole of an o or a 0.
+void openCounters(Image& rim, const Image& glyphs) {
+    const int w = glyphs.width(), h = glyphs.height();
+    auto open = [&](int x, int y) { return Image::alpha(glyphs.pixel(x, y)) < 128; };
+    std::vector<uint8_t> outside(size_t(w) * h, 0);
+    std::vector<int> todo;
+    auto reach = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= w || y >= h || outside[size_t(y) * w + x] || !open(x, y)) return;
+        outside[size_t(y) * w + x] = 1;
+        todo.push_back(y * w + x);
+    };
+    for (int x = 0; x < w; ++x) reach(x, 0), reach(x, h - 1);
+    for (int y = 0; y < h; ++y) reach(0, y), reach(w - 1, y);
+    while (!todo.empty()) {
+        const int i = todo.back();
+        todo.pop_back();
+        const int x = i % w, y = i / w;
+        reach(x + 1, y), reach(x - 1, y), reach(x, y + 1), reach(x, y - 1);
+    }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (!outside[size_t(y) * w + x] && open(x, y)) rim.setPixel(x, y, 0);
+}
+
 // Relative luminance of an 0xRRGGBB colour, 0 black to 1 white.
 double luminance(uint32_t rgb) {
     auto channel = [](uint32_t c) {
@@ -220,8 +248,16 @@ void compose(Image& under, const Image& top) {
 
 }  // namespace
 
+// The rim in whole pixels: a share of the stroke as it is drawn, in whole pixels too.
+int TextField::rimPixels(double density) const {
+    const long stroke = std::max(1L, std::lround(format_.size * density / kDotsPerEm));
+    return std::max(1, int(std::floor(double(stroke) * outline_->ofStroke)));
+}
+
 double TextField::marginUnits() const {
-    return std::max(glow_ ? double(glow_->blur) : 0.0, outline_ ? std::ceil(outline_->width) : 0.0);
+    // The widest rim at any density: the stroke may round up by half a pixel.
+    const double rim = outline_ ? std::ceil((format_.size / kDotsPerEm + 0.5) * outline_->ofStroke) : 0.0;
+    return std::max(glow_ ? double(glow_->blur) : 0.0, rim);
 }
 
 void TextField::render() {
@@ -267,10 +303,10 @@ void TextField::render() {
     if (w > 0 && h > 0) {
         const std::shared_ptr<Image> glyphs = image;
         if (outline_) {
-            const int radius = std::max(1, int(std::lround(outline_->width * d)));
+            const int radius = rimPixels(d);
             image = rim(*glyphs, outline_->color, outline_->alpha, radius);
-            // Thinner: a light rim as wide as the dark one fills a dark text's counters.
-            if (anyDark) compose(*image, *rim(*darkRuns, outline_->colorAroundDark, outline_->alpha, std::max(1, radius / 2)));
+            if (anyDark) compose(*image, *rim(*darkRuns, outline_->colorAroundDark, outline_->alpha, radius));
+            openCounters(*image, *glyphs);
             compose(*image, *glyphs);
         }
         if (glow_ && glow_->blur > 0) {

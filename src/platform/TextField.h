@@ -29,12 +29,12 @@ struct GlowFilter {
 };
 
 // A rim around the glyphs, so a text reads over bright cells as well as over dark ones: dark around
-// light text, light around dark text.
+// light text, light around dark text. It lies outside the glyphs only, never in their closed counters.
 struct OutlineFilter {
     uint32_t color = 0x000000;
     uint32_t colorAroundDark = 0xFFFFFF;  // around dark grey text, which a dark rim would not lift
     double alpha = 0.9;
-    double width = 2.0;  // logical units
+    double ofStroke = 0.5;  // width as a share of the glyphs' stroke, at least one pixel
 };
 
 // Plain or marked-up text in one font, sized to its content with the left edge fixed. The picture is rendered
@@ -75,6 +75,7 @@ private:
     void layout();
     void render();
     double marginUnits() const;  // room around the glyphs for the glow or the outline
+    int rimPixels(double density) const;
 
     TextFormat format_;
     std::string source_;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/gui/Label.h"
 #include "engine/gui/Panel.h"
 #include "game/core/GameContext.h"
 #include "game/core/Overlay.h"
+#include "game/minigames/TheLine/TheLineGame.h"
 #include "game/run/Sequencer.h"
 #include "GameHarness.h"
 
@@ -63,4 +66,18 @@ TEST(Overlay, TheNoiseBandSweepsInSixtyFourFrames) {
     const int frames = game.stepUntil([&] { return !band.visible; }, 200);
     EXPECT_EQ(frames, 64);
     EXPECT_EQ(band.spr()->y, -60);
+}
+
+// The menu releases "Tap to play" before it has shown, so it stays attached under what a mini-game adds
+// next; the mini-game's request puts it over the hint panel again.
+TEST(Overlay, TapToPlayLiesOverTheHintPanelAfterTheMenu) {
+    GameHarness game;
+    game.step(60);
+    game.activateState(game.indexOf<TheLineGame>());
+    TheLineGame* line = game.active<TheLineGame>();
+    ASSERT_NE(line->hint(), nullptr);
+    ASSERT_GT(game.stepUntil([&] { return game.ctx().overlay.tapToPlayLabel()->txt->alpha > 0; }, 100), 0);
+    const auto& order = game.ctx().layers.objects.children();
+    const auto at = [&](const DisplayObject* node) { return std::find(order.begin(), order.end(), node) - order.begin(); };
+    EXPECT_GT(at(game.ctx().overlay.tapToPlayLabel()->txt.get()), at(line->hint()->spr()));
 }

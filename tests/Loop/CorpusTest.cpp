@@ -1,6 +1,8 @@
 // Recorded sessions replayed against the traces they gave when they were recorded. A change that is not
 // meant to alter play must leave every one of them identical; the corpus visits every screen and every
 // mini-game. After a change that is meant to alter play, ZUBO_CORPUS_WRITE=1 records the corpus anew.
+// ZUBO_CORPUS_TRACES=DIR also writes each session's whole trace to DIR/NAME.jsonl, so the traces of two
+// builds can be compared line by line (tests/corpus/compare-traces).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -195,6 +197,9 @@ Record play(const Session& s) {
     options.mobile = s.mobile;
     options.storeDir = store;
     Record record;
+    std::ofstream traces;
+    if (const char* dir = std::getenv("ZUBO_CORPUS_TRACES"); dir && *dir)
+        traces.open(fs::path(dir) / (std::string(s.name) + ".jsonl"), std::ios::binary);
     {
         GameHarness game(options);
         Player player(game, s);
@@ -204,6 +209,7 @@ Record play(const Session& s) {
             game.step();
             const std::string line = game.trace();
             hash = fnv1a(hash, line);
+            if (traces.is_open()) traces << line << '\n';
             record.states.insert(statesValue(line));
             game.forgetEvents();
             game.audio().forgetCalls();

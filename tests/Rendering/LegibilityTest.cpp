@@ -13,6 +13,8 @@
 #include "game/run/Sequencer.h"
 #include "game/screens/ResultScreen.h"
 #include "GameHarness.h"
+#include "engine/gui/TextStyles.h"
+#include "platform/Image.h"
 #include "platform/SoftwareCanvas.h"
 #include "platform/TextField.h"
 
@@ -70,12 +72,35 @@ Frame alone(GameHarness& game, DisplayObject* node) {
     return f;
 }
 
+// Which pixels lie outside every glyph: reached from the screen's edge without crossing ink. The rest of
+// the unlit pixels are the closed counters, which show what lies under the label.
+std::vector<uint8_t> outsideGlyphs(const Frame& fillAlone) {
+    const int w = 360 * kScale, h = 640 * kScale;
+    std::vector<uint8_t> outside(size_t(w) * h, 0);
+    std::vector<int> todo;
+    auto reach = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= w || y >= h || outside[size_t(y) * w + x] || (fillAlone.at(x, y) & 0xF0F0F0)) return;
+        outside[size_t(y) * w + x] = 1;
+        todo.push_back(y * w + x);
+    };
+    for (int x = 0; x < w; ++x) reach(x, 0), reach(x, h - 1);
+    for (int y = 0; y < h; ++y) reach(0, y), reach(w - 1, y);
+    while (!todo.empty()) {
+        const int i = todo.back();
+        todo.pop_back();
+        reach(i % w + 1, i / w), reach(i % w - 1, i / w), reach(i % w, i / w + 1), reach(i % w, i / w - 1);
+    }
+    return outside;
+}
+
 // The contrast that nine in ten of the pixels around the glyphs reach against the fill nearest them. The
 // fill is the flat inside of the strokes; "around" starts past the glyphs' soft edge and reaches as far as
-// a rim would. Negative when none of the label is on the screen.
+// a rim would, outside the glyphs: a closed counter is left open to what lies under it. Negative when none
+// of the label is on the screen.
 double legibility(const Frame& shown, const Frame& fillAlone) {
     const int w = 360 * kScale, h = 640 * kScale;
     auto lit = [&](int x, int y) { return (fillAlone.at(x, y) & 0xF0F0F0) != 0; };
+    const std::vector<uint8_t> outside = outsideGlyphs(fillAlone);
     auto flat = [&](int x, int y) {
         if (x < 1 || y < 1 || x >= w - 1 || y >= h - 1 || !lit(x, y)) return false;
         const uint32_t c = fillAlone.at(x, y);
@@ -102,7 +127,7 @@ double legibility(const Frame& shown, const Frame& fillAlone) {
         const int i = queue.front();
         queue.pop_front();
         const int x = i % w, y = i / w, d = distance[size_t(i)];
-        if (d >= kFrom && !lit(x, y)) {
+        if (d >= kFrom && outside[size_t(i)]) {
             const int o = origin[size_t(i)];
             around.push_back(contrast(shown.at(o % w, o / w), shown.at(x, y)));
         }
@@ -199,4 +224,51 @@ TEST(Legibility, EveryMiniGameLabelReadsAtThreeToOneBeforePlay) {
         EXPECT_TRUE(std::any_of(readings.begin(), readings.end(), [](const Reading& r) { return r.text == "Tap to play"; }));
         expectLegible(game.activeName(), readings);
     }
+}
+
+// The rim lies outside the glyphs: the hole of "o" and "0" (the pixels no path from the picture's edge
+// reaches without crossing the white strokes) keeps at least half its area clear of it, in both sizes.
+TEST(Legibility, TheHolesOfOAndZeroStayOpen) {
+    GameHarness game;
+    for (const TextFormat* format : {&game.ctx().text.normal, &game.ctx().text.large})
+        for (double density : {1.0, 3.0})
+            for (const char* text : {"o", "0"}) {
+                TextField field;
+                field.setFormat(*format);
+                field.setTextColor(0xFFFFFF);
+                field.setText(text);
+                field.setOutline(OutlineFilter{});
+                const Image& image = *field.content(density).image;
+                const int w = image.width(), h = image.height();
+                auto ink = [&](int x, int y) {
+                    const uint32_t p = image.pixel(x, y);
+                    return Image::alpha(p) >= 128 && Image::red(p) >= 128;
+                };
+                std::vector<uint8_t> outside(size_t(w) * h, 0);
+                std::vector<int> todo;
+                auto reach = [&](int x, int y) {
+                    if (x < 0 || y < 0 || x >= w || y >= h || outside[size_t(y) * w + x] || ink(x, y)) return;
+                    outside[size_t(y) * w + x] = 1;
+                    todo.push_back(y * w + x);
+                };
+                for (int x = 0; x < w; ++x) reach(x, 0), reach(x, h - 1);
+                for (int y = 0; y < h; ++y) reach(0, y), reach(w - 1, y);
+                while (!todo.empty()) {
+                    const int i = todo.back();
+                    todo.pop_back();
+                    reach(i % w + 1, i / w), reach(i % w - 1, i / w), reach(i % w, i / w + 1), reach(i % w, i / w - 1);
+                }
+                int hole = 0, open = 0;
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
+                        if (!outside[size_t(y) * w + x] && !ink(x, y)) {
+                            ++hole;
+                            open += Image::alpha(image.pixel(x, y)) < 32;
+                        }
+                const std::string where = std::string("\"") + text + "\" at " + std::to_string(format->size) +
+                                          " points, " + std::to_string(int(density)) + " pixels a unit";
+                std::printf("  %-40s %5d of %5d hole pixels open\n", where.c_str(), open, hole);
+                EXPECT_GT(hole, 0) << where;
+                EXPECT_GE(open * 2, hole) << where << ": " << open << " of " << hole << " pixels open";
+            }
 }

@@ -92,7 +92,7 @@ TEST(Screenshot, LabelOutlineDarkensTheCellsAroundTheGlyphs) {
     };
     for (int scale : {1, 3}) {
         const Count plain = count(false, scale), rimmed = count(true, scale);
-        EXPECT_GT(rimmed.dark, plain.dark + 60 * scale * scale) << "scale " << scale;
+        EXPECT_GT(rimmed.dark, plain.dark + 30 * scale * scale) << "scale " << scale;
         EXPECT_GT(rimmed.white, 20 * scale * scale) << "scale " << scale;
     }
 }

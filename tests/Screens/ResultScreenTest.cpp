@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/gui/Label.h"
@@ -60,4 +61,31 @@ TEST(Done, TheLevelMarkersShowTheLevelsPassed) {
             EXPECT_EQ(markers(*done), c.shown);
         }
     }
+}
+
+// After a win the passed marker pops, eight frames out and eight back, and stays inside its cell: "10"
+// stands in column 1 of row 12 (x 40 to 80), beside the creature.
+TEST(Done, ThePassedMarkerPopsInsideItsCell) {
+    GameHarness game;
+    game.step();
+    game.ctx().run.level = 2;
+    game.activateState(ScreenId::Result);
+    ResultScreen* done = game.active<ResultScreen>();
+    ASSERT_NE(done, nullptr);
+    done->isWon = true;
+    ASSERT_GT(game.stepUntil([&] { return done->phase == ResultScreen::Phase::MarkerGrow; }, 300), 0);
+    const TextField& txt = *done->lblMarkers[0]->txt;
+    int growing = 0, shrinking = 0;
+    double fullest = 1;
+    while (done->phase == ResultScreen::Phase::MarkerGrow || done->phase == ResultScreen::Phase::MarkerShrink) {
+        ++(done->phase == ResultScreen::Phase::MarkerGrow ? growing : shrinking);
+        game.step();
+        fullest = std::max(fullest, txt.scaleX);
+        EXPECT_GE(txt.x, 40) << "frame " << growing + shrinking;
+        EXPECT_LE(txt.x + const_cast<TextField&>(txt).width(), 80) << "frame " << growing + shrinking;
+    }
+    EXPECT_EQ(growing, 8);
+    EXPECT_EQ(shrinking, 8);
+    EXPECT_GT(fullest, 1.05) << "it still pops";
+    EXPECT_EQ(txt.scaleX, 1);
 }

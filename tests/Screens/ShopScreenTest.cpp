@@ -81,6 +81,7 @@ TEST_F(Coins, OneTapBuysAndWearsTheSetOfTheRowTapped) {
         const size_t sounds = playedMark();
         turnPage();
         ASSERT_EQ(shop->currentFacesScreenID, 1);
+        EXPECT_GE(shop->lblCoins->txt->x, 80) << "a three-digit count stays off the coin cell";
         game.tapCell(5, p.row);
 
         EXPECT_EQ(game.ctx().run.coins, p.left);
@@ -91,6 +92,7 @@ TEST_F(Coins, OneTapBuysAndWearsTheSetOfTheRowTapped) {
         EXPECT_EQ(text(shop->lblPrices[size_t(p.set)]), "set");
         EXPECT_EQ(text(shop->lblCoins), std::string("X").append(std::to_string(p.left)));
         EXPECT_NEAR(shop->lblCoins->txt->x + shop->lblCoins->txt->width(), 156, 1e-6);
+        EXPECT_EQ(shop->lblCoins->txt->format().size, game.ctx().text.large.size) << "a shorter count is full size again";
         EXPECT_EQ(game.analytics().events.back(), "[COINS] Buy Face " + std::to_string(p.set));
         // Worn: the two state cells go green; the red blink shows beside the coin.
         EXPECT_EQ(game.cell(5, p.row).targetColor.green, 0.75);

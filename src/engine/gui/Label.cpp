@@ -58,6 +58,10 @@ void Label::show(bool on) {
     }
 }
 
+void Label::raise() {
+    if (visible && txt && txt->parent()) txt->parent()->addChild(txt.get());
+}
+
 void Label::destroy() {
     show(false);
     txt.reset();

@@ -18,6 +18,7 @@ public:
     void setPosition(double px, double py) override;
     void setText(const std::string& text, bool markup = false);
     void show(bool on) override;
+    void raise();  // a shown label's text over everything its layer has been given since
     void destroy() override;
 
     std::unique_ptr<TextField> txt;

@@ -69,8 +69,12 @@ void Overlay::setText(const std::string& text) { info_->setText(text, true); }
 void Overlay::setTextPosition(double px, double py) { info_->setPosition(px, py); }
 
 void Overlay::showTapToPlay(bool on) {
+    const bool anew = on && !promptRequested_;
     promptRequested_ = on;
     if (on) tapToPlay_->show(true);
+    // A screen that releases the prompt before it shows leaves it attached, unseen, under what the next
+    // state adds (a hint panel): each new request draws it on top again.
+    if (anew) tapToPlay_->raise();
 }
 
 void Overlay::update() {

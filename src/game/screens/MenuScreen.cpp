@@ -37,7 +37,7 @@ void MenuScreen::onActivate(Report) {
     creature.setTargetColor(1, 1, 1);
     choice = Choice::Play;
 
-    ScreenLabels::setCoins(lblCoins, ctx.run.coins, 156, 576);
+    ScreenLabels::setCoins(lblCoins, ctx.run.coins, ctx.text.large, 156, 576);
     for (Label* l : {lblCoins, lblSettings, lblRoad}) {
         l->txt->alpha = 0;
         l->show(true);

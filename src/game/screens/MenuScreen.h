@@ -12,7 +12,6 @@ class MenuScreen : public Screen {
 public:
     explicit MenuScreen(GameContext& context);
 
-
     static constexpr double delayBtnPlayPush = 1.5;
     static constexpr double delayBtnPlayPop = 1.5;
     static constexpr double delayBtnPlayWave = 3;
@@ -26,6 +25,7 @@ public:
     Label* lblRoad;
     Label* lblSettings;
     Label* lblCoins;
+    const TitleLogo& title() const { return title_; }
 
 private:
     void animate() override;

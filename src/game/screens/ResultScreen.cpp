@@ -1,5 +1,7 @@
 #include "game/screens/ResultScreen.h"
 
+#include <algorithm>
+
 #include "engine/Defs.h"
 #include "engine/gui/Gui.h"
 #include "engine/Pointer.h"
@@ -8,6 +10,7 @@
 #include "game/core/Creature.h"
 #include "game/core/DefsGame.h"
 #include "game/core/Grid.h"
+#include "game/core/GridSize.h"
 #include "game/core/TimeBar.h"
 #include "game/screens/ScreenLabels.h"
 #include "platform/AnalyticsClient.h"
@@ -47,6 +50,8 @@ bool drawPicture(Grid& grid, int step, const Cell (&parts)[Parts][2], const Colo
 
 double markerX(int k) { return 20 + 40 * k; }
 constexpr double kMarkerY = 496;
+constexpr double kMarkerPop = 1.6;                // how far the passed marker pops
+constexpr double kMarkerRoom = kCellSize - 2 * 2;  // a marker's cell, less its rim
 }  // namespace
 
 ResultScreen::ResultScreen(GameContext& context) : Screen(context, "HeroStateDone", FadeOut::AfterIt) {
@@ -194,7 +199,7 @@ void ResultScreen::paintCoinIcon() {
 }
 
 void ResultScreen::showCoins() {
-    ScreenLabels::setCoins(lblCoins, ctx.run.coins, 156, 576);
+    ScreenLabels::setCoins(lblCoins, ctx.run.coins, ctx.text.large, 156, 576);
     lblCoins->txt->alpha = 0;
     lblCoins->show(true);
 }
@@ -232,10 +237,14 @@ void ResultScreen::stepRight() {
 void ResultScreen::pulseMarker(double change) {
     const int k = ctx.run.level - 1;
     TextField& txt = *lblMarkers[size_t(k - 1)]->txt;
-    txt.scaleX += change;
-    txt.scaleY += change;
-    if (change > 0 && txt.scaleX >= 1.6) phase = Phase::MarkerShrink;
-    if (change < 0 && !(txt.scaleX > 1)) {
+    markerPop_ += change;
+    // Drawn at the share of the pop that keeps the marker inside its cell: at 1.6 it would reach the
+    // creature's face next to it.
+    const double fullest = std::max(1.0, kMarkerRoom / txt.textWidth());
+    txt.scaleX = txt.scaleY = 1 + (markerPop_ - 1) * (fullest - 1) / (kMarkerPop - 1);
+    if (change > 0 && markerPop_ >= kMarkerPop) phase = Phase::MarkerShrink;
+    if (change < 0 && !(markerPop_ > 1)) {
+        markerPop_ = 1;
         txt.scaleX = txt.scaleY = 1;
         if (ctx.run.level == 8) {
             showCoins();
@@ -267,7 +276,7 @@ void ResultScreen::waitForChoice() {
         ctx.sound.playSound(sndReplay_);
         ctx.run.coins -= price;
         ctx.settings.set(Stored::Coins, ctx.run.coins);
-        ScreenLabels::setCoins(lblCoins, ctx.run.coins, 156, 576);
+        ScreenLabels::setCoins(lblCoins, ctx.run.coins, ctx.text.large, 156, 576);
         blinkCoinCells(0.8, 0.2, 0.2);
         lblReplay->txt->setTextColor(kPressedGrey);
         closeBoard();
@@ -291,7 +300,7 @@ void ResultScreen::collectCoin() {
     if (i >= 0 && levelCoins[size_t(i)] > 0) {
         --levelCoins[size_t(i)];
         if (ctx.run.coins < DefsGame::MAX_COINS) ++ctx.run.coins;
-        ScreenLabels::setCoins(lblCoins, ctx.run.coins, 156, 576);
+        ScreenLabels::setCoins(lblCoins, ctx.run.coins, ctx.text.large, 156, 576);
         blinkCoinCells(0.2, 0.2, 0.2);
         lblMarkers[size_t(i)]->setText(std::to_string(levelCoins[size_t(i)]));
         centreMarker(i + 1);

@@ -73,4 +73,5 @@ private:
     FrameTimer sparkleTimer_{0.2};
     FrameTimer countTimer_{0.01};
     FrameTimer pause_{0.5};  // before the board closes
+    double markerPop_ = 1;   // the passed marker's pop, 1 to 1.6 and back
 };

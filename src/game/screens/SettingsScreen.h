@@ -11,10 +11,10 @@ class SettingsScreen : public Screen {
 public:
     explicit SettingsScreen(GameContext& context);
 
-
     Label* lblMusic;
     Label* lblSound;
     Label* lblBack;
+    const TitleLogo& title() const { return title_; }
 
 private:
     void animate() override;

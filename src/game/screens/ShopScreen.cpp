@@ -88,7 +88,7 @@ void ShopScreen::onActivate(Report) {
         setGreyTarget(ctx.grid, x, 14, 0.1);
     }
 
-    ScreenLabels::setCoins(lblCoins, ctx.run.coins, kCoinsX, kCoinsY);
+    ScreenLabels::setCoins(lblCoins, ctx.run.coins, ctx.text.large, kCoinsX, kCoinsY);
     for (Label* l : {lblBack, lblCoins, lblHowTo, lblSupport, lblWatchAd, lblPrevFaces, lblNextFaces}) {
         l->txt->alpha = 0;
         l->show(true);
@@ -215,7 +215,7 @@ bool ShopScreen::buyFace(int i) {
     ctx.run.ownedFaces[size_t(i)] = true;
     ctx.run.coins -= price;
     ctx.settings.set(Stored::Coins, ctx.run.coins);
-    ScreenLabels::setCoins(lblCoins, ctx.run.coins, kCoinsX, kCoinsY);
+    ScreenLabels::setCoins(lblCoins, ctx.run.coins, ctx.text.large, kCoinsX, kCoinsY);
     Label* label = lblPrices[size_t(i)];
     const Sprite* face = faces_[size_t(i)].get();
     label->setText("set");
