@@ -260,9 +260,11 @@ TEST(CommandLine, OptionsAtTheEdgesOfWhatTheHelpPromises) {
         {"--headless --input " + d.path + "/seed0.txt --trace " + d.path + "/seed0.jsonl", 0},
     };
     for (const Case& c : cases) {
-        const auto r = run(zubo + " --store " + d.path + "/store " + c.args);
+        const std::string store = d.path + "/store" + std::to_string(&c - cases);
+        const auto r = run(zubo + " --store " + store + " " + c.args);
         EXPECT_EQ(r.status, c.status) << c.args << ": " << r.err;
         EXPECT_EQ(countLines(r.err), c.status ? 1 : 0) << c.args << ": " << r.err;
+        if (c.status) EXPECT_FALSE(fs::exists(store)) << c.args << ": refused before anything ran";
     }
     const auto seeded = run(zubo + " --headless --frames 101 --seed 0 --store " + d.path + "/store2 --input " + d.path +
                             "/seed0.txt --trace " + d.path + "/given.jsonl");
