@@ -2,7 +2,9 @@
 // failed index.wasm shows the message and retries. On a phone (390 x 844 at 3x, touch): the first load is
 // sent compressed and small, the menu appears, a run is tapped through to coins, a hidden page falls silent
 // at once and sounds again when shown, a reload keeps the coins, and with the network off the game still
-// starts. Usage: node browser-test.js URL  (needs playwright-core and a chromium on PATH or in CHROMIUM).
+// starts. Then the start-up timeline, desktop and phone, first and second visit: medians of five, taken in
+// turn with those of a previous build when its address is given.
+// Usage: node browser-test.js URL [PREVIOUS_URL]  (needs playwright-core and a chromium on PATH or in CHROMIUM).
 const { chromium } = require('playwright-core');
 const { execSync } = require('child_process');
 const fs = require('fs');
@@ -10,10 +12,12 @@ const os = require('os');
 const path = require('path');
 
 const url = process.argv[2] || 'http://127.0.0.1:8080/';
+const previousUrl = process.argv[3];
 const executablePath = process.env.CHROMIUM || execSync('command -v chromium').toString().trim();
 const args = ['--enable-unsafe-swiftshader', '--use-gl=swiftshader', '--disable-background-networking',
               '--disable-component-update', '--disable-sync', '--no-first-run'];
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+const desktop = { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 };
 const maxCompressedBytes = 1.6e6;
 
 // Everything the page's sound reaches the speakers through also feeds an analyser, so a test can hear it.
@@ -38,6 +42,103 @@ function tapAudio() {
     tap.getFloatTimeDomainData(samples);
     return Math.sqrt(samples.reduce((sum, s) => sum + s * s, 0) / samples.length);
   };
+}
+
+// When each step of starting is reached, in milliseconds since the page was asked for, read from outside
+// the page so that any build can be timed: the loading screen's first paint, each file's arrival, the
+// code instantiated, main() called, the store read, the game built, and its first frame run.
+function startupProbe() {
+  const at = {};
+  const mark = step => { if (!(step in at)) at[step] = performance.now(); };
+  window.zuboStartup = at;
+  new PerformanceObserver(list => {
+    for (const e of list.getEntries()) if (e.name === 'first-contentful-paint') at.painted = e.startTime;
+  }).observe({ type: 'paint', buffered: true });
+  for (const name of ['instantiate', 'instantiateStreaming']) {
+    const original = WebAssembly[name];
+    WebAssembly[name] = function (...args) { return original.apply(this, args).then(r => { mark('instantiated'); return r; }); };
+  }
+  const markOnSet = (object, key, step) => {
+    let value = object[key];
+    Object.defineProperty(object, key, { configurable: true, get: () => value, set: v => { value = v; mark(step); } });
+  };
+  let module;
+  Object.defineProperty(window, 'Module', { configurable: true, get: () => module, set: m => {
+    if (m !== module && m && typeof m === 'object') {
+      const initialised = m.onRuntimeInitialized;
+      m.onRuntimeInitialized = function () { mark('main'); if (initialised) initialised.apply(this, arguments); };
+      markOnSet(m, 'zuboStoreReady', 'store');
+      const started = m.onGameStarted;
+      m.onGameStarted = function () { mark('built'); if (started) started.apply(this, arguments); };
+    }
+    module = m;
+  } });
+  const frame = window.requestAnimationFrame;
+  window.requestAnimationFrame = function (f) {
+    return frame.call(window, time => {
+      f(time);
+      if ('frame' in at || !module || !module.calledRun || !module._zubo_trace) return;
+      const line = module.UTF8ToString(module._zubo_trace());
+      if (line && JSON.parse(line).frame >= 1) mark('frame');
+    });
+  };
+}
+
+const steps = ['painted', 'wasm', 'data', 'js', 'instantiated', 'main', 'store', 'built', 'frame'];
+
+// One visit's timeline, once the first frame has run.
+async function visit(page, address) {
+  await page.goto(address);
+  await page.waitForFunction(() => 'frame' in window.zuboStartup, null, { timeout: 30000, polling: 50 });
+  return page.evaluate(() => {
+    const at = Object.assign({}, window.zuboStartup);
+    for (const r of performance.getEntriesByType('resource')) {
+      const file = /\/index\.[0-9a-f]+\.(wasm|data|js)$/.exec(new URL(r.name).pathname);
+      if (file) at[file[1]] = r.responseEnd;
+    }
+    return at;
+  });
+}
+
+// A first visit in a fresh browser context, then a second one with the service worker and caches it left.
+async function visits(browser, profile, address) {
+  const context = await browser.newContext(profile);
+  await context.addInitScript(startupProbe);
+  const page = await context.newPage();
+  const errors = watch(page);
+  const first = await visit(page, address);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForTimeout(1000);  // the worker's copies stored, the compiled code cached
+  const second = await visit(page, address);
+  await context.close();
+  if (errors.length) throw new Error('console errors while starting: ' + errors.slice(0, 3).join(' | '));
+  return { first, second };
+}
+
+// "painted 40, wasm 52, ...": each step's median over the runs, "-" for a step none reached.
+function timeline(runs) {
+  return steps.map(step => {
+    const at = runs.map(r => r[step]).filter(v => v !== undefined).sort((a, b) => a - b);
+    return step + ' ' + (at.length ? Math.round(at[Math.floor(at.length / 2)]) : '-');
+  }).join(', ');
+}
+
+async function startupTimes(browser) {
+  const builds = previousUrl ? [['previous', previousUrl], ['this build', url]] : [['this build', url]];
+  for (const [profileName, profile] of [['desktop', desktop], ['phone', phone]]) {
+    const runs = builds.map(() => ({ first: [], second: [] }));
+    for (let i = 0; i < 5; ++i) {
+      for (let b = 0; b < builds.length; ++b) {  // in turn, so that both see the machine alike
+        const { first, second } = await visits(browser, profile, builds[b][1]);
+        runs[b].first.push(first);
+        runs[b].second.push(second);
+      }
+    }
+    for (const visitName of ['first', 'second']) {
+      for (let b = 0; b < builds.length; ++b)
+        console.log('start-up, ' + profileName + ', ' + visitName + ' visit, ' + builds[b][0] + ' (ms, medians of 5): ' + timeline(runs[b][visitName]));
+    }
+  }
 }
 
 function watch(page) {
@@ -229,6 +330,12 @@ async function main() {
     await phoneRun(profile);
   } finally {
     fs.rmSync(profile, { recursive: true, force: true });
+  }
+  const timing = await chromium.launch({ executablePath, headless: true, args });
+  try {
+    await startupTimes(timing);
+  } finally {
+    await timing.close();
   }
 }
 
