@@ -53,15 +53,15 @@ void MixerAudio::channelFinished(int mixerChannel) {
 Audio::SoundId MixerAudio::load(const std::string& path) {
     const SoundId id = SoundId(seconds_.size()) + 1;
 #ifdef __EMSCRIPTEN__
-    // The page's sounds are compressed, and there is no second thread to convert them on.
-    Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
-    if (!loaded) return 0;
-    seconds_[id] = frameBytes_ && frequency_ ? double(loaded->alen) / frameBytes_ / frequency_ : 0.0;
-    converted(id, loaded);
+    const double seconds = oggSeconds(path);  // the page's sounds are Ogg Vorbis
 #else
     const double seconds = wavSeconds(path);
+#endif
     if (seconds < 0) return 0;
     seconds_[id] = seconds;
+#ifdef __EMSCRIPTEN__
+    undecoded_.emplace_back(id, path);  // decoded between frames
+#else
     if (!converter_) converter_ = std::make_unique<WorkerThread>("zubo sounds");
     converter_->post([this, id, path] { converted(id, Mix_LoadWAV(path.c_str())); });
 #endif
@@ -89,7 +89,19 @@ double MixerAudio::duration(SoundId sound) const {
 }
 
 Audio::ChannelId MixerAudio::play(SoundId sound, double startMs, int repeats, double volume) {
-    Mix_Chunk* chunk = this->chunk(sound);
+#ifdef __EMSCRIPTEN__
+    if (!chunks_.count(sound)) {
+        if (!seconds_.count(sound)) return 0;
+        waiting_.push_back({nextChannel_, sound, startMs, repeats, volume});
+        return nextChannel_++;
+    }
+#endif
+    const ChannelId id = start(nextChannel_, chunk(sound), startMs, repeats, volume);
+    if (id != 0) ++nextChannel_;
+    return id;
+}
+
+Audio::ChannelId MixerAudio::start(ChannelId id, Mix_Chunk* chunk, double startMs, int repeats, double volume) {
     if (!chunk) return 0;
     Mix_Chunk* offsetChunk = nullptr;
     if (startMs > 0) {
@@ -111,7 +123,7 @@ Audio::ChannelId MixerAudio::play(SoundId sound, double startMs, int repeats, do
         ended_.push_back(play.id);
         if (play.offsetChunk) Mix_FreeChunk(play.offsetChunk);
     }
-    play = {nextChannel_++, offsetChunk};
+    play = {id, offsetChunk};
     return play.id;
 }
 
@@ -122,18 +134,33 @@ MixerAudio::Play* MixerAudio::find(ChannelId id) {
 }
 
 void MixerAudio::setVolume(ChannelId channel, double volume) {
+#ifdef __EMSCRIPTEN__
+    if (Waiting* w = waiting(channel)) w->volume = volume;
+#endif
     if (Play* play = find(channel))
         Mix_Volume(int(play - plays_.data()), int(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
 }
 
 void MixerAudio::stop(ChannelId channel) {
+#ifdef __EMSCRIPTEN__
+    if (Waiting* w = waiting(channel)) {
+        waiting_.erase(waiting_.begin() + (w - waiting_.data()));
+        return;
+    }
+#endif
     Play* play = find(channel);
     if (!play) return;
     release(*play);  // forget it first, so the finish notice that Mix_HaltChannel raises is not an end
     Mix_HaltChannel(int(play - plays_.data()));
 }
 
-bool MixerAudio::isPlaying(ChannelId channel) const { return const_cast<MixerAudio*>(this)->find(channel) != nullptr; }
+bool MixerAudio::isPlaying(ChannelId channel) const {
+    auto* self = const_cast<MixerAudio*>(this);
+#ifdef __EMSCRIPTEN__
+    if (self->waiting(channel)) return true;
+#endif
+    return self->find(channel) != nullptr;
+}
 
 void MixerAudio::release(Play& play) {
     // A halted chunk is no longer read by the mixer once Mix_HaltChannel has returned.
@@ -159,4 +186,40 @@ void MixerAudio::pump(double) {
         release(play);
         ended_.push_back(id);
     }
+#ifdef __EMSCRIPTEN__
+    if (!firstFrame_) decodeNext();  // the first frame is shown first
+    firstFrame_ = false;
+    startWaiting();
+#endif
 }
+
+#ifdef __EMSCRIPTEN__
+MixerAudio::Waiting* MixerAudio::waiting(ChannelId id) {
+    auto it = std::find_if(waiting_.begin(), waiting_.end(), [&](const Waiting& w) { return w.id == id; });
+    return it == waiting_.end() ? nullptr : &*it;
+}
+
+void MixerAudio::decodeNext() {
+    if (undecoded_.empty()) return;
+    auto next = undecoded_.begin();
+    if (!waiting_.empty()) {
+        const SoundId wanted = waiting_.front().sound;
+        auto found = std::find_if(undecoded_.begin(), undecoded_.end(), [&](const auto& u) { return u.first == wanted; });
+        if (found != undecoded_.end()) next = found;
+    }
+    converted(next->first, Mix_LoadWAV(next->second.c_str()));
+    undecoded_.erase(next);
+}
+
+void MixerAudio::startWaiting() {
+    for (size_t i = 0; i < waiting_.size();) {
+        const Waiting w = waiting_[i];
+        if (!chunks_.count(w.sound)) {
+            ++i;
+            continue;
+        }
+        waiting_.erase(waiting_.begin() + long(i));
+        if (start(w.id, chunks_[w.sound], w.startMs, w.repeats, w.volume) == 0) ended_.push_back(w.id);
+    }
+}
+#endif

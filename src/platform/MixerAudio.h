@@ -1,5 +1,6 @@
 #pragma once
 #include <condition_variable>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -14,6 +15,9 @@ class WorkerThread;
 // views the samples from there; it is released once its channel has ended.
 // A sound's length is read from its file at once; its samples are converted for the device on a background
 // thread, in the order the sounds were loaded, and a play that comes first waits for its own sound.
+// In a browser, where there is no second thread, sounds are decoded between frames after the first one, a
+// sound a frame, those asked to play first; a play asked for before its sound is decoded starts then, at
+// the volume it has been given by that time.
 class MixerAudio : public Audio {
 public:
     // Opens the audio device; throws std::runtime_error when there is none.
@@ -36,6 +40,7 @@ private:
     };
     static void channelFinished(int mixerChannel);
     Play* find(ChannelId id);
+    ChannelId start(ChannelId id, Mix_Chunk* chunk, double startMs, int repeats, double volume);
     void release(Play& play);
     void converted(SoundId sound, Mix_Chunk* chunk);  // null when the file could not be read
     Mix_Chunk* chunk(SoundId sound);                   // waits until the sound is converted
@@ -51,6 +56,22 @@ private:
     int frameBytes_ = 0;
 
     std::unique_ptr<WorkerThread> converter_;  // stopped first, while the rest is there
+
+#ifdef __EMSCRIPTEN__
+    struct Waiting {  // a play whose sound is not decoded yet
+        ChannelId id;
+        SoundId sound;
+        double startMs;
+        int repeats;
+        double volume;
+    };
+    Waiting* waiting(ChannelId id);
+    void decodeNext();
+    void startWaiting();
+    std::deque<std::pair<SoundId, std::string>> undecoded_;
+    std::vector<Waiting> waiting_;
+    bool firstFrame_ = true;
+#endif
 
     static std::mutex finishedLock_;
     static std::vector<int> finished_;  // mixer channels, filled on the audio thread
