@@ -76,6 +76,11 @@ void WindowHost::openRenderer() {
     if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdlRenderer_) throw std::runtime_error(std::string("cannot draw in the window (") + SDL_GetError() + ")");
     renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+#ifdef __EMSCRIPTEN__
+    // The page has no thread to render pictures ahead on: a dense screen's first frame comes sooner, its
+    // pictures at their own density, and they sharpen over the frames that follow.
+    renderer_->setSharpeningBudget(8);
+#endif
     noteDrawSize();
 }
 

@@ -27,3 +27,33 @@ TEST(Density, LogicalGeometryIsTheSameAtEveryScale) {
             for (size_t i = 0; i < 8; ++i) ASSERT_NEAR(corners[q][i] / scale, atOne[q][i], 1.0 / scale) << "quad " << q;
     }
 }
+
+namespace {
+// Pixels, on a grid of every fourth one, where two canvases differ.
+int differingPixels(const SoftwareCanvas& a, const SoftwareCanvas& b) {
+    int differing = 0;
+    for (int y = 0; y < a.height(); y += 4)
+        for (int x = 0; x < a.width(); x += 4) differing += a.pixel(x, y) != b.pixel(x, y);
+    return differing;
+}
+}  // namespace
+
+// A frame with no time to sharpen pictures draws them at their own density, in the same rectangles; the
+// frames that follow sharpen them, one after another, until the screen is the one a frame with time draws.
+TEST(Density, PicturesHeldBackFromSharpeningCatchUpOverTheFollowingFrames) {
+    GameHarness unhurried, hurried;
+    unhurried.step(120);
+    hurried.step(120);
+    SoftwareCanvas reference(720, 1280), canvas(720, 1280);
+    reference.render(*unhurried.ctx().host.stage);
+    canvas.renderer().setSharpeningBudget(1e-9);  // time for the first picture a frame meets, no more
+    canvas.render(*hurried.ctx().host.stage);
+    ASSERT_GT(differingPixels(reference, canvas), 0) << "the first frame sharpened everything";
+    int frames = 1;
+    while (differingPixels(reference, canvas) > 0 && frames < 500) {
+        canvas.render(*hurried.ctx().host.stage);
+        ++frames;
+    }
+    EXPECT_EQ(differingPixels(reference, canvas), 0) << "still not sharp after " << frames << " frames";
+    EXPECT_GT(frames, 2);
+}
