@@ -5,9 +5,39 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/WorkerThread.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+extern "C" EMSCRIPTEN_KEEPALIVE void zubo_sound_decoded(MixerAudio* audio, int sound, uint8_t* samples, int bytes) {
+    audio->decoded(sound, samples, bytes);
+}
+
+// The browser decodes the file on its own threads and resamples it to its output's rate, which is the
+// mixer's; the samples are made 16-bit with the mixer's channels, a mono sound in each. One file at a time,
+// in the order loaded, so that the first sounds asked for come first.
+EM_JS(void, decodeInPage, (MixerAudio* audio, int sound, const char* file, int rate, int channels), {
+    const done = (samples, bytes) => Module._zubo_sound_decoded(audio, sound, samples, bytes);
+    const output = Module.SDL2 && Module.SDL2.audioContext;
+    if (!output || output.sampleRate !== rate) return done(0, 0);
+    const bytes = FS.readFile(UTF8ToString(file)).buffer;
+    Module.zuboDecoding = (Module.zuboDecoding || Promise.resolve()).then(() => output.decodeAudioData(bytes)).then(buffer => {
+        const count = buffer.length * channels;
+        const samples = _malloc(count * 2);
+        const into = HEAP16.subarray(samples >> 1, (samples >> 1) + count);
+        for (let c = 0; c < channels; ++c) {
+            const from = buffer.getChannelData(Math.min(c, buffer.numberOfChannels - 1));
+            for (let i = 0, k = c; i < buffer.length; ++i, k += channels)
+                into[k] = Math.max(-32768, Math.min(32767, Math.round(from[i] * 32768)));
+        }
+        done(samples, count * 2);
+    }, () => done(0, 0));
+});
+#endif
 
 std::mutex MixerAudio::finishedLock_;
 std::vector<int> MixerAudio::finished_;
@@ -39,8 +69,12 @@ MixerAudio::~MixerAudio() {
     Mix_HaltChannel(-1);
     for (Play& play : plays_)
         if (play.offsetChunk) Mix_FreeChunk(play.offsetChunk);
-    for (auto& [id, chunk] : chunks_)
-        if (chunk) Mix_FreeChunk(chunk);
+    for (auto& [id, chunk] : chunks_) {
+        if (!chunk) continue;
+        uint8_t* decodedHere = chunk->allocated ? nullptr : chunk->abuf;  // samples the page decoded
+        Mix_FreeChunk(chunk);
+        std::free(decodedHere);
+    }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -60,7 +94,8 @@ Audio::SoundId MixerAudio::load(const std::string& path) {
     if (seconds < 0) return 0;
     seconds_[id] = seconds;
 #ifdef __EMSCRIPTEN__
-    undecoded_.emplace_back(id, path);  // decoded between frames
+    decoding_[id] = path;
+    decodeInPage(this, id, path.c_str(), frequency_, frameBytes_ / 2);  // the mixer's samples are 16-bit
 #else
     if (!converter_) converter_ = std::make_unique<WorkerThread>("zubo sounds");
     converter_->post([this, id, path] { converted(id, Mix_LoadWAV(path.c_str())); });
@@ -187,8 +222,6 @@ void MixerAudio::pump(double) {
         ended_.push_back(id);
     }
 #ifdef __EMSCRIPTEN__
-    if (!firstFrame_) decodeNext();  // the first frame is shown first
-    firstFrame_ = false;
     startWaiting();
 #endif
 }
@@ -199,16 +232,14 @@ MixerAudio::Waiting* MixerAudio::waiting(ChannelId id) {
     return it == waiting_.end() ? nullptr : &*it;
 }
 
-void MixerAudio::decodeNext() {
-    if (undecoded_.empty()) return;
-    auto next = undecoded_.begin();
-    if (!waiting_.empty()) {
-        const SoundId wanted = waiting_.front().sound;
-        auto found = std::find_if(undecoded_.begin(), undecoded_.end(), [&](const auto& u) { return u.first == wanted; });
-        if (found != undecoded_.end()) next = found;
+void MixerAudio::decoded(SoundId sound, uint8_t* samples, int bytes) {
+    Mix_Chunk* chunk = samples ? Mix_QuickLoad_RAW(samples, Uint32(bytes)) : nullptr;
+    if (!chunk) {  // the mixer decodes it, then
+        std::free(samples);
+        chunk = Mix_LoadWAV(decoding_[sound].c_str());
     }
-    converted(next->first, Mix_LoadWAV(next->second.c_str()));
-    undecoded_.erase(next);
+    decoding_.erase(sound);
+    converted(sound, chunk);
 }
 
 void MixerAudio::startWaiting() {

@@ -1,6 +1,6 @@
 #pragma once
 #include <condition_variable>
-#include <deque>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -15,9 +15,9 @@ class WorkerThread;
 // views the samples from there; it is released once its channel has ended.
 // A sound's length is read from its file at once; its samples are converted for the device on a background
 // thread, in the order the sounds were loaded, and a play that comes first waits for its own sound.
-// In a browser, where there is no second thread, sounds are decoded between frames after the first one, a
-// sound a frame, those asked to play first; a play asked for before its sound is decoded starts then, at
-// the volume it has been given by that time.
+// In a browser, where the game has no second thread, the browser decodes the sounds on its own threads; a
+// play asked for before its sound is decoded starts between the frames after it is, at the volume it has
+// been given by then.
 class MixerAudio : public Audio {
 public:
     // Opens the audio device; throws std::runtime_error when there is none.
@@ -58,6 +58,11 @@ private:
     std::unique_ptr<WorkerThread> converter_;  // stopped first, while the rest is there
 
 #ifdef __EMSCRIPTEN__
+public:
+    // The page's decoder has made `samples` (malloc'd, device format, or null when it could not) of `sound`.
+    void decoded(SoundId sound, uint8_t* samples, int bytes);
+
+private:
     struct Waiting {  // a play whose sound is not decoded yet
         ChannelId id;
         SoundId sound;
@@ -66,11 +71,9 @@ private:
         double volume;
     };
     Waiting* waiting(ChannelId id);
-    void decodeNext();
     void startWaiting();
-    std::deque<std::pair<SoundId, std::string>> undecoded_;
+    std::map<SoundId, std::string> decoding_;  // the files of the sounds the page decodes
     std::vector<Waiting> waiting_;
-    bool firstFrame_ = true;
 #endif
 
     static std::mutex finishedLock_;
