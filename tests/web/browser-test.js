@@ -46,7 +46,8 @@ function tapAudio() {
 
 // When each step of starting is reached, in milliseconds since the page was asked for, read from outside
 // the page so that any build can be timed: the loading screen's first paint, each file's arrival, the
-// code instantiated, main() called, the store read, the game built, and its first frame run.
+// code instantiated, main() called, the store read, the game built, its first frame run, and the next
+// animation frame, by which that frame has been shown.
 function startupProbe() {
   const at = {};
   const mark = step => { if (!(step in at)) at[step] = performance.now(); };
@@ -74,22 +75,27 @@ function startupProbe() {
     module = m;
   } });
   const frame = window.requestAnimationFrame;
+  let firstFrameTime = Infinity;  // the animation frame's time stamp
   window.requestAnimationFrame = function (f) {
     return frame.call(window, time => {
+      if (time > firstFrameTime) mark('shown');
       f(time);
       if ('frame' in at || !module || !module.calledRun || !module._zubo_trace) return;
       const line = module.UTF8ToString(module._zubo_trace());
-      if (line && JSON.parse(line).frame >= 1) mark('frame');
+      if (line && JSON.parse(line).frame >= 1) {
+        mark('frame');
+        firstFrameTime = time;
+      }
     });
   };
 }
 
-const steps = ['painted', 'wasm', 'data', 'js', 'instantiated', 'main', 'store', 'built', 'frame'];
+const steps = ['painted', 'wasm', 'data', 'js', 'instantiated', 'main', 'store', 'built', 'frame', 'shown'];
 
 // One visit's timeline, once the first frame has run.
 async function visit(page, address) {
   await page.goto(address);
-  await page.waitForFunction(() => 'frame' in window.zuboStartup, null, { timeout: 30000, polling: 50 });
+  await page.waitForFunction(() => 'shown' in window.zuboStartup, null, { timeout: 30000, polling: 50 });
   return page.evaluate(() => {
     const at = Object.assign({}, window.zuboStartup);
     for (const r of performance.getEntriesByType('resource')) {
