@@ -44,6 +44,8 @@ std::vector<int> MixerAudio::finished_;
 
 namespace {
 constexpr int kChannels = 32;  // two music loops and plenty of effects at once
+
+int mixerVolume(double volume) { return int(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)); }
 }
 
 MixerAudio::MixerAudio() {
@@ -151,7 +153,7 @@ Audio::ChannelId MixerAudio::start(ChannelId id, Mix_Chunk* chunk, double startM
         if (offsetChunk) Mix_FreeChunk(offsetChunk);
         return 0;
     }
-    Mix_Volume(mixerChannel, int(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+    Mix_Volume(mixerChannel, mixerVolume(volume));
     Play& play = plays_[size_t(mixerChannel)];
     // A play that ended on this mixer channel since the last pump ends now, before the channel is reused.
     if (play.id != 0) {
@@ -171,9 +173,12 @@ MixerAudio::Play* MixerAudio::find(ChannelId id) {
 void MixerAudio::setVolume(ChannelId channel, double volume) {
 #ifdef __EMSCRIPTEN__
     if (Waiting* w = waiting(channel)) w->volume = volume;
+    if (auto ramp = ramps_.find(channel); ramp != ramps_.end()) {
+        ramp->second.volume = volume;
+        volume *= ramp->second.reached();
+    }
 #endif
-    if (Play* play = find(channel))
-        Mix_Volume(int(play - plays_.data()), int(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+    if (Play* play = find(channel)) Mix_Volume(int(play - plays_.data()), mixerVolume(volume));
 }
 
 void MixerAudio::stop(ChannelId channel) {
@@ -206,7 +211,7 @@ void MixerAudio::release(Play& play) {
     play = {};
 }
 
-void MixerAudio::pump(double) {
+void MixerAudio::pump([[maybe_unused]] double seconds) {
     finishing_.clear();
     {
         std::lock_guard<std::mutex> lock(finishedLock_);
@@ -222,6 +227,8 @@ void MixerAudio::pump(double) {
         ended_.push_back(id);
     }
 #ifdef __EMSCRIPTEN__
+    for (Waiting& w : waiting_) w.waited += seconds;
+    rampUp(seconds);
     startWaiting();
 #endif
 }
@@ -250,7 +257,21 @@ void MixerAudio::startWaiting() {
             continue;
         }
         waiting_.erase(waiting_.begin() + long(i));
-        if (start(w.id, chunks_[w.sound], w.startMs, w.repeats, w.volume) == 0) ended_.push_back(w.id);
+        // A play that starts late fades in over about as long as it waited, so that it never starts at
+        // once at the volume a fade has reached meanwhile.
+        const bool late = w.waited > 0;
+        if (start(w.id, chunks_[w.sound], w.startMs, w.repeats, late ? 0.0 : w.volume) == 0) ended_.push_back(w.id);
+        else if (late) ramps_[w.id] = {std::clamp(w.waited, kShortestRamp, kLongestRamp), 0.0, w.volume};
+    }
+}
+
+void MixerAudio::rampUp(double seconds) {
+    for (auto it = ramps_.begin(); it != ramps_.end();) {
+        Play* play = find(it->first);
+        Ramp& ramp = it->second;
+        ramp.elapsed += seconds;
+        if (play) Mix_Volume(int(play - plays_.data()), mixerVolume(ramp.volume * ramp.reached()));
+        it = !play || ramp.reached() >= 1 ? ramps_.erase(it) : std::next(it);
     }
 }
 #endif

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <condition_variable>
 #include <cstdint>
 #include <map>
@@ -16,8 +17,8 @@ class WorkerThread;
 // A sound's length is read from its file at once; its samples are converted for the device on a background
 // thread, in the order the sounds were loaded, and a play that comes first waits for its own sound.
 // In a browser, where the game has no second thread, the browser decodes the sounds on its own threads; a
-// play asked for before its sound is decoded starts between the frames after it is, at the volume it has
-// been given by then.
+// play asked for before its sound is decoded starts between the frames after it is, fading in to the volume
+// it has been given by then.
 class MixerAudio : public Audio {
 public:
     // Opens the audio device; throws std::runtime_error when there is none.
@@ -69,11 +70,19 @@ private:
         double startMs;
         int repeats;
         double volume;
+        double waited = 0;  // seconds
     };
+    struct Ramp {  // a play that started late, fading in
+        double seconds, elapsed, volume;
+        double reached() const { return std::min(1.0, elapsed / seconds); }
+    };
+    static constexpr double kShortestRamp = 0.25, kLongestRamp = 0.5;  // seconds
     Waiting* waiting(ChannelId id);
     void startWaiting();
+    void rampUp(double seconds);
     std::map<SoundId, std::string> decoding_;  // the files of the sounds the page decodes
     std::vector<Waiting> waiting_;
+    std::map<ChannelId, Ramp> ramps_;
 #endif
 
     static std::mutex finishedLock_;

@@ -2,8 +2,9 @@
 // failed index.wasm shows the message and retries. On a phone (390 x 844 at 3x, touch): the first load is
 // sent compressed and small, the menu appears, a run is tapped through to coins, a hidden page falls silent
 // at once and sounds again when shown, a reload keeps the coins, and with the network off the game still
-// starts. Then the start-up timeline, desktop and phone, first and second visit: medians of five, taken in
-// turn with those of a previous build when its address is given.
+// starts. With sound allowed from the first frame, the menu music fades in. Then the start-up timeline,
+// desktop and phone, first and second visit: medians of five, taken in turn with those of a previous build
+// when its address is given.
 // Usage: node browser-test.js URL [PREVIOUS_URL]  (needs playwright-core and a chromium on PATH or in CHROMIUM).
 const { chromium } = require('playwright-core');
 const { execSync } = require('child_process');
@@ -42,6 +43,56 @@ function tapAudio() {
     tap.getFloatTimeDomainData(samples);
     return Math.sqrt(samples.reduce((sum, s) => sum + s * s, 0) / samples.length);
   };
+}
+
+// The peak of everything the page sends to the speakers, every 8 blocks of 128 frames, taken on the audio
+// thread so that a busy page loses none: [seconds of the context's clock, peak].
+function recordEnvelope() {
+  window.zuboEnvelope = [];
+  const processor = `registerProcessor('zubo-envelope', class extends AudioWorkletProcessor {
+    constructor() { super(); this.blocks = 0; this.peak = 0; }
+    process(inputs) {
+      for (const channel of inputs[0] || []) for (const v of channel) this.peak = Math.max(this.peak, Math.abs(v));
+      if (++this.blocks % 8 === 0) { this.port.postMessage([currentTime, this.peak]); this.peak = 0; }
+      return true;
+    }
+  });`;
+  const module = URL.createObjectURL(new Blob([processor], { type: 'application/javascript' }));
+  const connect = AudioNode.prototype.connect;
+  AudioNode.prototype.connect = function (target, ...rest) {
+    if (target instanceof AudioDestinationNode) {
+      const source = this;
+      target.context.audioWorklet.addModule(module).then(() => {
+        const node = new AudioWorkletNode(target.context, 'zubo-envelope');
+        node.port.onmessage = e => window.zuboEnvelope.push(e.data);
+        connect.call(source, node);
+      });
+    }
+    return connect.call(this, target, ...rest);
+  };
+}
+
+// The menu music fades in from the first sound the page makes, however late it starts: its first 20 ms
+// are at most a sixth as loud as it is a quarter of a second on.
+async function musicFadesIn() {
+  const browser = await chromium.launch({ executablePath, headless: true, args: [...args, '--autoplay-policy=no-user-gesture-required'] });
+  try {
+    const context = await browser.newContext(phone);
+    await context.addInitScript(recordEnvelope);
+    const page = await context.newPage();
+    await page.goto(url);
+    await driver(page).waitFor('the menu', t => t.state === 'HeroStateMenu' && t.frame > 60);
+    await page.waitForTimeout(1000);
+    const envelope = await page.evaluate(() => window.zuboEnvelope);
+    const first = envelope.findIndex(e => e[1] > 0.001);
+    if (first < 0) throw new Error('the menu made no sound');
+    const later = envelope.filter(e => e[0] >= envelope[first][0] + 0.25 && e[0] < envelope[first][0] + 0.5).map(e => e[1]);
+    const start = envelope[first][1], full = Math.max(...later);
+    if (!(start < full / 6)) throw new Error('the music starts at ' + start.toFixed(3) + ', ' + full.toFixed(3) + ' a quarter second on');
+    console.log('the menu music fades in: peak ' + start.toFixed(3) + ' at first, ' + full.toFixed(3) + ' a quarter second on');
+  } finally {
+    await browser.close();
+  }
 }
 
 // When each step of starting is reached, in milliseconds since the page was asked for, read from outside
@@ -337,6 +388,7 @@ async function main() {
   } finally {
     fs.rmSync(profile, { recursive: true, force: true });
   }
+  await musicFadesIn();
   const timing = await chromium.launch({ executablePath, headless: true, args });
   try {
     await startupTimes(timing);
