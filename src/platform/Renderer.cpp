@@ -71,6 +71,7 @@ void Renderer::render(DisplayObject& root, int outputWidth, int outputHeight, in
     const Affine screen{box.scale, 0, 0, box.scale, box.offsetX, box.offsetY};
     frameStart_ = SDL_GetPerformanceCounter();
     sharpeningsBefore_ = Bitmap::sharpenings();
+    Bitmap::holdSharpening(sharpeningMs_ > 0 && frame_ == 1);  // the first frame comes as soon as it can
     draw(root, screen, Tint{});
     Bitmap::holdSharpening(false);
     if (frame_ % kTextureIdleFrames == 0) evictUnused();

@@ -24,8 +24,8 @@ public:
     void render(DisplayObject& root, int outputWidth, int outputHeight, int logicalWidth = 360, int logicalHeight = 640);
     int quadsDrawn() const { return quads_; }
     // Milliseconds of a frame's drawing after which pictures are no longer sharpened for the screen until
-    // the next frame (see Bitmap::holdSharpening), once at least one has been; 0, the default, never
-    // holds them.
+    // the next frame (see Bitmap::holdSharpening), once at least one has been; the first frame sharpens
+    // none. 0, the default, never holds them.
     void setSharpeningBudget(double milliseconds) { sharpeningMs_ = milliseconds; }
 
     // For measuring the renderer's own cost: keep the quads of the next frames, then draw the kept quads

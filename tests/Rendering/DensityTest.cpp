@@ -2,6 +2,7 @@
 
 #include "game/core/GameContext.h"
 #include "GameHarness.h"
+#include "platform/Bitmap.h"
 #include "platform/HostServices.h"
 #include "platform/Renderer.h"
 #include "platform/SoftwareCanvas.h"
@@ -38,8 +39,9 @@ int differingPixels(const SoftwareCanvas& a, const SoftwareCanvas& b) {
 }
 }  // namespace
 
-// A frame with no time to sharpen pictures draws them at their own density, in the same rectangles; the
-// frames that follow sharpen them, one after another, until the screen is the one a frame with time draws.
+// With a time for sharpening, the first frame draws every picture at its own density, in the same
+// rectangles; the frames that follow sharpen them, at least one a frame, until the screen is the one a
+// frame with time draws.
 TEST(Density, PicturesHeldBackFromSharpeningCatchUpOverTheFollowingFrames) {
     GameHarness unhurried, hurried;
     unhurried.step(120);
@@ -47,8 +49,10 @@ TEST(Density, PicturesHeldBackFromSharpeningCatchUpOverTheFollowingFrames) {
     SoftwareCanvas reference(720, 1280), canvas(720, 1280);
     reference.render(*unhurried.ctx().host.stage);
     canvas.renderer().setSharpeningBudget(1e-9);  // time for the first picture a frame meets, no more
+    const uint64_t sharpened = Bitmap::sharpenings();
     canvas.render(*hurried.ctx().host.stage);
-    ASSERT_GT(differingPixels(reference, canvas), 0) << "the first frame sharpened everything";
+    EXPECT_EQ(Bitmap::sharpenings(), sharpened) << "the first frame sharpened a picture";
+    ASSERT_GT(differingPixels(reference, canvas), 0);
     int frames = 1;
     while (differingPixels(reference, canvas) > 0 && frames < 500) {
         canvas.render(*hurried.ctx().host.stage);
