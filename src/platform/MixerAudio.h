@@ -32,6 +32,10 @@ public:
     void stop(ChannelId channel) override;
     bool isPlaying(ChannelId channel) const override;
     void pump(double seconds) override;
+#ifdef __EMSCRIPTEN__
+    // The page's decoder has made `samples` (malloc'd, device format, or null when it could not) of `sound`.
+    void decoded(SoundId sound, uint8_t* samples, int bytes);
+#endif
 
 private:
     // What plays on one mixer channel.
@@ -59,11 +63,6 @@ private:
     std::unique_ptr<WorkerThread> converter_;  // stopped first, while the rest is there
 
 #ifdef __EMSCRIPTEN__
-public:
-    // The page's decoder has made `samples` (malloc'd, device format, or null when it could not) of `sound`.
-    void decoded(SoundId sound, uint8_t* samples, int bytes);
-
-private:
     struct Waiting {  // a play whose sound is not decoded yet
         ChannelId id;
         SoundId sound;
