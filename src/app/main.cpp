@@ -111,9 +111,11 @@ int runInBrowser() {
         if (gained) game->session->game().activate();
         else game->session->game().deactivate();
     });
-    Browser::startWhenStoreLoaded([game](uint64_t seed) {
-        game->host = std::make_unique<WindowHost>(AssetLibrary::defaultRoot(Environment::assetFolder()), Browser::storeFolder, seed);
-        game->host->services().events->setEnabled(false);
+    // The window, its drawing and the sound are made while the store loads.
+    game->host = std::make_unique<WindowHost>(AssetLibrary::defaultRoot(Environment::assetFolder()), Browser::seed());
+    game->host->services().events->setEnabled(false);
+    Browser::startWhenStoreLoaded([game] {
+        game->host->openStore(Browser::storeFolder);
         game->session = std::make_unique<GameSession>(game->host->services(), Environment::gameOptions());
         game->listener = std::make_unique<WindowSession>(*game->session, *game->host, game->cl, game->shots, game->outputs);
         game->host->run(*game->listener);  // takes over the page's frames

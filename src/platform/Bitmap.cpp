@@ -29,9 +29,11 @@ double Bitmap::baseDensity() const {
 DrawContent Bitmap::content(double density) {
     const double wanted = densityFor(density);
     if (!sharpener_ || (!image_ && !deferred_) || wanted <= baseDensity()) return {image().get(), 0.0, 0.0, smoothing};
-    if (!sharp_ || sharpDensity_ != wanted) {
+    if (!sharp_ && sharpeningHeld_) return {image().get(), 0.0, 0.0, smoothing};
+    if ((!sharp_ || sharpDensity_ != wanted) && !sharpeningHeld_) {
         sharp_ = sharpener_(wanted);
         sharpDensity_ = wanted;
+        ++sharpenings_;
     }
     // Drawn in the logical rectangle of the picture at its own density, whichever was rendered.
     return {image_ ? image_.get() : sharp_.get(), 0.0, 0.0, smoothing, sharp_.get(), logicalWidth(), logicalHeight()};

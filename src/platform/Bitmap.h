@@ -37,6 +37,11 @@ public:
 
     // The density a picture drawn at `scale` pixels per unit is rendered at: never below 1.
     static double densityFor(double scale);
+    // While held, no picture is rendered sharper than it was: one never rendered sharper is drawn at its own
+    // density. A renderer holds sharpening once a frame has spent its time on it, so that a dense screen's
+    // first frames come at once and their pictures sharpen over the frames that follow.
+    static void holdSharpening(bool held) { sharpeningHeld_ = held; }
+    static uint64_t sharpenings() { return sharpenings_; }  // pictures rendered sharper so far
 
 private:
     struct Deferred {
@@ -45,6 +50,9 @@ private:
     double logicalWidth() const;
     double logicalHeight() const;
     double baseDensity() const;
+
+    static inline bool sharpeningHeld_ = false;
+    static inline uint64_t sharpenings_ = 0;
 
     mutable std::shared_ptr<const Image> image_;
     std::optional<Deferred> deferred_;

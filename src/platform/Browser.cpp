@@ -7,24 +7,26 @@
 
 namespace {
 // The page lives as long as the process: these are kept for its lifetime.
-std::function<void(uint64_t)> startGame;
+std::function<void()> startGame;
 std::function<std::string()> traceSource;
 std::function<void(bool)> foregroundListener;
-bool started = false;
+}  // namespace
 
-void startWhenReady(void*) {
-    if (started || !EM_ASM_INT(return Module.zuboStoreReady ? 1 : 0;)) return;
+uint64_t Browser::seed() {
     const int seed = EM_ASM_INT({
         const m = /[?&]seed=([0-9]+)/.exec(location.search);
         return m ? parseInt(m[1], 10) : -1;
     });
-    started = true;
-    startGame(seed >= 0 ? uint64_t(seed) : uint64_t(emscripten_get_now()));  // takes over the page's frames
+    return seed >= 0 ? uint64_t(seed) : uint64_t(emscripten_get_now());
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void zubo_store_loaded() {
+    startGame();  // takes over the page's frames
     EM_ASM(if (Module.onGameStarted) Module.onGameStarted(););
 }
-}  // namespace
 
-void Browser::startWhenStoreLoaded(std::function<void(uint64_t seed)> start) {
+void Browser::startWhenStoreLoaded(std::function<void()> start) {
+    startGame = std::move(start);
     EM_ASM({
         // One sync at a time: IDBFS warns of (and may interleave) overlapping ones.
         let busy = false;
@@ -49,10 +51,9 @@ void Browser::startWhenStoreLoaded(std::function<void(uint64_t seed)> start) {
         sync(true, function(err) {
             if (err) console.warn('settings could not be read: ' + err);
             Module.zuboStoreReady = 1;
+            Module._zubo_store_loaded();
         });
     });
-    startGame = std::move(start);
-    emscripten_set_main_loop_arg(startWhenReady, nullptr, 0, 0);
 }
 
 void Browser::keepStore() {
@@ -74,7 +75,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zubo_foreground(int gained) {
 }
 #else
 // Nothing to do outside a browser: the desktop never calls these.
-void Browser::startWhenStoreLoaded(std::function<void(uint64_t)>) {}
+uint64_t Browser::seed() { return 0; }
+void Browser::startWhenStoreLoaded(std::function<void()>) {}
 void Browser::keepStore() {}
 void Browser::setTraceSource(std::function<std::string()>) {}
 void Browser::setForegroundListener(std::function<void(bool)>) {}

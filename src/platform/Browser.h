@@ -4,15 +4,16 @@
 #include <string>
 
 // The page around the game when it runs in a browser. The settings folder is kept in the page's storage,
-// which loads asynchronously, so the game starts on the first animation frame after it has loaded.
+// which loads asynchronously, so the game starts once it has loaded.
 class Browser {
 public:
     static constexpr const char* storeFolder = "/zubo-store";
 
-    // Mounts the settings folder and calls `start` once it has loaded, with the seed that "?seed=N" in the
-    // page's address gives (as --seed does), or one from the clock. Both functions, and what they hold,
-    // are kept for the page's lifetime.
-    static void startWhenStoreLoaded(std::function<void(uint64_t seed)> start);
+    // The seed that "?seed=N" in the page's address gives (as --seed does), or one from the clock.
+    static uint64_t seed();
+    // Mounts the settings folder and calls `start` once it has loaded, after main() has returned. Both
+    // functions, and what they hold, are kept for the page's lifetime.
+    static void startWhenStoreLoaded(std::function<void()> start);
     // Copies the settings folder to the page's storage. A copy asked for while one runs is made once
     // after it, so at most one is in flight.
     static void keepStore();

@@ -5,15 +5,47 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/WorkerThread.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+extern "C" EMSCRIPTEN_KEEPALIVE void zubo_sound_decoded(MixerAudio* audio, int sound, uint8_t* samples, int bytes) {
+    audio->decoded(sound, samples, bytes);
+}
+
+// The browser decodes the file on its own threads and resamples it to its output's rate, which is the
+// mixer's; the samples are made 16-bit with the mixer's channels, a mono sound in each. One file at a time,
+// in the order loaded, so that the first sounds asked for come first.
+EM_JS(void, decodeInPage, (MixerAudio* audio, int sound, const char* file, int rate, int channels), {
+    const done = (samples, bytes) => Module._zubo_sound_decoded(audio, sound, samples, bytes);
+    const output = Module.SDL2 && Module.SDL2.audioContext;
+    if (!output || output.sampleRate !== rate) return done(0, 0);
+    const bytes = FS.readFile(UTF8ToString(file)).buffer;
+    Module.zuboDecoding = (Module.zuboDecoding || Promise.resolve()).then(() => output.decodeAudioData(bytes)).then(buffer => {
+        const count = buffer.length * channels;
+        const samples = _malloc(count * 2);
+        const into = HEAP16.subarray(samples >> 1, (samples >> 1) + count);
+        for (let c = 0; c < channels; ++c) {
+            const from = buffer.getChannelData(Math.min(c, buffer.numberOfChannels - 1));
+            for (let i = 0, k = c; i < buffer.length; ++i, k += channels)
+                into[k] = Math.max(-32768, Math.min(32767, Math.round(from[i] * 32768)));
+        }
+        done(samples, count * 2);
+    }, () => done(0, 0));
+});
+#endif
 
 std::mutex MixerAudio::finishedLock_;
 std::vector<int> MixerAudio::finished_;
 
 namespace {
 constexpr int kChannels = 32;  // two music loops and plenty of effects at once
+
+int mixerVolume(double volume) { return int(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)); }
 }
 
 MixerAudio::MixerAudio() {
@@ -39,8 +71,12 @@ MixerAudio::~MixerAudio() {
     Mix_HaltChannel(-1);
     for (Play& play : plays_)
         if (play.offsetChunk) Mix_FreeChunk(play.offsetChunk);
-    for (auto& [id, chunk] : chunks_)
-        if (chunk) Mix_FreeChunk(chunk);
+    for (auto& [id, chunk] : chunks_) {
+        if (!chunk) continue;
+        uint8_t* decodedHere = chunk->allocated ? nullptr : chunk->abuf;  // samples the page decoded
+        Mix_FreeChunk(chunk);
+        std::free(decodedHere);
+    }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -53,15 +89,16 @@ void MixerAudio::channelFinished(int mixerChannel) {
 Audio::SoundId MixerAudio::load(const std::string& path) {
     const SoundId id = SoundId(seconds_.size()) + 1;
 #ifdef __EMSCRIPTEN__
-    // The page's sounds are compressed, and there is no second thread to convert them on.
-    Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
-    if (!loaded) return 0;
-    seconds_[id] = frameBytes_ && frequency_ ? double(loaded->alen) / frameBytes_ / frequency_ : 0.0;
-    converted(id, loaded);
+    const double seconds = oggSeconds(path);  // the page's sounds are Ogg Vorbis
 #else
     const double seconds = wavSeconds(path);
+#endif
     if (seconds < 0) return 0;
     seconds_[id] = seconds;
+#ifdef __EMSCRIPTEN__
+    decoding_[id] = path;
+    decodeInPage(this, id, path.c_str(), frequency_, frameBytes_ / 2);  // the mixer's samples are 16-bit
+#else
     if (!converter_) converter_ = std::make_unique<WorkerThread>("zubo sounds");
     converter_->post([this, id, path] { converted(id, Mix_LoadWAV(path.c_str())); });
 #endif
@@ -89,7 +126,19 @@ double MixerAudio::duration(SoundId sound) const {
 }
 
 Audio::ChannelId MixerAudio::play(SoundId sound, double startMs, int repeats, double volume) {
-    Mix_Chunk* chunk = this->chunk(sound);
+#ifdef __EMSCRIPTEN__
+    if (!chunks_.count(sound)) {
+        if (!seconds_.count(sound)) return 0;
+        waiting_.push_back({nextChannel_, sound, startMs, repeats, volume});
+        return nextChannel_++;
+    }
+#endif
+    const ChannelId id = start(nextChannel_, chunk(sound), startMs, repeats, volume);
+    if (id != 0) ++nextChannel_;
+    return id;
+}
+
+Audio::ChannelId MixerAudio::start(ChannelId id, Mix_Chunk* chunk, double startMs, int repeats, double volume) {
     if (!chunk) return 0;
     Mix_Chunk* offsetChunk = nullptr;
     if (startMs > 0) {
@@ -104,14 +153,14 @@ Audio::ChannelId MixerAudio::play(SoundId sound, double startMs, int repeats, do
         if (offsetChunk) Mix_FreeChunk(offsetChunk);
         return 0;
     }
-    Mix_Volume(mixerChannel, int(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+    Mix_Volume(mixerChannel, mixerVolume(volume));
     Play& play = plays_[size_t(mixerChannel)];
     // A play that ended on this mixer channel since the last pump ends now, before the channel is reused.
     if (play.id != 0) {
         ended_.push_back(play.id);
         if (play.offsetChunk) Mix_FreeChunk(play.offsetChunk);
     }
-    play = {nextChannel_++, offsetChunk};
+    play = {id, offsetChunk};
     return play.id;
 }
 
@@ -122,18 +171,36 @@ MixerAudio::Play* MixerAudio::find(ChannelId id) {
 }
 
 void MixerAudio::setVolume(ChannelId channel, double volume) {
-    if (Play* play = find(channel))
-        Mix_Volume(int(play - plays_.data()), int(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+#ifdef __EMSCRIPTEN__
+    if (Waiting* w = waiting(channel)) w->volume = volume;
+    if (auto ramp = ramps_.find(channel); ramp != ramps_.end()) {
+        ramp->second.volume = volume;
+        volume *= ramp->second.reached();
+    }
+#endif
+    if (Play* play = find(channel)) Mix_Volume(int(play - plays_.data()), mixerVolume(volume));
 }
 
 void MixerAudio::stop(ChannelId channel) {
+#ifdef __EMSCRIPTEN__
+    if (Waiting* w = waiting(channel)) {
+        waiting_.erase(waiting_.begin() + (w - waiting_.data()));
+        return;
+    }
+#endif
     Play* play = find(channel);
     if (!play) return;
     release(*play);  // forget it first, so the finish notice that Mix_HaltChannel raises is not an end
     Mix_HaltChannel(int(play - plays_.data()));
 }
 
-bool MixerAudio::isPlaying(ChannelId channel) const { return const_cast<MixerAudio*>(this)->find(channel) != nullptr; }
+bool MixerAudio::isPlaying(ChannelId channel) const {
+    auto* self = const_cast<MixerAudio*>(this);
+#ifdef __EMSCRIPTEN__
+    if (self->waiting(channel)) return true;
+#endif
+    return self->find(channel) != nullptr;
+}
 
 void MixerAudio::release(Play& play) {
     // A halted chunk is no longer read by the mixer once Mix_HaltChannel has returned.
@@ -144,7 +211,7 @@ void MixerAudio::release(Play& play) {
     play = {};
 }
 
-void MixerAudio::pump(double) {
+void MixerAudio::pump([[maybe_unused]] double seconds) {
     finishing_.clear();
     {
         std::lock_guard<std::mutex> lock(finishedLock_);
@@ -159,4 +226,52 @@ void MixerAudio::pump(double) {
         release(play);
         ended_.push_back(id);
     }
+#ifdef __EMSCRIPTEN__
+    for (Waiting& w : waiting_) w.waited += seconds;
+    rampUp(seconds);
+    startWaiting();
+#endif
 }
+
+#ifdef __EMSCRIPTEN__
+MixerAudio::Waiting* MixerAudio::waiting(ChannelId id) {
+    auto it = std::find_if(waiting_.begin(), waiting_.end(), [&](const Waiting& w) { return w.id == id; });
+    return it == waiting_.end() ? nullptr : &*it;
+}
+
+void MixerAudio::decoded(SoundId sound, uint8_t* samples, int bytes) {
+    Mix_Chunk* chunk = samples ? Mix_QuickLoad_RAW(samples, Uint32(bytes)) : nullptr;
+    if (!chunk) {  // the mixer decodes it, then
+        std::free(samples);
+        chunk = Mix_LoadWAV(decoding_[sound].c_str());
+    }
+    decoding_.erase(sound);
+    converted(sound, chunk);
+}
+
+void MixerAudio::startWaiting() {
+    for (size_t i = 0; i < waiting_.size();) {
+        const Waiting w = waiting_[i];
+        if (!chunks_.count(w.sound)) {
+            ++i;
+            continue;
+        }
+        waiting_.erase(waiting_.begin() + long(i));
+        // A play that starts late fades in over about as long as it waited, so that it never starts at
+        // once at the volume a fade has reached meanwhile.
+        const bool late = w.waited > 0;
+        if (start(w.id, chunks_[w.sound], w.startMs, w.repeats, late ? 0.0 : w.volume) == 0) ended_.push_back(w.id);
+        else if (late) ramps_[w.id] = {std::clamp(w.waited, kShortestRamp, kLongestRamp), 0.0, w.volume};
+    }
+}
+
+void MixerAudio::rampUp(double seconds) {
+    for (auto it = ramps_.begin(); it != ramps_.end();) {
+        Play* play = find(it->first);
+        Ramp& ramp = it->second;
+        ramp.elapsed += seconds;
+        if (play) Mix_Volume(int(play - plays_.data()), mixerVolume(ramp.volume * ramp.reached()));
+        it = !play || ramp.reached() >= 1 ? ramps_.erase(it) : std::next(it);
+    }
+}
+#endif

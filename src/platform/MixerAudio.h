@@ -1,5 +1,7 @@
 #pragma once
+#include <algorithm>
 #include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -14,6 +16,9 @@ class WorkerThread;
 // views the samples from there; it is released once its channel has ended.
 // A sound's length is read from its file at once; its samples are converted for the device on a background
 // thread, in the order the sounds were loaded, and a play that comes first waits for its own sound.
+// In a browser, where the game has no second thread, the browser decodes the sounds on its own threads; a
+// play asked for before its sound is decoded starts between the frames after it is, fading in to the volume
+// it has been given by then.
 class MixerAudio : public Audio {
 public:
     // Opens the audio device; throws std::runtime_error when there is none.
@@ -27,6 +32,10 @@ public:
     void stop(ChannelId channel) override;
     bool isPlaying(ChannelId channel) const override;
     void pump(double seconds) override;
+#ifdef __EMSCRIPTEN__
+    // The page's decoder has made `samples` (malloc'd, device format, or null when it could not) of `sound`.
+    void decoded(SoundId sound, uint8_t* samples, int bytes);
+#endif
 
 private:
     // What plays on one mixer channel.
@@ -36,6 +45,7 @@ private:
     };
     static void channelFinished(int mixerChannel);
     Play* find(ChannelId id);
+    ChannelId start(ChannelId id, Mix_Chunk* chunk, double startMs, int repeats, double volume);
     void release(Play& play);
     void converted(SoundId sound, Mix_Chunk* chunk);  // null when the file could not be read
     Mix_Chunk* chunk(SoundId sound);                   // waits until the sound is converted
@@ -51,6 +61,28 @@ private:
     int frameBytes_ = 0;
 
     std::unique_ptr<WorkerThread> converter_;  // stopped first, while the rest is there
+
+#ifdef __EMSCRIPTEN__
+    struct Waiting {  // a play whose sound is not decoded yet
+        ChannelId id;
+        SoundId sound;
+        double startMs;
+        int repeats;
+        double volume;
+        double waited = 0;  // seconds
+    };
+    struct Ramp {  // a play that started late, fading in
+        double seconds, elapsed, volume;
+        double reached() const { return std::min(1.0, elapsed / seconds); }
+    };
+    static constexpr double kShortestRamp = 0.25, kLongestRamp = 0.5;  // seconds
+    Waiting* waiting(ChannelId id);
+    void startWaiting();
+    void rampUp(double seconds);
+    std::map<SoundId, std::string> decoding_;  // the files of the sounds the page decodes
+    std::vector<Waiting> waiting_;
+    std::map<ChannelId, Ramp> ramps_;
+#endif
 
     static std::mutex finishedLock_;
     static std::vector<int> finished_;  // mixer channels, filled on the audio thread

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Bitmap.h"
 #include "platform/DisplayObject.h"
 #include "platform/Image.h"
 
@@ -68,7 +69,11 @@ void Renderer::render(DisplayObject& root, int outputWidth, int outputHeight, in
     SDL_RenderClear(target_);
     const Letterbox box = Letterbox::fit(outputWidth, outputHeight, logicalWidth, logicalHeight);
     const Affine screen{box.scale, 0, 0, box.scale, box.offsetX, box.offsetY};
+    frameStart_ = SDL_GetPerformanceCounter();
+    sharpeningsBefore_ = Bitmap::sharpenings();
+    Bitmap::holdSharpening(sharpeningMs_ > 0 && frame_ == 1);  // the first frame comes as soon as it can
     draw(root, screen, Tint{});
+    Bitmap::holdSharpening(false);
     if (frame_ % kTextureIdleFrames == 0) evictUnused();
 }
 
@@ -85,6 +90,9 @@ void Renderer::draw(DisplayObject& node, const Affine& parent, const Tint& paren
     // Pictures drawn larger than their own density ask for sharper pixels for the same rectangle.
     const double scale = std::sqrt(std::abs(world.a * world.d - world.b * world.c));
     DrawContent content = node.content(scale);
+    if (sharpeningMs_ > 0 && Bitmap::sharpenings() > sharpeningsBefore_ &&
+        1e3 * double(SDL_GetPerformanceCounter() - frameStart_) / double(SDL_GetPerformanceFrequency()) > sharpeningMs_)
+        Bitmap::holdSharpening(true);
     if (content.image && content.image->width() > 0 && content.image->height() > 0) {
         const Image& pixels = content.pixels ? *content.pixels : *content.image;
         if (SDL_Texture* tex = texture(pixels, content.smoothing || content.pixels)) {

@@ -23,6 +23,10 @@ public:
 
     void render(DisplayObject& root, int outputWidth, int outputHeight, int logicalWidth = 360, int logicalHeight = 640);
     int quadsDrawn() const { return quads_; }
+    // Milliseconds of a frame's drawing after which pictures are no longer sharpened for the screen until
+    // the next frame (see Bitmap::holdSharpening), once at least one has been; the first frame sharpens
+    // none. 0, the default, never holds them.
+    void setSharpeningBudget(double milliseconds) { sharpeningMs_ = milliseconds; }
 
     // For measuring the renderer's own cost: keep the quads of the next frames, then draw the kept quads
     // straight, with nothing but SDL calls.
@@ -58,4 +62,7 @@ private:
     std::unordered_map<uint64_t, CachedTexture> textures_;
     uint64_t frame_ = 0;
     int quads_ = 0;
+    double sharpeningMs_ = 0;
+    uint64_t frameStart_ = 0;
+    uint64_t sharpeningsBefore_ = 0;  // Bitmap::sharpenings() when the frame began
 };

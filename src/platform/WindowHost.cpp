@@ -19,7 +19,19 @@
 #include "platform/WindowSize.h"
 
 WindowHost::WindowHost(const std::string& assetRoot, const std::string& storeFolder, uint64_t seed)
-    : assets_(assetRoot), store_(storeFolder, "Zubo_config"), random_(seed) {
+    : assets_(assetRoot), random_(seed) {
+    openStore(storeFolder);  // first: a store another game holds stops us before a window opens
+    open();
+}
+
+WindowHost::WindowHost(const std::string& assetRoot, uint64_t seed) : assets_(assetRoot), random_(seed) {
+    open();
+#ifdef __EMSCRIPTEN__
+    openRenderer();  // the slowest step of opening, while the page's store loads
+#endif
+}
+
+void WindowHost::open() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers are handled as fingers, once
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("no display available (") + SDL_GetError() + ")");
@@ -50,10 +62,14 @@ WindowHost::WindowHost(const std::string& assetRoot, const std::string& storeFol
     services_.stage = &stage_;
     services_.assets = &assets_;
     services_.audio = audio_.get();
-    services_.store = &store_;
     services_.random = &random_;
     services_.events = &events_;
     services_.platform = HeadlessHost::platformText();
+}
+
+void WindowHost::openStore(const std::string& storeFolder) {
+    store_ = std::make_unique<KeyValueStore>(storeFolder, "Zubo_config");
+    services_.store = store_.get();
 }
 
 // Sized to the screen it opens on, less the panels and docks that the usable area leaves out.
@@ -76,6 +92,11 @@ void WindowHost::openRenderer() {
     if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdlRenderer_) throw std::runtime_error(std::string("cannot draw in the window (") + SDL_GetError() + ")");
     renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+#ifdef __EMSCRIPTEN__
+    // The page has no thread to render pictures ahead on: a dense screen's first frame comes sooner, its
+    // pictures at their own density, and they sharpen over the frames that follow.
+    renderer_->setSharpeningBudget(8);
+#endif
     noteDrawSize();
 }
 

@@ -40,7 +40,11 @@ public:
     // Throws std::runtime_error when there is no display. The window is drawn in from the first run or
     // iterate, which throw when it cannot be.
     WindowHost(const std::string& assetRoot, const std::string& storeFolder, uint64_t seed);
+    // A host whose store is opened later, with openStore(), before the game is made: a page's, made while
+    // its store loads, which draws in its window at once.
+    WindowHost(const std::string& assetRoot, uint64_t seed);
     ~WindowHost();
+    void openStore(const std::string& storeFolder);
 
     HostServices& services() { return services_; }
     // Until the window closes or the listener is finished. In a browser the page's animation frames drive
@@ -50,6 +54,7 @@ public:
     bool screenshot(const std::string& path, std::string& error);
 
 private:
+    void open();  // the window and the sound
     static WindowSize firstWindowSize();
     void openRenderer();  // throws std::runtime_error when the window cannot be drawn in
     // The density pictures are rasterised at ahead of need: from the drawing size, or the window's before
@@ -62,7 +67,7 @@ private:
     DisplayObject stage_;
     AssetLibrary assets_;
     std::unique_ptr<Audio> audio_;
-    KeyValueStore store_;
+    std::unique_ptr<KeyValueStore> store_;
     RandomSource random_;
     EventLog events_;
     HostServices services_;

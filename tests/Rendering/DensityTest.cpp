@@ -2,6 +2,7 @@
 
 #include "game/core/GameContext.h"
 #include "GameHarness.h"
+#include "platform/Bitmap.h"
 #include "platform/HostServices.h"
 #include "platform/Renderer.h"
 #include "platform/SoftwareCanvas.h"
@@ -26,4 +27,37 @@ TEST(Density, LogicalGeometryIsTheSameAtEveryScale) {
         for (size_t q = 0; q < corners.size(); ++q)
             for (size_t i = 0; i < 8; ++i) ASSERT_NEAR(corners[q][i] / scale, atOne[q][i], 1.0 / scale) << "quad " << q;
     }
+}
+
+namespace {
+// Pixels, on a grid of every fourth one, where two canvases differ.
+int differingPixels(const SoftwareCanvas& a, const SoftwareCanvas& b) {
+    int differing = 0;
+    for (int y = 0; y < a.height(); y += 4)
+        for (int x = 0; x < a.width(); x += 4) differing += a.pixel(x, y) != b.pixel(x, y);
+    return differing;
+}
+}  // namespace
+
+// With a time for sharpening, the first frame draws every picture at its own density, in the same
+// rectangles; the frames that follow sharpen them, at least one a frame, until the screen is the one a
+// frame with time draws.
+TEST(Density, PicturesHeldBackFromSharpeningCatchUpOverTheFollowingFrames) {
+    GameHarness unhurried, hurried;
+    unhurried.step(120);
+    hurried.step(120);
+    SoftwareCanvas reference(720, 1280), canvas(720, 1280);
+    reference.render(*unhurried.ctx().host.stage);
+    canvas.renderer().setSharpeningBudget(1e-9);  // time for the first picture a frame meets, no more
+    const uint64_t sharpened = Bitmap::sharpenings();
+    canvas.render(*hurried.ctx().host.stage);
+    EXPECT_EQ(Bitmap::sharpenings(), sharpened) << "the first frame sharpened a picture";
+    ASSERT_GT(differingPixels(reference, canvas), 0);
+    int frames = 1;
+    while (differingPixels(reference, canvas) > 0 && frames < 500) {
+        canvas.render(*hurried.ctx().host.stage);
+        ++frames;
+    }
+    EXPECT_EQ(differingPixels(reference, canvas), 0) << "still not sharp after " << frames << " frames";
+    EXPECT_GT(frames, 2);
 }

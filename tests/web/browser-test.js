@@ -2,7 +2,10 @@
 // failed index.wasm shows the message and retries. On a phone (390 x 844 at 3x, touch): the first load is
 // sent compressed and small, the menu appears, a run is tapped through to coins, a hidden page falls silent
 // at once and sounds again when shown, a reload keeps the coins, and with the network off the game still
-// starts. Usage: node browser-test.js URL  (needs playwright-core and a chromium on PATH or in CHROMIUM).
+// starts. With sound allowed from the first frame, the menu music fades in. Then the start-up timeline,
+// desktop and phone, first and second visit: medians of five, taken in turn with those of a previous build
+// when its address is given.
+// Usage: node browser-test.js URL [PREVIOUS_URL]  (needs playwright-core and a chromium on PATH or in CHROMIUM).
 const { chromium } = require('playwright-core');
 const { execSync } = require('child_process');
 const fs = require('fs');
@@ -10,10 +13,12 @@ const os = require('os');
 const path = require('path');
 
 const url = process.argv[2] || 'http://127.0.0.1:8080/';
+const previousUrl = process.argv[3];
 const executablePath = process.env.CHROMIUM || execSync('command -v chromium').toString().trim();
 const args = ['--enable-unsafe-swiftshader', '--use-gl=swiftshader', '--disable-background-networking',
               '--disable-component-update', '--disable-sync', '--no-first-run'];
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+const desktop = { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 };
 const maxCompressedBytes = 1.6e6;
 
 // Everything the page's sound reaches the speakers through also feeds an analyser, so a test can hear it.
@@ -38,6 +43,159 @@ function tapAudio() {
     tap.getFloatTimeDomainData(samples);
     return Math.sqrt(samples.reduce((sum, s) => sum + s * s, 0) / samples.length);
   };
+}
+
+// The peak of everything the page sends to the speakers, every 8 blocks of 128 frames, taken on the audio
+// thread so that a busy page loses none: [seconds of the context's clock, peak].
+function recordEnvelope() {
+  window.zuboEnvelope = [];
+  const processor = `registerProcessor('zubo-envelope', class extends AudioWorkletProcessor {
+    constructor() { super(); this.blocks = 0; this.peak = 0; }
+    process(inputs) {
+      for (const channel of inputs[0] || []) for (const v of channel) this.peak = Math.max(this.peak, Math.abs(v));
+      if (++this.blocks % 8 === 0) { this.port.postMessage([currentTime, this.peak]); this.peak = 0; }
+      return true;
+    }
+  });`;
+  const module = URL.createObjectURL(new Blob([processor], { type: 'application/javascript' }));
+  const connect = AudioNode.prototype.connect;
+  AudioNode.prototype.connect = function (target, ...rest) {
+    if (target instanceof AudioDestinationNode) {
+      const source = this;
+      target.context.audioWorklet.addModule(module).then(() => {
+        const node = new AudioWorkletNode(target.context, 'zubo-envelope');
+        node.port.onmessage = e => window.zuboEnvelope.push(e.data);
+        connect.call(source, node);
+      });
+    }
+    return connect.call(this, target, ...rest);
+  };
+}
+
+// The menu music fades in from the first sound the page makes, however late it starts: its first 20 ms
+// are at most a sixth as loud as it is a quarter of a second on.
+async function musicFadesIn() {
+  const browser = await chromium.launch({ executablePath, headless: true, args: [...args, '--autoplay-policy=no-user-gesture-required'] });
+  try {
+    const context = await browser.newContext(phone);
+    await context.addInitScript(recordEnvelope);
+    const page = await context.newPage();
+    await page.goto(url);
+    await driver(page).waitFor('the menu', t => t.state === 'HeroStateMenu' && t.frame > 60);
+    await page.waitForTimeout(1000);
+    const envelope = await page.evaluate(() => window.zuboEnvelope);
+    const first = envelope.findIndex(e => e[1] > 0.001);
+    if (first < 0) throw new Error('the menu made no sound');
+    const later = envelope.filter(e => e[0] >= envelope[first][0] + 0.25 && e[0] < envelope[first][0] + 0.5).map(e => e[1]);
+    const start = envelope[first][1], full = Math.max(...later);
+    if (!(start < full / 6)) throw new Error('the music starts at ' + start.toFixed(3) + ', ' + full.toFixed(3) + ' a quarter second on');
+    console.log('the menu music fades in: peak ' + start.toFixed(3) + ' at first, ' + full.toFixed(3) + ' a quarter second on');
+  } finally {
+    await browser.close();
+  }
+}
+
+// When each step of starting is reached, in milliseconds since the page was asked for, read from outside
+// the page so that any build can be timed: the loading screen's first paint, each file's arrival, the
+// code instantiated, main() called, the store read, the game built, its first frame run, and the next
+// animation frame, by which that frame has been shown.
+function startupProbe() {
+  const at = {};
+  const mark = step => { if (!(step in at)) at[step] = performance.now(); };
+  window.zuboStartup = at;
+  new PerformanceObserver(list => {
+    for (const e of list.getEntries()) if (e.name === 'first-contentful-paint') at.painted = e.startTime;
+  }).observe({ type: 'paint', buffered: true });
+  for (const name of ['instantiate', 'instantiateStreaming']) {
+    const original = WebAssembly[name];
+    WebAssembly[name] = function (...args) { return original.apply(this, args).then(r => { mark('instantiated'); return r; }); };
+  }
+  const markOnSet = (object, key, step) => {
+    let value = object[key];
+    Object.defineProperty(object, key, { configurable: true, get: () => value, set: v => { value = v; mark(step); } });
+  };
+  let module;
+  Object.defineProperty(window, 'Module', { configurable: true, get: () => module, set: m => {
+    if (m !== module && m && typeof m === 'object') {
+      const initialised = m.onRuntimeInitialized;
+      m.onRuntimeInitialized = function () { mark('main'); if (initialised) initialised.apply(this, arguments); };
+      markOnSet(m, 'zuboStoreReady', 'store');
+      const started = m.onGameStarted;
+      m.onGameStarted = function () { mark('built'); if (started) started.apply(this, arguments); };
+    }
+    module = m;
+  } });
+  const frame = window.requestAnimationFrame;
+  let firstFrameTime = Infinity;  // the animation frame's time stamp
+  window.requestAnimationFrame = function (f) {
+    return frame.call(window, time => {
+      if (time > firstFrameTime) mark('shown');
+      f(time);
+      if ('frame' in at || !module || !module.calledRun || !module._zubo_trace) return;
+      const line = module.UTF8ToString(module._zubo_trace());
+      if (line && JSON.parse(line).frame >= 1) {
+        mark('frame');
+        firstFrameTime = time;
+      }
+    });
+  };
+}
+
+const steps = ['painted', 'wasm', 'data', 'js', 'instantiated', 'main', 'store', 'built', 'frame', 'shown'];
+
+// One visit's timeline, once the first frame has run.
+async function visit(page, address) {
+  await page.goto(address);
+  await page.waitForFunction(() => 'shown' in window.zuboStartup, null, { timeout: 30000, polling: 50 });
+  return page.evaluate(() => {
+    const at = Object.assign({}, window.zuboStartup);
+    for (const r of performance.getEntriesByType('resource')) {
+      const file = /\/index\.[0-9a-f]+\.(wasm|data|js)$/.exec(new URL(r.name).pathname);
+      if (file) at[file[1]] = r.responseEnd;
+    }
+    return at;
+  });
+}
+
+// A first visit in a fresh browser context, then a second one with the service worker and caches it left.
+async function visits(browser, profile, address) {
+  const context = await browser.newContext(profile);
+  await context.addInitScript(startupProbe);
+  const page = await context.newPage();
+  const errors = watch(page);
+  const first = await visit(page, address);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForTimeout(1000);  // the worker's copies stored, the compiled code cached
+  const second = await visit(page, address);
+  await context.close();
+  if (errors.length) throw new Error('console errors while starting: ' + errors.slice(0, 3).join(' | '));
+  return { first, second };
+}
+
+// "painted 40, wasm 52, ...": each step's median over the runs, "-" for a step none reached.
+function timeline(runs) {
+  return steps.map(step => {
+    const at = runs.map(r => r[step]).filter(v => v !== undefined).sort((a, b) => a - b);
+    return step + ' ' + (at.length ? Math.round(at[Math.floor(at.length / 2)]) : '-');
+  }).join(', ');
+}
+
+async function startupTimes(browser) {
+  const builds = previousUrl ? [['previous', previousUrl], ['this build', url]] : [['this build', url]];
+  for (const [profileName, profile] of [['desktop', desktop], ['phone', phone]]) {
+    const runs = builds.map(() => ({ first: [], second: [] }));
+    for (let i = 0; i < 5; ++i) {
+      for (let b = 0; b < builds.length; ++b) {  // in turn, so that both see the machine alike
+        const { first, second } = await visits(browser, profile, builds[b][1]);
+        runs[b].first.push(first);
+        runs[b].second.push(second);
+      }
+    }
+    for (const visitName of ['first', 'second']) {
+      for (let b = 0; b < builds.length; ++b)
+        console.log('start-up, ' + profileName + ', ' + visitName + ' visit, ' + builds[b][0] + ' (ms, medians of 5): ' + timeline(runs[b][visitName]));
+    }
+  }
 }
 
 function watch(page) {
@@ -229,6 +387,13 @@ async function main() {
     await phoneRun(profile);
   } finally {
     fs.rmSync(profile, { recursive: true, force: true });
+  }
+  await musicFadesIn();
+  const timing = await chromium.launch({ executablePath, headless: true, args });
+  try {
+    await startupTimes(timing);
+  } finally {
+    await timing.close();
   }
 }
 
