@@ -1,10 +1,8 @@
 #pragma once
-#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -47,8 +45,8 @@ public:
     const VectorPicture& frame(const std::string& name, int frame) const;  // frame counts from 1
 
     // Pixels of the picture's bounds (rounded up) at `scale` pixels per unit; transparent, or over opaque
-    // black. Results are shared: the same picture asked for twice is rasterised once, even when both
-    // threads ask at the same time.
+    // black. Results are shared: the same picture asked for again is not rasterised again. It never waits:
+    // when both threads ask at the same time, both draw it and both get the one finished first.
     std::shared_ptr<const Image> rasterize(const VectorPicture& picture, bool transparent, double scale = 1.0);
 
     // Runs `job` on the library's background thread, in the order asked; the job may use only the picture
@@ -70,15 +68,12 @@ public:
 private:
     const VectorPicture& parsed(const std::string& name, const std::string& path) const;
     std::shared_ptr<const Image> draw(const VectorPicture& picture, bool transparent, double scale) const;
-    void finished(const std::string& key, std::shared_ptr<const Image> image);
 
     std::string root_;
     double drawDensity_ = 1.0;
-    mutable std::mutex mutex_;  // guards the maps and the set below
-    std::condition_variable drawn_;
+    mutable std::mutex mutex_;  // guards the maps below
     mutable std::map<std::string, VectorPicture> pictures_;  // by path; nodes stay put as the map grows
     mutable std::map<std::string, int> frameCounts_;
     std::map<std::string, std::shared_ptr<const Image>> rasterized_;
-    std::set<std::string> drawing_;  // rasterisations under way, on either thread
     std::unique_ptr<WorkerThread> worker_;  // made when first asked; stopped before the rest goes
 };

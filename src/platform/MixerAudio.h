@@ -1,8 +1,8 @@
 #pragma once
-#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "platform/Audio.h"
@@ -13,7 +13,8 @@ class WorkerThread;
 // Sound through SDL2_mixer: every play is a chunk on a mixer channel. A play from an offset gets a chunk that
 // views the samples from there; it is released once its channel has ended.
 // A sound's length is read from its file at once; its samples are converted for the device on a background
-// thread, in the order the sounds were loaded, and a play that comes first waits for its own sound.
+// thread, in the order the sounds were loaded; a play that comes first converts its own sound at once, and
+// the one finished first is kept.
 class MixerAudio : public Audio {
 public:
     // Opens the audio device; throws std::runtime_error when there is none.
@@ -38,11 +39,11 @@ private:
     Play* find(ChannelId id);
     void release(Play& play);
     void converted(SoundId sound, Mix_Chunk* chunk);  // null when the file could not be read
-    Mix_Chunk* chunk(SoundId sound);                   // waits until the sound is converted
+    Mix_Chunk* chunk(SoundId sound);                   // converted here when the converter has not yet
 
     std::map<SoundId, double> seconds_;
+    std::map<SoundId, std::string> paths_;
     std::mutex chunksLock_;
-    std::condition_variable chunkReady_;
     std::map<SoundId, Mix_Chunk*> chunks_;  // filled by the converter
     std::vector<Play> plays_;     // by mixer channel
     std::vector<int> finishing_;  // the audio thread's finish notices, taken over by pump()
