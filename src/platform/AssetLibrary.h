@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -55,7 +56,7 @@ public:
     bool workingAhead() const;  // a job asked ahead has not finished
     // The pixels per logical unit that the host draws the screen at, for pictures rasterised ahead.
     double drawDensity() const { return drawDensity_; }
-    void setDrawDensity(double density) { drawDensity_ = density; }
+    void setDrawDensity(double density) { drawDensity_ = density; }  // from any thread
 
     std::string soundPath(const std::string& name) const;
     std::string fontPath(const std::string& name) const;
@@ -70,7 +71,7 @@ private:
     std::shared_ptr<const Image> draw(const VectorPicture& picture, bool transparent, double scale) const;
 
     std::string root_;
-    double drawDensity_ = 1.0;
+    std::atomic<double> drawDensity_ = 1.0;
     mutable std::mutex mutex_;  // guards the maps below
     mutable std::map<std::string, VectorPicture> pictures_;  // by path; nodes stay put as the map grows
     mutable std::map<std::string, int> frameCounts_;
