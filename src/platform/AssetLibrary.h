@@ -49,6 +49,10 @@ public:
     // black. Results are shared: the same picture asked for again is not rasterised again. It never waits:
     // when both threads ask at the same time, both draw it and both get the one finished first.
     std::shared_ptr<const Image> rasterize(const VectorPicture& picture, bool transparent, double scale = 1.0);
+    // The same, drawn afresh and not kept: for a picture shown once, at a density nothing else asks for.
+    std::shared_ptr<const Image> rasterizeOnce(const VectorPicture& picture, bool transparent, double scale) const {
+        return draw(picture, transparent, scale);
+    }
 
     // Runs `job` on the library's background thread, in the order asked; the job may use only the picture
     // methods above. False, and nothing is run, where there is no second thread (in a browser).
