@@ -105,7 +105,7 @@ void appendLabels(std::string& out, const Gui& gui) {
         if (!label->visible || !label->txt) continue;
         if (!first) out += ',';
         out += "{\"text\":";
-        appendQuoted(out, label->txt->isHtml() ? label->txt->text() : label->txt->source());
+        appendQuoted(out, label->txt->text());
         out += ",\"alpha\":";
         appendNumber(out, label->txt->alpha);
         out += '}';
