@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(__cpp_lib_to_chars)  // floating-point to_chars; the browser's library lacks it
 namespace {
 // Significant digits of the shortest text that reads back as `value`.
 int shortestDigits(double value, char* buf, char* end) {
@@ -15,26 +16,32 @@ int shortestDigits(double value, char* buf, char* end) {
     return digits;
 }
 }  // namespace
+#endif
 
 std::string NumberText::format(double value) {
     char buf[40];
-    char* const end = buf + sizeof buf;
     if (value == std::trunc(value) && std::fabs(value) < 1e15) {
-        if (value == 0) return "0";  // no "-0"
-        return std::string(buf, std::to_chars(buf, end, static_cast<long long>(value)).ptr);
+        std::snprintf(buf, sizeof buf, "%.0f", value);
+        return value == 0 ? "0" : buf;  // no "-0"
     }
-    if (!std::isfinite(value)) {
-        std::snprintf(buf, sizeof buf, "%g", value);
-        return buf;
-    }
+#if defined(__cpp_lib_to_chars)
     // The fewest digits that read back the same, as printf's %g writes them. Fewer than the shortest form
     // has never do, so the search starts there; it rarely takes a second step.
-    for (int digits = shortestDigits(value, buf, end);; ++digits) {
-        char* stop = std::to_chars(buf, end, value, std::chars_format::general, digits).ptr;
-        double back = 0;
-        std::from_chars(buf, stop, back);
-        if (back == value || digits >= 17) return std::string(buf, stop);
+    if (std::isfinite(value)) {
+        char* const end = buf + sizeof buf;
+        for (int digits = shortestDigits(value, buf, end);; ++digits) {
+            char* stop = std::to_chars(buf, end, value, std::chars_format::general, digits).ptr;
+            double back = 0;
+            std::from_chars(buf, stop, back);
+            if (back == value || digits >= 17) return std::string(buf, stop);
+        }
     }
+#endif
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, value);
+        if (std::strtod(buf, nullptr) == value) break;
+    }
+    return buf;
 }
 
 std::optional<double> NumberText::parse(const std::string& text) {
