@@ -55,6 +55,14 @@ void appendNumber(std::string& out, double value) {
     if (s.find_first_of(".e") == std::string::npos) out += ".0";
 }
 
+// A colour channel in [0, 1] as a byte, rounded half up as lround does, without its call: exact, since a
+// number below 256 less its whole part is a double too.
+int channelByte(double v) {
+    const double scaled = std::clamp(v, 0.0, 1.0) * 255;
+    const int whole = int(scaled);
+    return whole + (scaled - whole >= 0.5);
+}
+
 void appendCellRow(std::string& out, const Grid& grid, int row) {
     static constexpr char kHex[] = "0123456789abcdef";
     char text[kGridColumns * 7];
@@ -63,7 +71,7 @@ void appendCellRow(std::string& out, const Grid& grid, int row) {
         const Color* c = grid.getColor(x, row);
         if (x) *at++ = ',';
         for (double v : {c->red, c->green, c->blue}) {
-            const int byte = int(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+            const int byte = channelByte(v);
             *at++ = kHex[byte >> 4];
             *at++ = kHex[byte & 15];
         }
