@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "BareAudio.h"
 #include "BenchGame.h"
 #include "platform/FrameClock.h"
 #include "platform/Renderer.h"
@@ -18,13 +19,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "idle window: %s\n", SDL_GetError());
         return 2;
     }
-    SDL_AudioSpec want{};
-    want.freq = 44100;
-    want.format = AUDIO_S16SYS;
-    want.channels = 2;
-    want.samples = 1024;
-    const SDL_AudioDeviceID audio = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-    if (audio) SDL_PauseAudioDevice(audio, 0);
+    const SDL_AudioDeviceID audio = openSilentAudio();
     SDL_Rect usable{0, 0, 405, 720};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 405, 720};
     const WindowSize size = WindowSize::fit(usable.w, usable.h);
