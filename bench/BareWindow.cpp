@@ -1,20 +1,23 @@
-// The yardstick for the game's start: a bare SDL program that opens an audio device and a 405 x 720 window
-// with an accelerated, vsynced renderer, presents one black frame and exits.
+// The yardstick for the game's start and memory: a bare SDL program that opens an audio device and plays
+// silence, opens a 405 x 720 window with an accelerated, vsynced renderer, presents one 360 x 640 texture
+// (uploaded from memory, as the game's first picture is) and exits; with a frame count, it presents that
+// many frames of the same texture first.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
-int main(int, char**) {
+#include "BareAudio.h"
+
+int main(int argc, char** argv) {
+    const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "bare window: %s\n", SDL_GetError());
         return 2;
     }
-    SDL_AudioSpec want{};
-    want.freq = 44100;
-    want.format = AUDIO_S16SYS;
-    want.channels = 2;
-    want.samples = 1024;
-    const SDL_AudioDeviceID audio = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);  // none is fine: as the game
+    const SDL_AudioDeviceID audio = openSilentAudio();
     SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 405, 720, SDL_WINDOW_RESIZABLE);
     SDL_Renderer* renderer =
         window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
@@ -23,9 +26,17 @@ int main(int, char**) {
         std::fprintf(stderr, "bare window: %s\n", SDL_GetError());
         return 2;
     }
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
+    std::vector<Uint32> pixels(360 * 640);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = (i / 360 / 40 + i % 360 / 40) % 2 ? 0xFF202020u : 0xFF101010u;
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 360, 640);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), 360 * 4);
+    for (int f = 0; f < frames; ++f) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+        SDL_RenderPresent(renderer);
+    }
+    SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     if (audio) SDL_CloseAudioDevice(audio);

@@ -1,6 +1,8 @@
 // One frame drawn by the software renderer, beside a bare loop that draws the very same quads straight with
-// SDL (same textures, same tints): the ratio of the two is the renderer's own overhead. A plain copy of
-// the frame's bytes gives the scale: no drawing of that frame can be cheaper.
+// SDL (same textures, same tints). Both share the filling of the frame's pixels, which dwarfs the rest, so
+// the renderer's own work (walking the tree, asking each node for its picture, placing and tinting the
+// quads) is measured on its own as well: the same tree drawn into a 1 x 1 picture, where nothing is filled.
+// A plain copy of the frame's bytes gives the scale: no drawing of that frame can be cheaper.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -32,26 +34,33 @@ void show(BenchGame& game, int scene) {
     game.step(150);
 }
 
-void renderFrame(benchmark::State& state, bool bare) {
+enum class Drawing { Ours, Bare, OursUnfilled };
+
+void renderFrame(benchmark::State& state, Drawing drawing) {
     const int width = int(state.range(0)), height = width * 16 / 9;
     BenchGame game;
     show(game, int(state.range(1)));
+    DisplayObject& stage = *game.host->services().stage;
     SoftwareCanvas canvas(width, height);
     canvas.renderer().setCapture(true);
-    canvas.render(*game.host->services().stage);
+    canvas.render(stage);
     canvas.renderer().setCapture(false);  // keeps what it caught
     state.counters["quads"] = canvas.renderer().quadsDrawn();
+    SoftwareCanvas unfilled(1, 1);
+    unfilled.render(stage);  // its own textures made before timing, as the full frame's were
     for (auto _ : state) {
-        if (bare)
-            canvas.renderer().replayCaptured();
-        else
-            canvas.renderer().render(*game.host->services().stage, width, height);
+        switch (drawing) {
+            case Drawing::Ours: canvas.renderer().render(stage, width, height); break;
+            case Drawing::Bare: canvas.renderer().replayCaptured(); break;
+            case Drawing::OursUnfilled: unfilled.renderer().render(stage, 1, 1); break;
+        }
         benchmark::ClobberMemory();
     }
 }
 
-void BM_RenderSoftware(benchmark::State& state) { renderFrame(state, false); }
-void BM_RenderBareSdl(benchmark::State& state) { renderFrame(state, true); }
+void BM_RenderSoftware(benchmark::State& state) { renderFrame(state, Drawing::Ours); }
+void BM_RenderBareSdl(benchmark::State& state) { renderFrame(state, Drawing::Bare); }
+void BM_RenderOwnWork(benchmark::State& state) { renderFrame(state, Drawing::OursUnfilled); }
 
 void BM_CopyFrameBytes(benchmark::State& state) {
     const size_t bytes = size_t(state.range(0)) * size_t(state.range(0) * 16 / 9) * 4;
@@ -68,6 +77,7 @@ void sizes(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_RenderSoftware)->Apply(sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RenderBareSdl)->Apply(sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderOwnWork)->Apply(sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CopyFrameBytes)->Arg(360)->Arg(1080)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

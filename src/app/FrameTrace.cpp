@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "engine/gui/Gui.h"
 #include "engine/NumberText.h"
@@ -15,8 +16,10 @@
 #include "game/Game.h"
 #include "game/run/Sequencer.h"
 
-std::string FrameTrace::quote(const std::string& text) {
-    std::string out = "\"";
+namespace {
+// The line is built by appending to one string: a frame's trace is about 1.5 KB and is written every frame.
+void appendQuoted(std::string& out, std::string_view text) {
+    out += '"';
     for (unsigned char c : text) {
         switch (c) {
             case '"': out += "\\\""; break;
@@ -34,84 +37,152 @@ std::string FrameTrace::quote(const std::string& text) {
                 }
         }
     }
-    return out + "\"";
+    out += '"';
 }
 
-std::string FrameTrace::number(double value) {
-    if (!std::isfinite(value)) return "null";
-    std::string s = NumberText::format(value);
-    if (s.find_first_of(".e") == std::string::npos) s += ".0";
-    return s;
+void appendInt(std::string& out, long long value) {
+    char buf[24];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
 }
 
-std::string FrameTrace::cellRow(const Grid& grid, int row) {
-    std::string out;
-    char buf[8];
+void appendNumber(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    const std::string s = NumberText::format(value);
+    out += s;
+    if (s.find_first_of(".e") == std::string::npos) out += ".0";
+}
+
+// A colour channel in [0, 1] as a byte, rounded half up as lround does, without its call: exact, since a
+// number below 256 less its whole part is a double too.
+int channelByte(double v) {
+    const double scaled = std::clamp(v, 0.0, 1.0) * 255;
+    const int whole = int(scaled);
+    return whole + (scaled - whole >= 0.5);
+}
+
+void appendCellRow(std::string& out, const Grid& grid, int row) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    char text[kGridColumns * 7];
+    char* at = text;
     for (int x = 0; x < kGridColumns; ++x) {
         const Color* c = grid.getColor(x, row);
-        auto byte = [](double v) { return int(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
-        std::snprintf(buf, sizeof buf, "%02x%02x%02x", byte(c->red), byte(c->green), byte(c->blue));
-        if (x) out += ',';
-        out += buf;
+        if (x) *at++ = ',';
+        for (double v : {c->red, c->green, c->blue}) {
+            const int byte = channelByte(v);
+            *at++ = kHex[byte >> 4];
+            *at++ = kHex[byte & 15];
+        }
     }
-    return out;
+    out.append(text, size_t(at - text));
 }
 
-namespace {
-std::string flag(bool on) { return on ? "true" : "false"; }
+void appendFlag(std::string& out, bool on) { out += on ? "true" : "false"; }
 
-std::string creatureField(const Creature& creature, int faceSet) {
-    return ",\"hero\":{\"x\":" + std::to_string(creature.currentX) + ",\"y\":" + std::to_string(creature.currentY) +
-           ",\"visible\":" + flag(creature.visible) + ",\"faceSet\":" + std::to_string(faceSet) +
-           ",\"emotion\":" + std::to_string(creature.emotion()) + "}";
+void appendCreature(std::string& out, const Creature& creature, int faceSet) {
+    out += ",\"hero\":{\"x\":";
+    appendInt(out, creature.currentX);
+    out += ",\"y\":";
+    appendInt(out, creature.currentY);
+    out += ",\"visible\":";
+    appendFlag(out, creature.visible);
+    out += ",\"faceSet\":";
+    appendInt(out, faceSet);
+    out += ",\"emotion\":";
+    appendInt(out, creature.emotion());
+    out += '}';
 }
 
-std::string cellsField(const Grid& grid) {
-    std::string out = ",\"cells\":[";
+void appendCells(std::string& out, const Grid& grid) {
+    out += ",\"cells\":[";
     for (int y = 0; y < kGridRows; ++y) {
         if (y) out += ',';
-        out += FrameTrace::quote(FrameTrace::cellRow(grid, y));
+        out += '"';  // colours need no escaping
+        appendCellRow(out, grid, y);
+        out += '"';
     }
-    return out + "]";
+    out += ']';
 }
 
-std::string labelsField(const Gui& gui) {
-    std::string out = ",\"labels\":[";
+void appendLabels(std::string& out, const Gui& gui) {
+    out += ",\"labels\":[";
     bool first = true;
     for (const auto& label : gui.labels()) {
         if (!label->visible || !label->txt) continue;
         if (!first) out += ',';
-        out += "{\"text\":" + FrameTrace::quote(label->txt->text()) + ",\"alpha\":" + FrameTrace::number(label->txt->alpha) + '}';
+        out += "{\"text\":";
+        appendQuoted(out, label->txt->text());
+        out += ",\"alpha\":";
+        appendNumber(out, label->txt->alpha);
+        out += '}';
         first = false;
     }
-    return out + "]";
+    out += ']';
 }
 
-std::string eventsField(const std::vector<std::string>& events) {
-    std::string out = ",\"events\":[";
+void appendEvents(std::string& out, const std::vector<std::string>& events) {
+    out += ",\"events\":[";
     for (size_t i = 0; i < events.size(); ++i) {
         if (i) out += ',';
-        out += FrameTrace::quote(events[i]);
+        appendQuoted(out, events[i]);
     }
-    return out + "]";
+    out += ']';
 }
 }  // namespace
 
+std::string FrameTrace::quote(const std::string& text) {
+    std::string out;
+    appendQuoted(out, text);
+    return out;
+}
+
+std::string FrameTrace::number(double value) {
+    std::string out;
+    appendNumber(out, value);
+    return out;
+}
+
+std::string FrameTrace::cellRow(const Grid& grid, int row) {
+    std::string out;
+    appendCellRow(out, grid, row);
+    return out;
+}
+
 std::string FrameTrace::line(const Game& game, int frame, const std::vector<std::string>& events) {
+    std::string out;
+    appendLine(out, game, frame, events);
+    return out;
+}
+
+void FrameTrace::appendLine(std::string& out, const Game& game, int frame, const std::vector<std::string>& events) {
     const GameContext& ctx = game.context();
     const GameState* state = game.sequencer().activeState();
-    std::string out = "{\"frame\":" + std::to_string(frame);
-    out += ",\"state\":" + (state ? quote(state->className) : std::string("null"));
-    out += ",\"stateValue\":" + (state ? std::to_string(state->stateValue()) : std::string("null"));
-    out += ",\"isPlay\":" + (state ? flag(state->isPlaying) : std::string("null"));
-    out += ",\"level\":" + std::to_string(ctx.run.level);
-    out += ",\"progressPoints\":" + std::to_string(ctx.run.progressPoints);
-    out += ",\"coins\":" + std::to_string(ctx.run.coins);
-    out += ",\"levelCounter\":" + std::to_string(ctx.run.activations);
-    out += creatureField(ctx.creature, ctx.run.faceSet);
-    out += ",\"bar\":" + number(ctx.timeBar.value);
-    out += cellsField(ctx.grid);
-    out += labelsField(ctx.gui);
-    out += eventsField(events);
-    return out + "}";
+    out += "{\"frame\":";
+    appendInt(out, frame);
+    out += ",\"state\":";
+    if (state) appendQuoted(out, state->className);
+    else out += "null";
+    out += ",\"stateValue\":";
+    if (state) appendInt(out, state->stateValue());
+    else out += "null";
+    out += ",\"isPlay\":";
+    if (state) appendFlag(out, state->isPlaying);
+    else out += "null";
+    out += ",\"level\":";
+    appendInt(out, ctx.run.level);
+    out += ",\"progressPoints\":";
+    appendInt(out, ctx.run.progressPoints);
+    out += ",\"coins\":";
+    appendInt(out, ctx.run.coins);
+    out += ",\"levelCounter\":";
+    appendInt(out, ctx.run.activations);
+    appendCreature(out, ctx.creature, ctx.run.faceSet);
+    out += ",\"bar\":";
+    appendNumber(out, ctx.timeBar.value);
+    appendCells(out, ctx.grid);
+    appendLabels(out, ctx.gui);
+    appendEvents(out, events);
+    out += '}';
 }

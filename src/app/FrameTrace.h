@@ -10,6 +10,7 @@ class Game;
 class FrameTrace {
 public:
     static std::string line(const Game& game, int frame, const std::vector<std::string>& events);
+    static void appendLine(std::string& out, const Game& game, int frame, const std::vector<std::string>& events);
     static std::string cellRow(const Grid& grid, int row);  // "rrggbb,..." for the nine cells of a row
     static std::string quote(const std::string& text);
     static std::string number(double value);

@@ -59,7 +59,12 @@ void GameSession::step() {
         frameMicroseconds_ = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     lastEvents_ = host_.events->events();
     host_.events->clear();
-    if (trace_) *trace_ << FrameTrace::line(*game_, frame_, lastEvents_) << '\n';
+    if (trace_) {
+        traceLine_.clear();  // its storage is kept from frame to frame
+        FrameTrace::appendLine(traceLine_, *game_, frame_, lastEvents_);
+        traceLine_ += '\n';
+        trace_->write(traceLine_.data(), std::streamsize(traceLine_.size()));
+    }
 }
 
 void GameSession::drawn(double microseconds) {

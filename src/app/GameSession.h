@@ -51,4 +51,5 @@ private:
     double frameMicroseconds_ = -1;  // of the last frame, until written; a frame may still be drawn
     int frame_ = 0;
     std::vector<std::string> lastEvents_;
+    std::string traceLine_;
 };

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -212,7 +213,16 @@ int runInWindow(Run& run) {
         return fail(e.what() + noWindowAdvice());
     }
     host->services().events->setEnabled(bool(run.cl.trace));
-    GameSession session(host->services(), Environment::gameOptions());
+    // Built on a second thread while this one makes the renderer, the slowest step of opening a window;
+    // that thread then makes what the first frame shows.
+    auto building = std::async(std::launch::async, [&host] {
+        auto session = std::make_unique<GameSession>(host->services(), Environment::gameOptions());
+        host->prepareDrawing();
+        return session;
+    });
+    host->openRenderer();
+    const std::unique_ptr<GameSession> built = building.get();
+    GameSession& session = *built;
     if (const std::string error = startSession(session, run); !error.empty()) return fail(error);
     WindowSession listener(session, *host, run.cl, run.shots, run.outputs);
     host->run(listener);

@@ -2,6 +2,7 @@
 
 #include "engine/Defs.h"
 #include "engine/EngineContext.h"
+#include "engine/sprites/SpriteFrames.h"
 #include "engine/sprites/SpriteList.h"
 #include "engine/Utils.h"
 #include "platform/AssetLibrary.h"
@@ -16,7 +17,7 @@ AssetWarmUp::AssetWarmUp(EngineContext& ctx, const std::vector<std::string>& ani
     for (const std::string& name : animations) {
         for (int n = 1; n <= assets->frameCount(name); ++n)
             addPicture([=] { assets->rasterize(assets->frame(name, n), true, frameScale); });
-        pieces_.push_back([=] { sprites->frames(*assets, name); });
+        for (int n = 0; n < assets->frameCount(name); ++n) pieces_.push_back([=] { sprites->frames(*assets, name)->frame(n); });
     }
     // As sprites ask for them: with transparency, at the density the screen is drawn at.
     const double density = Utils::aheadDensity(*assets);

@@ -7,7 +7,7 @@ class AssetLibrary;
 struct EngineContext;
 
 // Prepares what later screens will draw, so that no screen's first frame waits for it: each frame of the
-// named animations rasterised, then their frames built, then the named pictures. Rasterising goes to the
+// named animations rasterised, then those frames cut, then the named pictures. Rasterising goes to the
 // asset library's background thread where there is one; the rest is done one piece a frame. What a
 // screen needs before its turn here is prepared on the spot, as it would be without this.
 class AssetWarmUp {

@@ -113,29 +113,14 @@ std::shared_ptr<const Image> AssetLibrary::rasterize(const VectorPicture& pictur
          << transparent << '|' << scale;
     const std::string key = text.str();
     {
-        std::unique_lock<std::mutex> lock(mutex_);
-        drawn_.wait(lock, [&] { return !drawing_.count(key); });  // the other thread has it in hand
-        if (auto it = rasterized_.find(key); it != rasterized_.end()) return it->second;
-        drawing_.insert(key);
-    }
-    std::shared_ptr<const Image> image;
-    try {
-        image = draw(picture, transparent, scale);
-    } catch (...) {
-        finished(key, nullptr);
-        throw;
-    }
-    finished(key, image);
-    return image;
-}
-
-void AssetLibrary::finished(const std::string& key, std::shared_ptr<const Image> image) {
-    {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (image) rasterized_[key] = std::move(image);
-        drawing_.erase(key);
+        if (auto it = rasterized_.find(key); it != rasterized_.end()) return it->second;
     }
-    drawn_.notify_all();
+    // Not ready: made here and now, even when the other thread has it in hand, since drawing it twice costs
+    // less than waiting for a thread that may not be running. The first one made is the one shared.
+    std::shared_ptr<const Image> image = draw(picture, transparent, scale);
+    std::lock_guard<std::mutex> lock(mutex_);
+    return rasterized_.emplace(key, std::move(image)).first->second;
 }
 
 bool AssetLibrary::ahead(std::function<void()> job) {

@@ -1,10 +1,9 @@
 #pragma once
-#include <condition_variable>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -47,9 +46,13 @@ public:
     const VectorPicture& frame(const std::string& name, int frame) const;  // frame counts from 1
 
     // Pixels of the picture's bounds (rounded up) at `scale` pixels per unit; transparent, or over opaque
-    // black. Results are shared: the same picture asked for twice is rasterised once, even when both
-    // threads ask at the same time.
+    // black. Results are shared: the same picture asked for again is not rasterised again. It never waits:
+    // when both threads ask at the same time, both draw it and both get the one finished first.
     std::shared_ptr<const Image> rasterize(const VectorPicture& picture, bool transparent, double scale = 1.0);
+    // The same, drawn afresh and not kept: for a picture shown once, at a density nothing else asks for.
+    std::shared_ptr<const Image> rasterizeOnce(const VectorPicture& picture, bool transparent, double scale) const {
+        return draw(picture, transparent, scale);
+    }
 
     // Runs `job` on the library's background thread, in the order asked; the job may use only the picture
     // methods above. False, and nothing is run, where there is no second thread (in a browser).
@@ -57,7 +60,7 @@ public:
     bool workingAhead() const;  // a job asked ahead has not finished
     // The pixels per logical unit that the host draws the screen at, for pictures rasterised ahead.
     double drawDensity() const { return drawDensity_; }
-    void setDrawDensity(double density) { drawDensity_ = density; }
+    void setDrawDensity(double density) { drawDensity_ = density; }  // from any thread
 
     std::string soundPath(const std::string& name) const;
     std::string fontPath(const std::string& name) const;
@@ -70,15 +73,12 @@ public:
 private:
     const VectorPicture& parsed(const std::string& name, const std::string& path) const;
     std::shared_ptr<const Image> draw(const VectorPicture& picture, bool transparent, double scale) const;
-    void finished(const std::string& key, std::shared_ptr<const Image> image);
 
     std::string root_;
-    double drawDensity_ = 1.0;
-    mutable std::mutex mutex_;  // guards the maps and the set below
-    std::condition_variable drawn_;
+    std::atomic<double> drawDensity_ = 1.0;
+    mutable std::mutex mutex_;  // guards the maps below
     mutable std::map<std::string, VectorPicture> pictures_;  // by path; nodes stay put as the map grows
     mutable std::map<std::string, int> frameCounts_;
     std::map<std::string, std::shared_ptr<const Image>> rasterized_;
-    std::set<std::string> drawing_;  // rasterisations under way, on either thread
     std::unique_ptr<WorkerThread> worker_;  // made when first asked; stopped before the rest goes
 };

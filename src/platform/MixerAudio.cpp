@@ -99,6 +99,7 @@ Audio::SoundId MixerAudio::load(const std::string& path) {
     decoding_[id] = path;
     decodeInPage(this, id, path.c_str(), frequency_, frameBytes_ / 2);  // the mixer's samples are 16-bit
 #else
+    paths_[id] = path;
     if (!converter_) converter_ = std::make_unique<WorkerThread>("zubo sounds");
     converter_->post([this, id, path] { converted(id, Mix_LoadWAV(path.c_str())); });
 #endif
@@ -106,17 +107,19 @@ Audio::SoundId MixerAudio::load(const std::string& path) {
 }
 
 void MixerAudio::converted(SoundId sound, Mix_Chunk* chunk) {
-    {
-        std::lock_guard<std::mutex> lock(chunksLock_);
-        chunks_[sound] = chunk;
-    }
-    chunkReady_.notify_all();
+    std::lock_guard<std::mutex> lock(chunksLock_);
+    if (!chunks_.emplace(sound, chunk).second && chunk) Mix_FreeChunk(chunk);  // the other thread's came first
 }
 
 Mix_Chunk* MixerAudio::chunk(SoundId sound) {
     if (!seconds_.count(sound)) return nullptr;
-    std::unique_lock<std::mutex> lock(chunksLock_);
-    chunkReady_.wait(lock, [&] { return chunks_.count(sound) > 0; });
+    {
+        std::lock_guard<std::mutex> lock(chunksLock_);
+        if (auto it = chunks_.find(sound); it != chunks_.end()) return it->second;
+    }
+    // Not converted yet: converted here and now rather than waiting for a converter that may not be running.
+    converted(sound, Mix_LoadWAV(paths_[sound].c_str()));
+    std::lock_guard<std::mutex> lock(chunksLock_);
     return chunks_[sound];
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <algorithm>
-#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "platform/Audio.h"
@@ -15,7 +15,8 @@ class WorkerThread;
 // Sound through SDL2_mixer: every play is a chunk on a mixer channel. A play from an offset gets a chunk that
 // views the samples from there; it is released once its channel has ended.
 // A sound's length is read from its file at once; its samples are converted for the device on a background
-// thread, in the order the sounds were loaded, and a play that comes first waits for its own sound.
+// thread, in the order the sounds were loaded; a play that comes first converts its own sound at once, and
+// the one finished first is kept.
 // In a browser, where the game has no second thread, the browser decodes the sounds on its own threads; a
 // play asked for before its sound is decoded starts between the frames after it is, fading in to the volume
 // it has been given by then.
@@ -48,11 +49,11 @@ private:
     ChannelId start(ChannelId id, Mix_Chunk* chunk, double startMs, int repeats, double volume);
     void release(Play& play);
     void converted(SoundId sound, Mix_Chunk* chunk);  // null when the file could not be read
-    Mix_Chunk* chunk(SoundId sound);                   // waits until the sound is converted
+    Mix_Chunk* chunk(SoundId sound);                   // converted here when the converter has not yet
 
     std::map<SoundId, double> seconds_;
+    std::map<SoundId, std::string> paths_;
     std::mutex chunksLock_;
-    std::condition_variable chunkReady_;
     std::map<SoundId, Mix_Chunk*> chunks_;  // filled by the converter
     std::vector<Play> plays_;     // by mixer channel
     std::vector<int> finishing_;  // the audio thread's finish notices, taken over by pump()

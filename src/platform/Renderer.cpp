@@ -67,17 +67,30 @@ void Renderer::render(DisplayObject& root, int outputWidth, int outputHeight, in
     if (capture_) captured_.clear();
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
     SDL_RenderClear(target_);
-    const Letterbox box = Letterbox::fit(outputWidth, outputHeight, logicalWidth, logicalHeight);
-    const Affine screen{box.scale, 0, 0, box.scale, box.offsetX, box.offsetY};
     frameStart_ = SDL_GetPerformanceCounter();
     sharpeningsBefore_ = Bitmap::sharpenings();
     Bitmap::holdSharpening(sharpeningMs_ > 0 && frame_ == 1);  // the first frame comes as soon as it can
-    draw(root, screen, Tint{});
+    auto draw = [this](const DrawContent& content, const Affine& world, const Tint& tint) {
+        holdSharpeningPastBudget();
+        this->draw(content, world, tint);
+    };
+    walk(root, screen(outputWidth, outputHeight, logicalWidth, logicalHeight), Tint{}, false, draw);
     Bitmap::holdSharpening(false);
     if (frame_ % kTextureIdleFrames == 0) evictUnused();
 }
 
-void Renderer::draw(DisplayObject& node, const Affine& parent, const Tint& parentTint) {
+void Renderer::prepare(DisplayObject& root, int outputWidth, int outputHeight, int logicalWidth, int logicalHeight) {
+    auto nothing = [](const DrawContent&, const Affine&, const Tint&) {};
+    walk(root, screen(outputWidth, outputHeight, logicalWidth, logicalHeight), Tint{}, true, nothing);
+}
+
+Renderer::Affine Renderer::screen(int outputWidth, int outputHeight, int logicalWidth, int logicalHeight) {
+    const Letterbox box = Letterbox::fit(outputWidth, outputHeight, logicalWidth, logicalHeight);
+    return {box.scale, 0, 0, box.scale, box.offsetX, box.offsetY};
+}
+
+template <class Visit>
+void Renderer::walk(DisplayObject& node, const Affine& parent, const Tint& parentTint, bool transparentToo, Visit& visit) {
     const double radians = node.rotation * M_PI / 180.0;
     const double cs = std::cos(radians), sn = std::sin(radians);
     const Affine local{cs * node.scaleX, sn * node.scaleX, -sn * node.scaleY, cs * node.scaleY, node.x, node.y};
@@ -85,14 +98,23 @@ void Renderer::draw(DisplayObject& node, const Affine& parent, const Tint& paren
     const ColorTransform& ct = node.colorTransform;
     const Tint tint{parentTint.r * ct.redMultiplier, parentTint.g * ct.greenMultiplier, parentTint.b * ct.blueMultiplier,
                     parentTint.a * ct.alphaMultiplier * node.alpha};
-    if (tint.a <= 0.0) return;
+    if (tint.a <= 0.0 && !transparentToo) return;
 
     // Pictures drawn larger than their own density ask for sharper pixels for the same rectangle.
     const double scale = std::sqrt(std::abs(world.a * world.d - world.b * world.c));
-    DrawContent content = node.content(scale);
+    visit(node.content(scale), world, tint);
+    // Children may be detached while we walk (never during drawing in this game, but copy to stay safe).
+    for (size_t i = 0; i < node.children().size(); ++i) walk(*node.children()[i], world, tint, transparentToo, visit);
+}
+
+// Once this frame has spent its time sharpening, the pictures after are drawn as they are, sharpened later.
+void Renderer::holdSharpeningPastBudget() const {
     if (sharpeningMs_ > 0 && Bitmap::sharpenings() > sharpeningsBefore_ &&
         1e3 * double(SDL_GetPerformanceCounter() - frameStart_) / double(SDL_GetPerformanceFrequency()) > sharpeningMs_)
         Bitmap::holdSharpening(true);
+}
+
+void Renderer::draw(const DrawContent& content, const Affine& world, const Tint& tint) {
     if (content.image && content.image->width() > 0 && content.image->height() > 0) {
         const Image& pixels = content.pixels ? *content.pixels : *content.image;
         if (SDL_Texture* tex = texture(pixels, content.smoothing || content.pixels)) {
@@ -113,8 +135,6 @@ void Renderer::draw(DisplayObject& node, const Affine& parent, const Tint& paren
             if (capture_) captured_.push_back({tex, {v[0], v[1], v[2], v[3]}});
         }
     }
-    // Children may be detached while we walk (never during drawing in this game, but copy to stay safe).
-    for (size_t i = 0; i < node.children().size(); ++i) draw(*node.children()[i], world, tint);
 }
 
 SDL_Texture* Renderer::texture(const Image& image, bool smoothing) {

@@ -9,6 +9,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 class DisplayObject;
+struct DrawContent;
 class Image;
 struct ColorTransform;
 
@@ -22,6 +23,10 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     void render(DisplayObject& root, int outputWidth, int outputHeight, int logicalWidth = 360, int logicalHeight = 640);
+    // Asks every node in the tree, shown or transparent (a fade may be about to show it), for its content
+    // at the density it would be drawn at, drawing nothing: what is made on first use (text, sharper
+    // pictures) is then ready. Needs no SDL renderer, so another thread may do it while one is made.
+    static void prepare(DisplayObject& root, int outputWidth, int outputHeight, int logicalWidth = 360, int logicalHeight = 640);
     int quadsDrawn() const { return quads_; }
     // Milliseconds of a frame's drawing after which pictures are no longer sharpened for the screen until
     // the next frame (see Bitmap::holdSharpening), once at least one has been; the first frame sharpens
@@ -51,7 +56,13 @@ private:
         int scaleMode = -1;
     };
 
-    void draw(DisplayObject& node, const Affine& parent, const Tint& parentTint);
+    // Visits the nodes in drawing order with what each draws, where and how tinted; transparent
+    // branches too only when asked.
+    template <class Visit>
+    static void walk(DisplayObject& node, const Affine& parent, const Tint& parentTint, bool transparentToo, Visit& visit);
+    static Affine screen(int outputWidth, int outputHeight, int logicalWidth, int logicalHeight);
+    void holdSharpeningPastBudget() const;
+    void draw(const DrawContent& content, const Affine& world, const Tint& tint);
     SDL_Texture* texture(const Image& image, bool smoothing);
     void evictUnused();
 

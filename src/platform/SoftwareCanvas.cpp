@@ -28,6 +28,16 @@ void SoftwareCanvas::render(DisplayObject& root) {
     SDL_RenderPresent(sdlRenderer_);
 }
 
+void SoftwareCanvas::copyTo(SDL_Surface* target, int top) const {
+    // Copied as savePng converts: the blended alpha left in the surface means nothing on a screen.
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetSurfaceBlendMode(surface_, &mode);
+    SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+    SDL_Rect to{0, top, width_, height_};
+    SDL_BlitSurface(surface_, nullptr, target, &to);
+    SDL_SetSurfaceBlendMode(surface_, mode);
+}
+
 bool SoftwareCanvas::savePng(const std::string& path) const {
     // Saved without alpha, as a screen shows it: the blended alpha left in the surface means nothing there.
     SDL_Surface* opaque = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGB24, 0);

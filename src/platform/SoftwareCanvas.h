@@ -19,6 +19,8 @@ public:
     void render(DisplayObject& root);
     bool savePng(const std::string& path) const;  // false with the reason in lastError()
     uint32_t pixel(int x, int y) const;            // 0xRRGGBB
+    // Copies the picture, without its alpha, into `target` from row `top` down.
+    void copyTo(SDL_Surface* target, int top) const;
     int width() const { return width_; }
     int height() const { return height_; }
     const std::string& lastError() const { return error_; }

@@ -47,11 +47,12 @@ void WindowHost::open() {
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() + ")");
     SDL_SetWindowMinimumSize(window_, WindowSize::MIN_WIDTH, WindowSize::MIN_HEIGHT);
-    int pixelWidth = size.width, pixelHeight = size.height;
+    firstPixelWidth_ = size.width;
+    firstPixelHeight_ = size.height;
 #if SDL_VERSION_ATLEAST(2, 26, 0)
-    SDL_GetWindowSizeInPixels(window_, &pixelWidth, &pixelHeight);
+    SDL_GetWindowSizeInPixels(window_, &firstPixelWidth_, &firstPixelHeight_);
 #endif
-    noteDrawSize(pixelWidth, pixelHeight);
+    noteDrawSize(firstPixelWidth_, firstPixelHeight_);
 
     try {
         audio_ = std::make_unique<MixerAudio>();
@@ -83,8 +84,6 @@ WindowSize WindowHost::firstWindowSize() {
 #endif
 }
 
-// Made once the game is built: the game's pictures are rasterised in the background meanwhile, and
-// making a renderer is the slowest step of opening a window.
 void WindowHost::openRenderer() {
     if (sdlRenderer_) return;
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -99,6 +98,8 @@ void WindowHost::openRenderer() {
 #endif
     noteDrawSize();
 }
+
+void WindowHost::prepareDrawing() { Renderer::prepare(stage_, firstPixelWidth_, firstPixelHeight_); }
 
 void WindowHost::noteDrawSize() {
     int w = 0, h = 0;

@@ -47,6 +47,13 @@ public:
     void openStore(const std::string& storeFolder);
 
     HostServices& services() { return services_; }
+    // Makes the renderer, the slowest step of opening a window (run does it when nobody has): the game may
+    // be built meanwhile on another thread, which must not draw. Throws std::runtime_error when the window
+    // cannot be drawn in.
+    void openRenderer();
+    // Makes on the calling thread what the stage's next frame will draw (text, sharper pictures), at the
+    // window's first size: the thread that built the game may do it while the renderer is made.
+    void prepareDrawing();
     // Until the window closes or the listener is finished. In a browser the page's animation frames drive
     // the loop and this returns at once; the caller keeps the host and the listener alive.
     void run(WindowListener& listener);
@@ -56,7 +63,6 @@ public:
 private:
     void open();  // the window and the sound
     static WindowSize firstWindowSize();
-    void openRenderer();  // throws std::runtime_error when the window cannot be drawn in
     // The density pictures are rasterised at ahead of need: from the drawing size, or the window's before
     // there is a renderer.
     void noteDrawSize();
@@ -72,6 +78,7 @@ private:
     EventLog events_;
     HostServices services_;
     SDL_Window* window_ = nullptr;
+    int firstPixelWidth_ = 0, firstPixelHeight_ = 0;
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<SoftwareCanvas> canvas_;

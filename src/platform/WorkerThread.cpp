@@ -36,7 +36,6 @@ bool WorkerThread::idle() const {
 
 int WorkerThread::run(void* self) {
     auto& worker = *static_cast<WorkerThread*>(self);
-    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);  // work ahead of need yields to the game and the window
     std::unique_lock<std::mutex> lock(worker.mutex_);
     for (;;) {
         worker.wake_.wait(lock, [&] { return worker.stopping_ || !worker.jobs_.empty(); });

@@ -27,8 +27,8 @@ TEST(WorkerThread, RunsJobsInOrderAndOutlivesAJobThatThrows) {
     EXPECT_EQ(ran, (std::vector<int>{1, 2}));
 }
 
-// Both threads asking for the same rasterisation get one picture, made once.
-TEST(AssetLibrary, APictureAskedAheadAndOnTheSpotIsRasterisedOnce) {
+// Both threads asking for the same rasterisation get one picture, the first one finished.
+TEST(AssetLibrary, APictureAskedAheadAndOnTheSpotIsOnePicture) {
     AssetLibrary assets(assetRoot());
     const VectorPicture& tv = assets.picture("gfx_oldTV");
     std::shared_ptr<const Image> ahead;
@@ -49,7 +49,7 @@ TEST(AssetLibrary, AFailedRasterisationAheadIsReportedWhenAskedAgain) {
     EXPECT_THROW(assets.rasterize(broken, true, 1.0), std::runtime_error);
 }
 
-// A sound is known by its length as soon as it is loaded; a play that comes before its conversion waits for it.
+// A sound is known by its length as soon as it is loaded; a play that comes before its conversion converts it.
 TEST(MixerAudio, ASoundPlaysAtOnceAfterLoadingWithTheLengthOfItsFile) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::unique_ptr<MixerAudio> audio;

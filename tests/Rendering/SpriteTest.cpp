@@ -62,25 +62,23 @@ TEST(DrawList, ARasterisedPictureKeepsItsBoundsAndOffset) {
 }
 
 TEST(Frames, EachFrameIsTrimmedWithAOnePixelMargin) {
-    SpriteFrames frames;
     Image drawn(10, 8);
     drawn.setPixel(3, 2, Image::pack(255, 255, 255, 255));
     drawn.setPixel(5, 4, Image::pack(255, 255, 255, 128));
-    frames.addFrame(drawn, -5, -4);
-    EXPECT_EQ(frames.frames[0]->width(), 5);   // columns 2..6
-    EXPECT_EQ(frames.frames[0]->height(), 5);  // rows 1..5
-    EXPECT_EQ(frames.frameXs[0], -5 + 2);
-    EXPECT_EQ(frames.frameYs[0], -4 + 1);
-    EXPECT_EQ(Image::alpha(frames.frames[0]->pixel(1, 1)), 255);
+    const SpriteFrames::Frame inside = SpriteFrames::cut(drawn, -5, -4);
+    EXPECT_EQ(inside.image->width(), 5);   // columns 2..6
+    EXPECT_EQ(inside.image->height(), 5);  // rows 1..5
+    EXPECT_EQ(inside.x, -5 + 2);
+    EXPECT_EQ(inside.y, -4 + 1);
+    EXPECT_EQ(Image::alpha(inside.image->pixel(1, 1)), 255);
 
     Image edge(4, 4);  // touching the drawn edge: the margin reaches outside it
     edge.setPixel(0, 0, Image::pack(255, 255, 255, 255));
-    frames.addFrame(edge, 0, 0);
-    EXPECT_EQ(frames.frameXs[1], -1);
-    EXPECT_EQ(frames.frameYs[1], -1);
-    EXPECT_EQ(frames.frames[1]->width(), 3);
-    EXPECT_EQ(Image::alpha(frames.frames[1]->pixel(0, 0)), 0);
-    EXPECT_EQ(frames.totalFrames, 2);
+    const SpriteFrames::Frame corner = SpriteFrames::cut(edge, 0, 0);
+    EXPECT_EQ(corner.x, -1);
+    EXPECT_EQ(corner.y, -1);
+    EXPECT_EQ(corner.image->width(), 3);
+    EXPECT_EQ(Image::alpha(corner.image->pixel(0, 0)), 0);
 }
 
 TEST(Frames, AnimationsAdvanceEverySecondFrameAndHonourTheirRepeats) {

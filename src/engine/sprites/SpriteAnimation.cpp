@@ -7,15 +7,11 @@
 SpriteAnimation::SpriteAnimation(EngineContext& ctx, const std::string& name) : Sprite(ctx) {
     if (name.empty()) return;
     frames_ = ctx.sprites.frames(*ctx.host.assets, name);
-    totalFrames = frames_->totalFrames;
-    if (totalFrames == 0) return;
-    bitmap_ = std::make_unique<Bitmap>();
-    addChild(bitmap_.get());
-    showFrame();
+    totalFrames = frames_->count();
 }
 
 void SpriteAnimation::play() {
-    if (bitmap_) isPlaying = true;
+    if (totalFrames > 0) isPlaying = true;
 }
 
 void SpriteAnimation::update() {
@@ -32,15 +28,12 @@ void SpriteAnimation::update() {
         currentFrame = 0;
         if (repeats != -1) --repeats;
     }
-    showFrame();
 }
 
-void SpriteAnimation::showFrame() {
-    if (!bitmap_ || !frames_ || currentFrame >= frames_->totalFrames) return;
-    bitmap_->setImage(frames_->frames[size_t(currentFrame)]);
-    bitmap_->x = frames_->frameXs[size_t(currentFrame)];
-    bitmap_->y = frames_->frameYs[size_t(currentFrame)];
-    bitmap_->smoothing = isSmoothing;
+DrawContent SpriteAnimation::content(double) {
+    if (!frames_ || currentFrame >= frames_->count()) return {};
+    const SpriteFrames::Frame& frame = frames_->frame(currentFrame);
+    return {frame.image.get(), double(frame.x), double(frame.y), isSmoothing};
 }
 
 void SpriteAnimation::destroy() {

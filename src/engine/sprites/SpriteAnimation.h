@@ -6,7 +6,8 @@
 #include "engine/sprites/SpriteFrames.h"
 
 // A sprite that plays a multi-frame picture, one frame every second game frame (30 a second), looping
-// `repeats` more times (-1: for ever).
+// `repeats` more times (-1: for ever). It draws its current frame itself, which is drawn and cut when it is
+// first shown, not when the animation reaches it: play that is never drawn never rasterises a frame.
 class SpriteAnimation : public Sprite {
 public:
     SpriteAnimation(EngineContext& ctx, const std::string& name);
@@ -16,6 +17,7 @@ public:
     void stop() { isPlaying = false; }
     void update() override;
     void destroy() override;
+    DrawContent content(double density) override;
 
     int currentFrame = 0;
     int totalFrames = 0;
@@ -23,9 +25,7 @@ public:
     int repeats = 0;
 
 private:
-    void showFrame();
-
-    std::shared_ptr<const SpriteFrames> frames_;  // shared by every animation of the same picture
+    std::shared_ptr<SpriteFrames> frames_;  // shared by every animation of the same picture
     double time_ = 0;
     double delay_ = Defs::animationTimeStep;
 };

@@ -6,20 +6,21 @@
 #include "engine/Defs.h"
 #include "platform/AssetLibrary.h"
 
-std::unique_ptr<SpriteFrames> SpriteFrames::createBmpFramesFromMC(AssetLibrary& assets, const std::string& name) {
-    auto result = std::make_unique<SpriteFrames>();
-    const int count = assets.frameCount(name);
-    for (int n = 1; n <= count; ++n) {
-        VectorPicture picture = assets.frame(name, n);
+SpriteFrames::SpriteFrames(AssetLibrary& assets, std::string name)
+    : assets_(&assets), name_(std::move(name)), frames_(size_t(assets.frameCount(name_))) {}
+
+const SpriteFrames::Frame& SpriteFrames::frame(int index) {
+    Frame& frame = frames_[size_t(index)];
+    if (!frame.image) {
+        const VectorPicture& picture = assets_->frame(name_, index + 1);
         // Frame pictures have whole-unit bounds, so the drawn bitmap starts at the truncated corner.
-        const int x0 = int(std::trunc(picture.x)), y0 = int(std::trunc(picture.y));
-        auto drawn = assets.rasterize(picture, true, Defs::mobileScreenScaleFactor);
-        result->addFrame(*drawn, x0, y0);
+        const auto drawn = assets_->rasterize(picture, true, Defs::mobileScreenScaleFactor);
+        frame = cut(*drawn, int(std::trunc(picture.x)), int(std::trunc(picture.y)));
     }
-    return result;
+    return frame;
 }
 
-void SpriteFrames::addFrame(const Image& drawn, int x0, int y0) {
+SpriteFrames::Frame SpriteFrames::cut(const Image& drawn, int x0, int y0) {
     int left = drawn.width(), top = drawn.height(), right = -1, bottom = -1;
     for (int y = 0; y < drawn.height(); ++y)
         for (int x = 0; x < drawn.width(); ++x)
@@ -33,14 +34,11 @@ void SpriteFrames::addFrame(const Image& drawn, int x0, int y0) {
     left -= 1;
     top -= 1;
     const int w = right - left + 2, h = bottom - top + 2;
-    auto frame = std::make_shared<Image>(w, h);
+    auto image = std::make_shared<Image>(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const int sx = left + x, sy = top + y;
-            if (sx >= 0 && sy >= 0 && sx < drawn.width() && sy < drawn.height()) frame->setPixel(x, y, drawn.pixel(sx, sy));
+            if (sx >= 0 && sy >= 0 && sx < drawn.width() && sy < drawn.height()) image->setPixel(x, y, drawn.pixel(sx, sy));
         }
-    frames.push_back(frame);
-    frameXs.push_back(x0 + left);
-    frameYs.push_back(y0 + top);
-    totalFrames = int(frames.size());
+    return {std::move(image), x0 + left, y0 + top};
 }

@@ -38,8 +38,8 @@ void SpriteList::update() {
         if (actorsAll_[i]->isVisible) actorsAll_[i]->update();
 }
 
-std::shared_ptr<const SpriteFrames> SpriteList::frames(AssetLibrary& assets, const std::string& name) {
-    std::shared_ptr<const SpriteFrames>& built = frames_[name];
-    if (!built) built = SpriteFrames::createBmpFramesFromMC(assets, name);
-    return built;
+std::shared_ptr<SpriteFrames> SpriteList::frames(AssetLibrary& assets, const std::string& name) {
+    std::shared_ptr<SpriteFrames>& known = frames_[name];
+    if (!known) known = std::make_shared<SpriteFrames>(assets, name);
+    return known;
 }

@@ -9,10 +9,10 @@ class Sprite;
 class SpriteFrames;
 
 // The registry of live sprites and the draw list of the shown ones. It refers to sprites; their owners own
-// them. It does not draw: the display tree does. It also keeps each animation's frames, built once.
+// them. It does not draw: the display tree does. It also keeps each animation's frames, each cut once.
 class SpriteList {
 public:
-    std::shared_ptr<const SpriteFrames> frames(AssetLibrary& assets, const std::string& name);
+    std::shared_ptr<SpriteFrames> frames(AssetLibrary& assets, const std::string& name);
 
     void add(Sprite* sprite);
     bool addToDrawArr(Sprite* sprite);  // false when it was shown already
@@ -26,5 +26,5 @@ public:
 private:
     std::vector<Sprite*> actorsAll_;
     std::vector<Sprite*> drawArray_;
-    std::map<std::string, std::shared_ptr<const SpriteFrames>> frames_;
+    std::map<std::string, std::shared_ptr<SpriteFrames>> frames_;
 };

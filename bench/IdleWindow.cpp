@@ -1,0 +1,61 @@
+// The yardstick for an idle game window: the menu's own quads, captured from the game after its opening
+// fade, presented 60 times a second in a bare SDL window of the game's size (with an audio device playing
+// silence, as the game's mixer does) for the given seconds. Only SDL calls run in the loop: what the game's
+// process uses beyond this is the game's own.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "BareAudio.h"
+#include "BenchGame.h"
+#include "platform/FrameClock.h"
+#include "platform/Renderer.h"
+#include "platform/WindowSize.h"
+
+int main(int argc, char** argv) {
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "idle window: %s\n", SDL_GetError());
+        return 2;
+    }
+    const SDL_AudioDeviceID audio = openSilentAudio();
+    SDL_Rect usable{0, 0, 405, 720};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 405, 720};
+    const WindowSize size = WindowSize::fit(usable.w, usable.h);
+    SDL_Window* window = SDL_CreateWindow("idle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* target =
+        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    if (!target) {
+        std::fprintf(stderr, "idle window: %s\n", SDL_GetError());
+        return 2;
+    }
+    {
+        BenchGame game;
+        game.step(120);  // the menu, its fade-in over
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(target, &w, &h);
+        Renderer renderer(target);
+        renderer.setCapture(true);
+        renderer.render(*game.host->services().stage, w, h);
+        renderer.setCapture(false);
+        FrameClock clock;
+        const Uint64 end = SDL_GetPerformanceCounter() + Uint64(seconds * double(SDL_GetPerformanceFrequency()));
+        while (SDL_GetPerformanceCounter() < end) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+            }
+            if (clock.due() > 0) {
+                renderer.replayCaptured();
+                SDL_RenderPresent(target);
+            }
+            SDL_Delay(Uint32(clock.secondsToNextFrame() * 1000));
+        }
+    }
+    SDL_DestroyRenderer(target);
+    SDL_DestroyWindow(window);
+    if (audio) SDL_CloseAudioDevice(audio);
+    SDL_Quit();
+    return 0;
+}
