@@ -50,3 +50,24 @@ TEST(KeyEvents, EscapeInAReplayLeavesTheSettingsScreen) {
     EXPECT_EQ(stateOn(trace, 220), "HeroStateMenu");
     fs::remove_all(d);
 }
+
+// Escape held down in a window is one press: the key's repeats do not go back screen after screen.
+TEST(KeyEvents, AHeldEscapeInAWindowIsOnePress) {
+    if (run("command -v xvfb-run >/dev/null && command -v xdotool >/dev/null").status != 0)
+        GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+    const std::string d = tempFolder();
+    // The X server repeats a held key about 25 times a second; a second's hold gives a handful of repeats.
+    std::ofstream(d + "/hold.sh") << "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " << ZUBO_BINARY << " --frames 300 --store " << d
+                                  << "/s --record " << d << "/rec.txt &\n"
+                                  << "game=$!\n"
+                                  << "window=$(xdotool search --sync --name '^Zubo$' | head -1)\n"
+                                  << "xdotool windowfocus --sync \"$window\"; xdotool keydown Escape; sleep 1; xdotool keyup Escape\n"
+                                  << "wait $game\n";
+    const auto r = run("xvfb-run -a -s '-screen 0 480x800x24' bash " + d + "/hold.sh");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string recording = readFile(d + "/rec.txt");
+    size_t presses = 0;
+    for (size_t at = recording.find(" key escape"); at != std::string::npos; at = recording.find(" key escape", at + 1)) ++presses;
+    EXPECT_EQ(presses, 1u) << recording;
+    fs::remove_all(d);
+}
