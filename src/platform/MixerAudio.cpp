@@ -59,6 +59,10 @@ MixerAudio::MixerAudio() {
     int channels = 0;
     Mix_QuerySpec(&frequency_, &format, &channels);
     frameBytes_ = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+    // SDL chooses its sample converters on the first conversion, which the converter thread and a play
+    // converting its own sound must not race into: a conversion built here chooses them first.
+    SDL_AudioCVT warmUp;
+    SDL_BuildAudioCVT(&warmUp, AUDIO_S16LSB, 1, 22050, format, Uint8(channels), frequency_);
     plays_.resize(size_t(Mix_AllocateChannels(kChannels)));
     finished_.reserve(plays_.size());
     finishing_.reserve(plays_.size());
