@@ -26,21 +26,26 @@ struct CountingListener : WindowListener {
 // Each frame a window shows is drawn and presented, and the time that took is told with it, so that frame
 // times in a window count the drawing too.
 TEST(WindowFrame, EveryFrameShownTellsTheTimeItsDrawingTook) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);  // a window with no display: drawn, never seen
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // A window with no display, drawn by SDL's own software renderer, never seen. No GL driver is loaded:
+    // those keep allocations to the end of the process, which the leak checker would count against us.
+    const char* settings[][2] = {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_VIDEO_EGL_DRIVER", "none"},
+                                 {"SDL_RENDER_DRIVER", "software"}, {"SDL_AUDIODRIVER", "dummy"}};
+    for (const auto& [name, value] : settings) setenv(name, value, 1);
+    const auto unset = [&] {
+        for (const auto& [name, value] : settings) unsetenv(name);
+    };
     Folder store;
     std::unique_ptr<WindowHost> host;
     try {
         host = std::make_unique<WindowHost>(assetRoot(), store.path, 1);
     } catch (const std::exception& e) {
-        unsetenv("SDL_VIDEODRIVER");
+        unset();
         GTEST_SKIP() << e.what();
     }
     CountingListener listener(30);
     host->run(listener);
     host.reset();
-    unsetenv("SDL_VIDEODRIVER");
-    unsetenv("SDL_AUDIODRIVER");
+    unset();
     EXPECT_EQ(listener.ran, 30);
     ASSERT_GE(listener.drawnTimes.size(), 20u) << "a frame drawn for (nearly) every frame run";
     for (double us : listener.drawnTimes) EXPECT_GT(us, 0.0);
