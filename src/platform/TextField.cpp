@@ -5,6 +5,7 @@
 
 #include "platform/Font.h"
 #include "platform/Image.h"
+#include "platform/OutsideRegion.h"
 
 TextField::TextField() = default;
 TextField::~TextField() = default;
@@ -208,21 +209,7 @@ std::shared_ptr<Image> rim(const Image& glyphs, uint32_t color, double alpha, in
 void openCounters(Image& rim, const Image& glyphs) {
     const int w = glyphs.width(), h = glyphs.height();
     auto open = [&](int x, int y) { return Image::alpha(glyphs.pixel(x, y)) < 128; };
-    std::vector<uint8_t> outside(size_t(w) * h, 0);
-    std::vector<int> todo;
-    auto reach = [&](int x, int y) {
-        if (x < 0 || y < 0 || x >= w || y >= h || outside[size_t(y) * w + x] || !open(x, y)) return;
-        outside[size_t(y) * w + x] = 1;
-        todo.push_back(y * w + x);
-    };
-    for (int x = 0; x < w; ++x) reach(x, 0), reach(x, h - 1);
-    for (int y = 0; y < h; ++y) reach(0, y), reach(w - 1, y);
-    while (!todo.empty()) {
-        const int i = todo.back();
-        todo.pop_back();
-        const int x = i % w, y = i / w;
-        reach(x + 1, y), reach(x - 1, y), reach(x, y + 1), reach(x, y - 1);
-    }
+    const std::vector<uint8_t> outside = OutsideRegion::of(w, h, open);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             if (!outside[size_t(y) * w + x] && open(x, y)) rim.setPixel(x, y, 0);

@@ -15,6 +15,7 @@
 #include "GameHarness.h"
 #include "engine/gui/TextStyles.h"
 #include "platform/Image.h"
+#include "platform/OutsideRegion.h"
 #include "platform/SoftwareCanvas.h"
 #include "platform/TextField.h"
 
@@ -75,22 +76,7 @@ Frame alone(GameHarness& game, DisplayObject* node) {
 // Which pixels lie outside every glyph: reached from the screen's edge without crossing ink. The rest of
 // the unlit pixels are the closed counters, which show what lies under the label.
 std::vector<uint8_t> outsideGlyphs(const Frame& fillAlone) {
-    const int w = 360 * kScale, h = 640 * kScale;
-    std::vector<uint8_t> outside(size_t(w) * h, 0);
-    std::vector<int> todo;
-    auto reach = [&](int x, int y) {
-        if (x < 0 || y < 0 || x >= w || y >= h || outside[size_t(y) * w + x] || (fillAlone.at(x, y) & 0xF0F0F0)) return;
-        outside[size_t(y) * w + x] = 1;
-        todo.push_back(y * w + x);
-    };
-    for (int x = 0; x < w; ++x) reach(x, 0), reach(x, h - 1);
-    for (int y = 0; y < h; ++y) reach(0, y), reach(w - 1, y);
-    while (!todo.empty()) {
-        const int i = todo.back();
-        todo.pop_back();
-        reach(i % w + 1, i / w), reach(i % w - 1, i / w), reach(i % w, i / w + 1), reach(i % w, i / w - 1);
-    }
-    return outside;
+    return OutsideRegion::of(360 * kScale, 640 * kScale, [&](int x, int y) { return !(fillAlone.at(x, y) & 0xF0F0F0); });
 }
 
 // The contrast that nine in ten of the pixels around the glyphs reach against the fill nearest them. The
@@ -244,20 +230,7 @@ TEST(Legibility, TheHolesOfOAndZeroStayOpen) {
                     const uint32_t p = image.pixel(x, y);
                     return Image::alpha(p) >= 128 && Image::red(p) >= 128;
                 };
-                std::vector<uint8_t> outside(size_t(w) * h, 0);
-                std::vector<int> todo;
-                auto reach = [&](int x, int y) {
-                    if (x < 0 || y < 0 || x >= w || y >= h || outside[size_t(y) * w + x] || ink(x, y)) return;
-                    outside[size_t(y) * w + x] = 1;
-                    todo.push_back(y * w + x);
-                };
-                for (int x = 0; x < w; ++x) reach(x, 0), reach(x, h - 1);
-                for (int y = 0; y < h; ++y) reach(0, y), reach(w - 1, y);
-                while (!todo.empty()) {
-                    const int i = todo.back();
-                    todo.pop_back();
-                    reach(i % w + 1, i / w), reach(i % w - 1, i / w), reach(i % w, i / w + 1), reach(i % w, i / w - 1);
-                }
+                const std::vector<uint8_t> outside = OutsideRegion::of(w, h, [&](int x, int y) { return !ink(x, y); });
                 int hole = 0, open = 0;
                 for (int y = 0; y < h; ++y)
                     for (int x = 0; x < w; ++x)
