@@ -261,6 +261,14 @@ async function loadingScreen(browser) {
   const text = await page2.locator('#message').textContent();
   if (!/could not be loaded: index\.[0-9a-f]+\.wasm answered 404/.test(text)) throw new Error('the failed load says: ' + text);
   console.log('a failed download shows: ' + text);
+  // The loading screen's foot links the game's licence and its font's, served as text.
+  if (!(await page2.locator('#licences').isVisible())) throw new Error('the licences are not linked from the loading screen');
+  for (const href of await page2.locator('#licences a').evaluateAll(links => links.map(a => a.href))) {
+    const answer = await page2.request.get(href);
+    const type = answer.headers()['content-type'] || '';
+    if (answer.status() !== 200 || !type.startsWith('text/plain') || (await answer.text()).length < 100)
+      throw new Error('the licence ' + href + ' answers ' + answer.status() + ' ' + type);
+  }
   await page2.unroute('**/index.*.wasm');
   await page2.locator('#retry').click();
   await driver(page2).waitFor('the game after a retry', t => t.frame >= 1);
