@@ -1,8 +1,8 @@
 // The browser build in headless Chromium. On a fresh page: a throttled first load shows its progress, and a
 // failed index.wasm shows the message and retries. On a phone (390 x 844 at 3x, touch): the first load is
 // sent compressed and small, the menu appears, a run is tapped through to coins, a hidden page falls silent
-// at once and sounds again when shown, a reload keeps the coins, and with the network off the game still
-// starts. With sound allowed from the first frame, the menu music fades in. Then the start-up timeline,
+// at once and sounds again when shown, a reload keeps the coins, a second tab takes the game over and
+// gives it back with no coin lost, and with the network off the game still starts. With sound allowed from the first frame, the menu music fades in. Then the start-up timeline,
 // desktop and phone, first and second visit: medians of five, taken in turn with those of a previous build
 // when its address is given.
 // Usage: node browser-test.js URL [PREVIOUS_URL]  (needs playwright-core and a chromium on PATH or in CHROMIUM).
@@ -310,12 +310,84 @@ async function hiddenIsSilent(page) {
               ' ms after hiding, ' + shown.toFixed(3) + ' once shown again');
 }
 
+// Plays on with random taps until a mini-game is lost, then Finish, until the markers' coins are counted
+// in: a menu with more than `before` coins. A run that earned none is started again.
+async function playForCoins(page, before) {
+  const { trace, tap } = driver(page);
+  for (let i = 0; i < 900; ++i) {
+    const t = await trace();
+    if (t.state === 'HeroStateMenu' && t.frame > 0 && t.coins > before) return t;
+    if (t.state === 'HeroStateDone' && t.stateValue === 20) await tap(300, 340);
+    else if (t.state === 'HeroStateMenu') await tap(180, 320);
+    else await tap(40 + (i * 97) % 280, 60 + (i * 53) % 560);
+    await page.waitForTimeout(200);
+  }
+  throw new Error('no coins were counted in');
+}
+
+// Sleep, once started, is won by keeping still; `meanwhile` runs while it plays.
+async function winSleep(page, meanwhile = async () => {}) {
+  const { waitFor, tap } = driver(page);
+  await waitFor('the typed instruction', t => t.labels.some(l => l.text === 'Do not disturb Zubo'));
+  await page.waitForTimeout(800);
+  await tap(180, 320);  // start, then keep still
+  await meanwhile();
+  await waitFor('the result screen', t => t.state === 'HeroStateDone', 20);
+}
+
+// A game that has stopped: the same frame half a second apart with its page in front (a page behind
+// another gets no frames).
+async function frozen(page) {
+  const { trace } = driver(page);
+  await page.bringToFront();
+  const a = await trace();
+  await page.waitForTimeout(500);
+  return a.frame === (await trace()).frame;
+}
+
+// A second tab of the same browser while the first plays: it says the game is open elsewhere and starts
+// none; "Play here" stops the first, which says so, and the second plays on from the first's coins. The
+// first takes the game back the same way, with the coins earned meanwhile (a run opening with Sleep, from
+// `seed`). The menu it ends on.
+async function twoTabs(context, first, coins, seed) {
+  const second = await context.newPage();
+  const errors = watch(second);
+  await second.goto(url + '?seed=' + seed);
+  await second.locator('#loading.elsewhere #here').waitFor({ state: 'visible', timeout: 15000 });
+  const waitingSays = await second.locator('#message').textContent();
+  if (await driver(second).trace()) throw new Error('the second tab started a game while the first played');
+  if (await frozen(first)) throw new Error('the first tab stopped when a second opened');
+  await second.locator('#here').click();
+  await first.locator('#loading.elsewhere #here').waitFor({ state: 'visible', timeout: 15000 });
+  const stoppedSays = await first.locator('#message').textContent();
+  const taken = await driver(second).waitFor('the menu in the second tab', t => t.state === 'HeroStateMenu');
+  if (taken.coins !== coins) throw new Error('the second tab took over with ' + taken.coins + ' coins, expected ' + coins);
+  if (!(await frozen(first))) throw new Error('the first tab played on after handing over');
+  await second.bringToFront();
+  await driver(second).tap(180, 320);
+  const opening = await driver(second).waitFor('the first mini-game in the second tab', t => t.state !== 'HeroStateMenu');
+  if (opening.state !== 'HeroStateSleep') throw new Error('seed ' + seed + ' opened with ' + opening.state + ' in the second tab');
+  await winSleep(second);
+  const earned = await playForCoins(second, coins);
+  await second.waitForTimeout(500);  // the store's copy to the page's storage
+  await first.bringToFront();
+  await first.locator('#here').click();
+  const back = await driver(first).waitFor('the menu back in the first tab', t => t.state === 'HeroStateMenu' && t.frame > 10);
+  await second.locator('#loading.elsewhere #here').waitFor({ state: 'visible', timeout: 15000 });
+  if (back.coins !== earned.coins) throw new Error('the first tab took the game back with ' + back.coins + ' coins, expected ' + earned.coins);
+  if (errors.length) throw new Error('console errors in the second tab: ' + errors.slice(0, 3).join(' | '));
+  await second.close();
+  console.log('two tabs: the second says "' + waitingSays + '"; "Play here" there stops the first ("' + stoppedSays +
+              '") and goes on from its ' + coins + ' coins to ' + earned.coins + ', which the first has on taking the game back');
+  return back;
+}
+
 async function phoneRun(browserProfile) {
   const context = await chromium.launchPersistentContext(browserProfile, { executablePath, headless: true, args, ...phone });
   await context.addInitScript(tapAudio);
   const page = context.pages()[0] || await context.newPage();
   const errors = watch(page);
-  const { trace, waitFor, tap } = driver(page);
+  const { waitFor, tap } = driver(page);
 
   let sent = 0;
   const encodings = {};
@@ -342,27 +414,14 @@ async function phoneRun(browserProfile) {
     await tap(180, 320);
     first = await waitFor('the first mini-game', t => t.state !== 'HeroStateMenu');
   }
-  await waitFor('the typed instruction', t => t.labels.some(l => l.text === 'Do not disturb Zubo'));
-  await page.waitForTimeout(800);
-  await tap(180, 320);  // start, then keep still
-  await hiddenIsSilent(page);
-  await waitFor('the result screen', t => t.state === 'HeroStateDone', 20);
-  // Play on with random taps until a mini-game is lost, then Finish: the markers' coins are counted in.
-  let finished = false;
-  for (let i = 0; i < 600 && !finished; ++i) {
-    const t = await trace();
-    if (t.state === 'HeroStateDone' && t.stateValue === 20) await tap(300, 340);
-    else if (t.state === 'HeroStateMenu' && t.frame > 0 && t.coins > 0) finished = true;
-    else await tap(40 + (i * 97) % 280, 60 + (i * 53) % 560);
-    await page.waitForTimeout(200);
-  }
-  const menu = await waitFor('the menu again', t => t.state === 'HeroStateMenu', 20);
-  if (!(menu.coins > 0)) throw new Error('no coins were counted in');
+  await winSleep(page, () => hiddenIsSilent(page));
+  const earned = await playForCoins(page, 0);
   await page.waitForTimeout(500);  // the store's copy to the page's storage
   await page.reload();
   const after = await waitFor('the menu after a reload', t => t.state === 'HeroStateMenu');
-  if (after.coins !== menu.coins) throw new Error('coins after reload ' + after.coins + ', expected ' + menu.coins);
+  if (after.coins !== earned.coins) throw new Error('coins after reload ' + after.coins + ', expected ' + earned.coins);
   console.log('coins kept across a reload: ' + after.coins);
+  const menu = await twoTabs(context, page, after.coins, seed);
 
   await page.evaluate(() => navigator.serviceWorker.ready);
   await context.setOffline(true);
