@@ -1,5 +1,6 @@
-// The browser build in headless Chromium. On a fresh page: a throttled first load shows its progress, and a
-// failed index.wasm shows the message and retries. On a phone (390 x 844 at 3x, touch): the first load is
+// The browser build in headless Chromium. On a fresh page: a throttled first load shows its progress, a
+// failed index.wasm and a stalled .data show the message and retry, and an installed game starts from
+// its cached page when the network holds the page back. On a phone (390 x 844 at 3x, touch): the first load is
 // sent compressed and small, the menu appears, a run is tapped through to coins, a hidden page falls silent
 // at once and sounds again when shown, a reload keeps the coins, a second tab takes the game over and
 // gives it back with no coin lost, and with the network off the game still starts. With sound allowed from the first frame, the menu music fades in. Then the start-up timeline,
@@ -9,6 +10,7 @@
 const { chromium } = require('playwright-core');
 const { execSync } = require('child_process');
 const fs = require('fs');
+const http = require('http');
 const os = require('os');
 const path = require('path');
 
@@ -258,13 +260,74 @@ async function loadingScreen(browser) {
   await page2.route('**/index.*.wasm', route => route.fulfill({ status: 404, body: 'missing' }));
   await page2.goto(url);
   await page2.locator('#loading.failed #retry').waitFor({ state: 'visible', timeout: 15000 });
-  const text = await page2.locator('#message').textContent();
-  if (!/could not be loaded: index\.[0-9a-f]+\.wasm answered 404/.test(text)) throw new Error('the failed load says: ' + text);
-  console.log('a failed download shows: ' + text);
+  const [text, cause] = await Promise.all(['#message', '#cause'].map(s => page2.locator(s).textContent()));
+  if (!/could not be loaded\. .*try again/.test(text) || !/^index\.[0-9a-f]+\.wasm answered 404$/.test(cause))
+    throw new Error('the failed load says: ' + text + ' / ' + cause);
+  console.log('a failed download shows: ' + text + ' / ' + cause);
   await page2.unroute('**/index.*.wasm');
   await page2.locator('#retry').click();
   await driver(page2).waitFor('the game after a retry', t => t.frame >= 1);
   await broken.close();
+
+  // The data never answering: the message comes once nothing has arrived for a while.
+  const stalled = await browser.newContext(phone);
+  const page3 = await stalled.newPage();
+  await page3.route('**/index.*.data', () => {});
+  const asked = Date.now();
+  await page3.goto(url);
+  await page3.locator('#loading.failed #retry').waitFor({ state: 'visible', timeout: 30000 });
+  const after = Date.now() - asked;
+  const [said, why] = await Promise.all(['#message', '#cause'].map(s => page3.locator(s).textContent()));
+  if (!/connection stopped/.test(said) || !/nothing received/.test(why)) throw new Error('the stalled load says: ' + said + ' / ' + why);
+  console.log('a stalled download shows after ' + after + ' ms: ' + said + ' / ' + why);
+  await page3.unroute('**/index.*.data');
+  await page3.locator('#retry').click();
+  await driver(page3).waitFor('the game after a stall and a retry', t => t.frame >= 1);
+  await stalled.close();
+}
+
+// A server in front of the site that holds the page's own answer back by `hold` milliseconds.
+function slowPageServer(target) {
+  const site = new URL(target);
+  const proxy = { hold: 0 };
+  proxy.server = http.createServer((request, response) => {
+    const forward = () => {
+      const upstream = http.request({ host: site.hostname, port: site.port, path: request.url, method: request.method, headers: request.headers },
+                                    answer => { response.writeHead(answer.statusCode, answer.headers); answer.pipe(response); });
+      upstream.on('error', () => response.destroy());
+      request.pipe(upstream);
+    };
+    if (new URL(request.url, target).pathname.endsWith('/') && proxy.hold) setTimeout(forward, proxy.hold);
+    else forward();
+  });
+  return new Promise(done => proxy.server.listen(0, '127.0.0.1', () => {
+    proxy.url = 'http://127.0.0.1:' + proxy.server.address().port + '/';
+    done(proxy);
+  }));
+}
+
+// With the page's answer held back 20 s, an installed game starts from its cached page all the same.
+async function weakNetwork(browser) {
+  const proxy = await slowPageServer(url);
+  try {
+    const context = await browser.newContext(phone);
+    const page = await context.newPage();
+    await page.goto(proxy.url);
+    await driver(page).waitFor('the first frame', t => t.frame >= 1);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForTimeout(1000);  // the worker's copies stored
+    proxy.hold = 20000;
+    const asked = Date.now();
+    await page.goto(proxy.url, { waitUntil: 'commit' });
+    await driver(page).waitFor('the first frame with the page held back', t => t.frame >= 1, 15);
+    const took = Date.now() - asked;
+    if (took > 6000) throw new Error('with the page held back the game started after ' + took + ' ms');
+    console.log('with the page held back 20 s the installed game started after ' + took + ' ms');
+    await context.close();
+  } finally {
+    proxy.server.closeAllConnections();
+    proxy.server.close();
+  }
 }
 
 // Hides the page as a browser does, frames held first and then the event; shows it again.
@@ -438,6 +501,7 @@ async function main() {
   const browser = await chromium.launch({ executablePath, headless: true, args });
   try {
     await loadingScreen(browser);
+    await weakNetwork(browser);
   } finally {
     await browser.close();
   }
