@@ -1,6 +1,7 @@
 // The browser build in headless Chromium. On a fresh page: a throttled first load shows its progress, a
 // failed index.wasm and a stalled .data show the message and retry, and an installed game starts from
-// its cached page when the network holds the page back. On a phone (390 x 844 at 3x, touch): the first load is
+// its cached page when the network holds the page back, and takes a new build seen online as its offline
+// copy at once. On a phone (390 x 844 at 3x, touch): the first load is
 // sent compressed and small, the menu appears, a run is tapped through to coins, a hidden page falls silent
 // at once and sounds again when shown, a reload keeps the coins, a second tab takes the game over and
 // gives it back with no coin lost, and with the network off the game still starts. With sound allowed from the first frame, the menu music fades in. Then the start-up timeline,
@@ -182,6 +183,44 @@ function timeline(runs) {
   }).join(', ');
 }
 
+// A build published while the game is installed: the next load online makes it the offline copy at once
+// and deletes the old one, so the next start with the network off runs it. The new build is this one with
+// its page marked and its worker's build renamed, sent by a server in front of the site.
+async function updateTakesOver(browser) {
+  const proxy = await slowPageServer(url);
+  try {
+    const context = await browser.newContext(phone);
+    const page = await context.newPage();
+    await page.goto(proxy.url);
+    await driver(page).waitFor('the first frame', t => t.frame >= 1);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForTimeout(1000);  // the worker's copies stored
+    const before = await page.evaluate(() => caches.keys());
+    const fetchText = async name => (await fetch(url + name, { headers: { 'Accept-Encoding': 'identity' } })).text();
+    proxy.replaced = {
+      '/': (await fetchText('')).replace('<head>', '<head>\n<meta name="zubo-next">'),
+      '/sw.js': (await fetchText('sw.js')).replace(/^const BUILD = "([0-9a-f]+)";/, 'const BUILD = "$1-next";'),
+    };
+    await page.goto(proxy.url);
+    await driver(page).waitFor('the first frame online', t => t.frame >= 1);
+    let after = [];
+    for (const until = Date.now() + 10000; Date.now() < until; await page.waitForTimeout(200)) {
+      after = await page.evaluate(() => caches.keys());
+      if (after.length === 1 && after[0].endsWith('-next')) break;
+    }
+    if (!(after.length === 1 && after[0].endsWith('-next'))) throw new Error('the new build is not the offline copy: caches ' + after.join(', '));
+    await context.setOffline(true);
+    await page.reload();
+    await driver(page).waitFor('the first frame offline', t => t.frame >= 1);
+    if (!(await page.evaluate(() => !!document.querySelector('meta[name="zubo-next"]')))) throw new Error('offline, the old build started');
+    console.log('an update seen online is the offline copy at once: caches ' + before.join(', ') + ' became ' + after.join(', '));
+    await context.close();
+  } finally {
+    proxy.server.closeAllConnections();
+    proxy.server.close();
+  }
+}
+
 async function startupTimes(browser) {
   const builds = previousUrl ? [['previous', previousUrl], ['this build', url]] : [['this build', url]];
   for (const [profileName, profile] of [['desktop', desktop], ['phone', phone]]) {
@@ -286,11 +325,18 @@ async function loadingScreen(browser) {
   await stalled.close();
 }
 
-// A server in front of the site that holds the page's own answer back by `hold` milliseconds.
+// A server in front of the site that holds the page's own answer back by `hold` milliseconds, and sends
+// the texts in `replaced` ({path: text}) instead of the site's files.
 function slowPageServer(target) {
   const site = new URL(target);
-  const proxy = { hold: 0 };
+  const proxy = { hold: 0, replaced: {} };
   proxy.server = http.createServer((request, response) => {
+    const text = proxy.replaced[new URL(request.url, target).pathname];
+    if (text !== undefined) {
+      const type = request.url.endsWith('.js') ? 'text/javascript' : 'text/html';
+      response.writeHead(200, { 'Content-Type': type + '; charset=utf-8', 'Cache-Control': 'no-cache' });
+      return response.end(text);
+    }
     const forward = () => {
       const upstream = http.request({ host: site.hostname, port: site.port, path: request.url, method: request.method, headers: request.headers },
                                     answer => { response.writeHead(answer.statusCode, answer.headers); answer.pipe(response); });
@@ -502,6 +548,7 @@ async function main() {
   try {
     await loadingScreen(browser);
     await weakNetwork(browser);
+    await updateTakesOver(browser);
   } finally {
     await browser.close();
   }
