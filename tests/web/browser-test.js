@@ -1,7 +1,7 @@
 // The browser build in headless Chromium. On a fresh page: a throttled first load shows its progress, a
 // failed index.wasm and a stalled .data show the message and retry, and an installed game starts from
 // its cached page when the network holds the page back, and takes a new build seen online as its offline
-// copy at once. On a phone (390 x 844 at 3x, touch): the first load is
+// copy at once; sideways a phone's page hints to turn it. On a phone (390 x 844 at 3x, touch): the first load is
 // sent compressed and small, the menu appears, a run is tapped through to coins, a hidden page falls silent
 // at once and sounds again when shown, a reload keeps the coins, a second tab takes the game over and
 // gives it back with no coin lost, and with the network off the game still starts. With sound allowed from the first frame, the menu music fades in. Then the start-up timeline,
@@ -325,6 +325,30 @@ async function loadingScreen(browser) {
   await stalled.close();
 }
 
+// A phone held sideways in a browser tab shows the hint to turn it, upright none; a long press selects
+// nothing; the manifest offers a maskable icon that is there.
+async function pageDetails(browser) {
+  const context = await browser.newContext({ ...phone, viewport: { width: 844, height: 390 } });
+  const page = await context.newPage();
+  await page.goto(url);
+  await driver(page).waitFor('the first frame sideways', t => t.frame >= 1);
+  if (!(await page.locator('#turn').isVisible())) throw new Error('no hint to turn a phone held sideways');
+  await page.setViewportSize(phone.viewport);
+  if (await page.locator('#turn').isVisible()) throw new Error('the hint to turn the phone shows upright');
+  // (Chromium knows no touch callout, which only iOS has: the selection is what can be seen here.)
+  const selection = await page.evaluate(() => getComputedStyle(document.body).userSelect);
+  if (selection !== 'none') throw new Error('a long press may select text: user-select ' + selection);
+  const icon = await page.evaluate(async () => {
+    const manifest = await (await fetch('manifest.webmanifest')).json();
+    const masked = manifest.icons.find(i => i.purpose === 'maskable');
+    const response = masked && await fetch(masked.src);
+    return { id: manifest.id, src: masked && masked.src, type: response && response.ok && response.headers.get('content-type') };
+  });
+  if (!icon.id || icon.type !== 'image/png') throw new Error('the manifest\'s id and maskable icon: ' + JSON.stringify(icon));
+  console.log('sideways the page hints to turn the phone; no text selection; maskable icon ' + icon.src);
+  await context.close();
+}
+
 // A server in front of the site that holds the page's own answer back by `hold` milliseconds, and sends
 // the texts in `replaced` ({path: text}) instead of the site's files.
 function slowPageServer(target) {
@@ -549,6 +573,7 @@ async function main() {
     await loadingScreen(browser);
     await weakNetwork(browser);
     await updateTakesOver(browser);
+    await pageDetails(browser);
   } finally {
     await browser.close();
   }
