@@ -27,7 +27,7 @@ const NETWORK_WAIT_MS = 2000;
 
 // The page from the network when it answers soon, so a published build is played at once; the cached one
 // when it answers late, badly or not at all. The files a page names are hashed, so they never go stale; the
-// page itself reloads the worker, whose new build, if there is one, fills its own cache.
+// page asks for a new worker on every load, and a new build's worker fills its own cache.
 function page(request) {
   const network = fetch(request);
   const cached = caches.open(CACHE).then(cache => cache.match('./'));
