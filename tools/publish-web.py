@@ -16,6 +16,9 @@ import sys
 
 HASHED = ('js', 'wasm', 'data')
 ICONS = {'icon-192.png': 192, 'icon-512.png': 512, 'apple-touch-icon.png': 180}
+MASKABLE = 'icon-maskable-512.png'
+# The icon's plate, which a maskable icon fills the whole square with instead.
+PLATE = '<rect x="8" y="8" width="240" height="240" rx="44" fill="#111318"/>'
 
 
 def digest(data):
@@ -35,9 +38,27 @@ def favicon(png):
     return header + entry + png
 
 
+def maskable(svg):
+    """The icon for a launcher that cuts its own shape: a plate to every edge, the picture inside the
+    middle 80%, which every shape keeps."""
+    with open(svg, encoding='utf-8') as f:
+        text = f.read()
+    if PLATE not in text:
+        sys.exit('publish-web: %s has no plate %s to fill the maskable icon with' % (svg, PLATE))
+    body = text.replace(PLATE, '')
+    start = body.index('>', body.index('<svg')) + 1
+    end = body.rindex('</svg>')
+    return (body[:start] + '\n<rect width="256" height="256" fill="#111318"/>\n' +
+            '<g transform="translate(128 128) scale(0.8) translate(-128 -128)">' + body[start:end] + '</g>\n' + body[end:])
+
+
 def icons(tool, svg, out):
     for name, size in list(ICONS.items()) + [('favicon-32.png', 32)]:
         subprocess.run([tool, svg, str(size), os.path.join(out, name)], check=True)
+    masked = os.path.join(out, 'maskable.svg')
+    write(masked, maskable(svg).encode())
+    subprocess.run([tool, masked, '512', os.path.join(out, MASKABLE)], check=True)
+    os.remove(masked)
     with open(os.path.join(out, 'favicon-32.png'), 'rb') as f:
         write(os.path.join(out, 'favicon.ico'), favicon(f.read()))
     os.remove(os.path.join(out, 'favicon-32.png'))

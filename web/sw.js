@@ -16,10 +16,25 @@ self.addEventListener('fetch', event => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   if (request.mode === 'navigate') {
-    // The page from the network while there is one, so a published build is played at once; the files
-    // it names are hashed, so the cached ones never go stale.
-    event.respondWith(fetch(request).catch(() => caches.open(CACHE).then(cache => cache.match('./'))));
+    event.respondWith(page(request));
     return;
   }
   event.respondWith(caches.match(request).then(hit => hit || fetch(request)));
 });
+
+// How long the page waits for the network before a weak one is passed over for the cached copy.
+const NETWORK_WAIT_MS = 2000;
+
+// The page from the network when it answers soon, so a published build is played at once; the cached one
+// when it answers late, badly or not at all. The files a page names are hashed, so they never go stale; the
+// page asks for a new worker on every load, and a new build's worker fills its own cache.
+function page(request) {
+  const network = fetch(request);
+  const cached = caches.open(CACHE).then(cache => cache.match('./'));
+  return new Promise(resolve => {
+    const answer = response => { if (response) resolve(response); };  // with none cached, the network's whenever it comes
+    setTimeout(() => cached.then(answer), NETWORK_WAIT_MS);
+    network.then(response => response.ok ? answer(response) : cached.then(hit => answer(hit || response)),
+                 () => cached.then(hit => answer(hit || Response.error())));
+  });
+}

@@ -31,6 +31,8 @@ void Browser::startWhenStoreLoaded(std::function<void()> start) {
         // One sync at a time: IDBFS warns of (and may interleave) overlapping ones.
         let busy = false;
         let again = false;
+        let loaded = false;
+        const whenIdle = [];
         const sync = function(populate, done) {
             busy = true;
             FS.syncfs(populate, function(err) {
@@ -38,20 +40,39 @@ void Browser::startWhenStoreLoaded(std::function<void()> start) {
                 done(err);
                 if (again) {
                     again = false;
-                    Module.zuboKeepStore();
+                    persist();
+                } else {
+                    whenIdle.splice(0).forEach(function(f) { f(); });
                 }
             });
         };
-        Module.zuboKeepStore = function() {
+        // Never before the store has loaded: the empty folder would be copied over it.
+        const persist = function() {
+            if (!loaded) return;
             if (busy) again = true;
             else sync(false, function(err) { if (err) console.warn('settings not kept: ' + err); });
         };
+        Module.zuboKeepStore = function() {
+            if (!Module.zuboSealed) persist();
+        };
+        // For a page that hands the game to another tab: the last copy, then none. `done` is called once
+        // it is written, or at once when the store never loaded here.
+        Module.zuboSealStore = function(done) {
+            Module.zuboSealed = true;
+            if (!loaded) return done();
+            whenIdle.push(done);
+            persist();
+        };
         FS.mkdir('/zubo-store');
         FS.mount(IDBFS, {}, '/zubo-store');
-        sync(true, function(err) {
-            if (err) console.warn('settings could not be read: ' + err);
-            Module.zuboStoreReady = 1;
-            Module._zubo_store_loaded();
+        // The page may hold the store back until no other tab plays the game.
+        Promise.resolve(Module.zuboHeld).then(function() {
+            sync(true, function(err) {
+                if (err) console.warn('settings could not be read: ' + err);
+                loaded = true;
+                Module.zuboStoreReady = 1;
+                Module._zubo_store_loaded();
+            });
         });
     });
 }

@@ -11,8 +11,9 @@ public:
 
     // The seed that "?seed=N" in the page's address gives (as --seed does), or one from the clock.
     static uint64_t seed();
-    // Mounts the settings folder and calls `start` once it has loaded, after main() has returned. Both
-    // functions, and what they hold, are kept for the page's lifetime.
+    // Mounts the settings folder and calls `start` once it has loaded, after main() has returned; the page
+    // may hold the loading back while another tab plays. Both functions, and what they hold, are kept for
+    // the page's lifetime.
     static void startWhenStoreLoaded(std::function<void()> start);
     // Copies the settings folder to the page's storage. A copy asked for while one runs is made once
     // after it, so at most one is in flight.

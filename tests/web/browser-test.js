@@ -1,14 +1,17 @@
-// The browser build in headless Chromium. On a fresh page: a throttled first load shows its progress, and a
-// failed index.wasm shows the message and retries. On a phone (390 x 844 at 3x, touch): the first load is
+// The browser build in headless Chromium. On a fresh page: a throttled first load shows its progress, a
+// failed index.wasm and a stalled .data show the message and retry, and an installed game starts from
+// its cached page when the network holds the page back, and takes a new build seen online as its offline
+// copy at once; sideways a phone's page hints to turn it. On a phone (390 x 844 at 3x, touch): the first load is
 // sent compressed and small, the menu appears, a run is tapped through to coins, a hidden page falls silent
-// at once and sounds again when shown, a reload keeps the coins, and with the network off the game still
-// starts. With sound allowed from the first frame, the menu music fades in. Then the start-up timeline,
+// at once and sounds again when shown, a reload keeps the coins, a second tab takes the game over and
+// gives it back with no coin lost, and with the network off the game still starts. With sound allowed from the first frame, the menu music fades in. Then the start-up timeline,
 // desktop and phone, first and second visit: medians of five, taken in turn with those of a previous build
 // when its address is given.
 // Usage: node browser-test.js URL [PREVIOUS_URL]  (needs playwright-core and a chromium on PATH or in CHROMIUM).
 const { chromium } = require('playwright-core');
 const { execSync } = require('child_process');
 const fs = require('fs');
+const http = require('http');
 const os = require('os');
 const path = require('path');
 
@@ -180,6 +183,44 @@ function timeline(runs) {
   }).join(', ');
 }
 
+// A build published while the game is installed: the next load online makes it the offline copy at once
+// and deletes the old one, so the next start with the network off runs it. The new build is this one with
+// its page marked and its worker's build renamed, sent by a server in front of the site.
+async function updateTakesOver(browser) {
+  const proxy = await slowPageServer(url);
+  try {
+    const context = await browser.newContext(phone);
+    const page = await context.newPage();
+    await page.goto(proxy.url);
+    await driver(page).waitFor('the first frame', t => t.frame >= 1);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForTimeout(1000);  // the worker's copies stored
+    const before = await page.evaluate(() => caches.keys());
+    const fetchText = async name => (await fetch(url + name, { headers: { 'Accept-Encoding': 'identity' } })).text();
+    proxy.replaced = {
+      '/': (await fetchText('')).replace('<head>', '<head>\n<meta name="zubo-next">'),
+      '/sw.js': (await fetchText('sw.js')).replace(/^const BUILD = "([0-9a-f]+)";/, 'const BUILD = "$1-next";'),
+    };
+    await page.goto(proxy.url);
+    await driver(page).waitFor('the first frame online', t => t.frame >= 1);
+    let after = [];
+    for (const until = Date.now() + 10000; Date.now() < until; await page.waitForTimeout(200)) {
+      after = await page.evaluate(() => caches.keys());
+      if (after.length === 1 && after[0].endsWith('-next')) break;
+    }
+    if (!(after.length === 1 && after[0].endsWith('-next'))) throw new Error('the new build is not the offline copy: caches ' + after.join(', '));
+    await context.setOffline(true);
+    await page.reload();
+    await driver(page).waitFor('the first frame offline', t => t.frame >= 1);
+    if (!(await page.evaluate(() => !!document.querySelector('meta[name="zubo-next"]')))) throw new Error('offline, the old build started');
+    console.log('an update seen online is the offline copy at once: caches ' + before.join(', ') + ' became ' + after.join(', '));
+    await context.close();
+  } finally {
+    proxy.server.closeAllConnections();
+    proxy.server.close();
+  }
+}
+
 async function startupTimes(browser) {
   const builds = previousUrl ? [['previous', previousUrl], ['this build', url]] : [['this build', url]];
   for (const [profileName, profile] of [['desktop', desktop], ['phone', phone]]) {
@@ -258,9 +299,10 @@ async function loadingScreen(browser) {
   await page2.route('**/index.*.wasm', route => route.fulfill({ status: 404, body: 'missing' }));
   await page2.goto(url);
   await page2.locator('#loading.failed #retry').waitFor({ state: 'visible', timeout: 15000 });
-  const text = await page2.locator('#message').textContent();
-  if (!/could not be loaded: index\.[0-9a-f]+\.wasm answered 404/.test(text)) throw new Error('the failed load says: ' + text);
-  console.log('a failed download shows: ' + text);
+  const [text, cause] = await Promise.all(['#message', '#cause'].map(s => page2.locator(s).textContent()));
+  if (!/could not be loaded\. .*try again/.test(text) || !/^index\.[0-9a-f]+\.wasm answered 404$/.test(cause))
+    throw new Error('the failed load says: ' + text + ' / ' + cause);
+  console.log('a failed download shows: ' + text + ' / ' + cause);
   // The loading screen's foot links the game's licence and its font's, served as text.
   if (!(await page2.locator('#licences').isVisible())) throw new Error('the licences are not linked from the loading screen');
   for (const href of await page2.locator('#licences a').evaluateAll(links => links.map(a => a.href))) {
@@ -273,6 +315,97 @@ async function loadingScreen(browser) {
   await page2.locator('#retry').click();
   await driver(page2).waitFor('the game after a retry', t => t.frame >= 1);
   await broken.close();
+
+  // The data never answering: the message comes once nothing has arrived for a while.
+  const stalled = await browser.newContext(phone);
+  const page3 = await stalled.newPage();
+  await page3.route('**/index.*.data', () => {});
+  const asked = Date.now();
+  await page3.goto(url);
+  await page3.locator('#loading.failed #retry').waitFor({ state: 'visible', timeout: 30000 });
+  const after = Date.now() - asked;
+  const [said, why] = await Promise.all(['#message', '#cause'].map(s => page3.locator(s).textContent()));
+  if (!/connection stopped/.test(said) || !/nothing received/.test(why)) throw new Error('the stalled load says: ' + said + ' / ' + why);
+  console.log('a stalled download shows after ' + after + ' ms: ' + said + ' / ' + why);
+  await page3.unroute('**/index.*.data');
+  await page3.locator('#retry').click();
+  await driver(page3).waitFor('the game after a stall and a retry', t => t.frame >= 1);
+  await stalled.close();
+}
+
+// A phone held sideways in a browser tab shows the hint to turn it, upright none; a long press selects
+// nothing; the manifest offers a maskable icon that is there.
+async function pageDetails(browser) {
+  const context = await browser.newContext({ ...phone, viewport: { width: 844, height: 390 } });
+  const page = await context.newPage();
+  await page.goto(url);
+  await driver(page).waitFor('the first frame sideways', t => t.frame >= 1);
+  if (!(await page.locator('#turn').isVisible())) throw new Error('no hint to turn a phone held sideways');
+  await page.setViewportSize(phone.viewport);
+  if (await page.locator('#turn').isVisible()) throw new Error('the hint to turn the phone shows upright');
+  // (Chromium knows no touch callout, which only iOS has: the selection is what can be seen here.)
+  const selection = await page.evaluate(() => getComputedStyle(document.body).userSelect);
+  if (selection !== 'none') throw new Error('a long press may select text: user-select ' + selection);
+  const icon = await page.evaluate(async () => {
+    const manifest = await (await fetch('manifest.webmanifest')).json();
+    const masked = manifest.icons.find(i => i.purpose === 'maskable');
+    const response = masked && await fetch(masked.src);
+    return { id: manifest.id, src: masked && masked.src, type: response && response.ok && response.headers.get('content-type') };
+  });
+  if (!icon.id || icon.type !== 'image/png') throw new Error('the manifest\'s id and maskable icon: ' + JSON.stringify(icon));
+  console.log('sideways the page hints to turn the phone; no text selection; maskable icon ' + icon.src);
+  await context.close();
+}
+
+// A server in front of the site that holds the page's own answer back by `hold` milliseconds, and sends
+// the texts in `replaced` ({path: text}) instead of the site's files.
+function slowPageServer(target) {
+  const site = new URL(target);
+  const proxy = { hold: 0, replaced: {} };
+  proxy.server = http.createServer((request, response) => {
+    const text = proxy.replaced[new URL(request.url, target).pathname];
+    if (text !== undefined) {
+      const type = request.url.endsWith('.js') ? 'text/javascript' : 'text/html';
+      response.writeHead(200, { 'Content-Type': type + '; charset=utf-8', 'Cache-Control': 'no-cache' });
+      return response.end(text);
+    }
+    const forward = () => {
+      const upstream = http.request({ host: site.hostname, port: site.port, path: request.url, method: request.method, headers: request.headers },
+                                    answer => { response.writeHead(answer.statusCode, answer.headers); answer.pipe(response); });
+      upstream.on('error', () => response.destroy());
+      request.pipe(upstream);
+    };
+    if (new URL(request.url, target).pathname.endsWith('/') && proxy.hold) setTimeout(forward, proxy.hold);
+    else forward();
+  });
+  return new Promise(done => proxy.server.listen(0, '127.0.0.1', () => {
+    proxy.url = 'http://127.0.0.1:' + proxy.server.address().port + '/';
+    done(proxy);
+  }));
+}
+
+// With the page's answer held back 20 s, an installed game starts from its cached page all the same.
+async function weakNetwork(browser) {
+  const proxy = await slowPageServer(url);
+  try {
+    const context = await browser.newContext(phone);
+    const page = await context.newPage();
+    await page.goto(proxy.url);
+    await driver(page).waitFor('the first frame', t => t.frame >= 1);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForTimeout(1000);  // the worker's copies stored
+    proxy.hold = 20000;
+    const asked = Date.now();
+    await page.goto(proxy.url, { waitUntil: 'commit' });
+    await driver(page).waitFor('the first frame with the page held back', t => t.frame >= 1, 15);
+    const took = Date.now() - asked;
+    if (took > 6000) throw new Error('with the page held back the game started after ' + took + ' ms');
+    console.log('with the page held back 20 s the installed game started after ' + took + ' ms');
+    await context.close();
+  } finally {
+    proxy.server.closeAllConnections();
+    proxy.server.close();
+  }
 }
 
 // Hides the page as a browser does, frames held first and then the event; shows it again.
@@ -318,12 +451,84 @@ async function hiddenIsSilent(page) {
               ' ms after hiding, ' + shown.toFixed(3) + ' once shown again');
 }
 
+// Plays on with random taps until a mini-game is lost, then Finish, until the markers' coins are counted
+// in: a menu with more than `before` coins. A run that earned none is started again.
+async function playForCoins(page, before) {
+  const { trace, tap } = driver(page);
+  for (let i = 0; i < 900; ++i) {
+    const t = await trace();
+    if (t.state === 'HeroStateMenu' && t.frame > 0 && t.coins > before) return t;
+    if (t.state === 'HeroStateDone' && t.stateValue === 20) await tap(300, 340);
+    else if (t.state === 'HeroStateMenu') await tap(180, 320);
+    else await tap(40 + (i * 97) % 280, 60 + (i * 53) % 560);
+    await page.waitForTimeout(200);
+  }
+  throw new Error('no coins were counted in');
+}
+
+// Sleep, once started, is won by keeping still; `meanwhile` runs while it plays.
+async function winSleep(page, meanwhile = async () => {}) {
+  const { waitFor, tap } = driver(page);
+  await waitFor('the typed instruction', t => t.labels.some(l => l.text === 'Do not disturb Zubo'));
+  await page.waitForTimeout(800);
+  await tap(180, 320);  // start, then keep still
+  await meanwhile();
+  await waitFor('the result screen', t => t.state === 'HeroStateDone', 20);
+}
+
+// A game that has stopped: the same frame half a second apart with its page in front (a page behind
+// another gets no frames).
+async function frozen(page) {
+  const { trace } = driver(page);
+  await page.bringToFront();
+  const a = await trace();
+  await page.waitForTimeout(500);
+  return a.frame === (await trace()).frame;
+}
+
+// A second tab of the same browser while the first plays: it says the game is open elsewhere and starts
+// none; "Play here" stops the first, which says so, and the second plays on from the first's coins. The
+// first takes the game back the same way, with the coins earned meanwhile (a run opening with Sleep, from
+// `seed`). The menu it ends on.
+async function twoTabs(context, first, coins, seed) {
+  const second = await context.newPage();
+  const errors = watch(second);
+  await second.goto(url + '?seed=' + seed);
+  await second.locator('#loading.elsewhere #here').waitFor({ state: 'visible', timeout: 15000 });
+  const waitingSays = await second.locator('#message').textContent();
+  if (await driver(second).trace()) throw new Error('the second tab started a game while the first played');
+  if (await frozen(first)) throw new Error('the first tab stopped when a second opened');
+  await second.locator('#here').click();
+  await first.locator('#loading.elsewhere #here').waitFor({ state: 'visible', timeout: 15000 });
+  const stoppedSays = await first.locator('#message').textContent();
+  const taken = await driver(second).waitFor('the menu in the second tab', t => t.state === 'HeroStateMenu');
+  if (taken.coins !== coins) throw new Error('the second tab took over with ' + taken.coins + ' coins, expected ' + coins);
+  if (!(await frozen(first))) throw new Error('the first tab played on after handing over');
+  await second.bringToFront();
+  await driver(second).tap(180, 320);
+  const opening = await driver(second).waitFor('the first mini-game in the second tab', t => t.state !== 'HeroStateMenu');
+  if (opening.state !== 'HeroStateSleep') throw new Error('seed ' + seed + ' opened with ' + opening.state + ' in the second tab');
+  await winSleep(second);
+  const earned = await playForCoins(second, coins);
+  await second.waitForTimeout(500);  // the store's copy to the page's storage
+  await first.bringToFront();
+  await first.locator('#here').click();
+  const back = await driver(first).waitFor('the menu back in the first tab', t => t.state === 'HeroStateMenu' && t.frame > 10);
+  await second.locator('#loading.elsewhere #here').waitFor({ state: 'visible', timeout: 15000 });
+  if (back.coins !== earned.coins) throw new Error('the first tab took the game back with ' + back.coins + ' coins, expected ' + earned.coins);
+  if (errors.length) throw new Error('console errors in the second tab: ' + errors.slice(0, 3).join(' | '));
+  await second.close();
+  console.log('two tabs: the second says "' + waitingSays + '"; "Play here" there stops the first ("' + stoppedSays +
+              '") and goes on from its ' + coins + ' coins to ' + earned.coins + ', which the first has on taking the game back');
+  return back;
+}
+
 async function phoneRun(browserProfile) {
   const context = await chromium.launchPersistentContext(browserProfile, { executablePath, headless: true, args, ...phone });
   await context.addInitScript(tapAudio);
   const page = context.pages()[0] || await context.newPage();
   const errors = watch(page);
-  const { trace, waitFor, tap } = driver(page);
+  const { waitFor, tap } = driver(page);
 
   let sent = 0;
   const encodings = {};
@@ -350,27 +555,14 @@ async function phoneRun(browserProfile) {
     await tap(180, 320);
     first = await waitFor('the first mini-game', t => t.state !== 'HeroStateMenu');
   }
-  await waitFor('the typed instruction', t => t.labels.some(l => l.text === 'Do not disturb Zubo'));
-  await page.waitForTimeout(800);
-  await tap(180, 320);  // start, then keep still
-  await hiddenIsSilent(page);
-  await waitFor('the result screen', t => t.state === 'HeroStateDone', 20);
-  // Play on with random taps until a mini-game is lost, then Finish: the markers' coins are counted in.
-  let finished = false;
-  for (let i = 0; i < 600 && !finished; ++i) {
-    const t = await trace();
-    if (t.state === 'HeroStateDone' && t.stateValue === 20) await tap(300, 340);
-    else if (t.state === 'HeroStateMenu' && t.frame > 0 && t.coins > 0) finished = true;
-    else await tap(40 + (i * 97) % 280, 60 + (i * 53) % 560);
-    await page.waitForTimeout(200);
-  }
-  const menu = await waitFor('the menu again', t => t.state === 'HeroStateMenu', 20);
-  if (!(menu.coins > 0)) throw new Error('no coins were counted in');
+  await winSleep(page, () => hiddenIsSilent(page));
+  const earned = await playForCoins(page, 0);
   await page.waitForTimeout(500);  // the store's copy to the page's storage
   await page.reload();
   const after = await waitFor('the menu after a reload', t => t.state === 'HeroStateMenu');
-  if (after.coins !== menu.coins) throw new Error('coins after reload ' + after.coins + ', expected ' + menu.coins);
+  if (after.coins !== earned.coins) throw new Error('coins after reload ' + after.coins + ', expected ' + earned.coins);
   console.log('coins kept across a reload: ' + after.coins);
+  const menu = await twoTabs(context, page, after.coins, seed);
 
   await page.evaluate(() => navigator.serviceWorker.ready);
   await context.setOffline(true);
@@ -387,6 +579,9 @@ async function main() {
   const browser = await chromium.launch({ executablePath, headless: true, args });
   try {
     await loadingScreen(browser);
+    await weakNetwork(browser);
+    await updateTakesOver(browser);
+    await pageDetails(browser);
   } finally {
     await browser.close();
   }
