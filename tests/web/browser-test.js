@@ -501,7 +501,8 @@ async function twoTabs(context, first, coins, seed) {
   await second.locator('#here').click();
   await first.locator('#loading.elsewhere #here').waitFor({ state: 'visible', timeout: 15000 });
   const stoppedSays = await first.locator('#message').textContent();
-  const taken = await driver(second).waitFor('the menu in the second tab', t => t.state === 'HeroStateMenu');
+  // The menu takes a tap once its play arrow has faded in, as on a first start.
+  const taken = await driver(second).waitFor('the menu in the second tab', t => t.state === 'HeroStateMenu' && t.frame > 60);
   if (taken.coins !== coins) throw new Error('the second tab took over with ' + taken.coins + ' coins, expected ' + coins);
   if (!(await frozen(first))) throw new Error('the first tab played on after handing over');
   await second.bringToFront();
