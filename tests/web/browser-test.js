@@ -183,18 +183,24 @@ function timeline(runs) {
   }).join(', ');
 }
 
+// An installed game behind `proxy`: its page loaded through it, and the worker's copies stored.
+async function installedBehind(browser, proxy) {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  await page.goto(proxy.url);
+  await driver(page).waitFor('the first frame', t => t.frame >= 1);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForTimeout(1000);
+  return { context, page };
+}
+
 // A build published while the game is installed: the next load online makes it the offline copy at once
 // and deletes the old one, so the next start with the network off runs it. The new build is this one with
 // its page marked and its worker's build renamed, sent by a server in front of the site.
 async function updateTakesOver(browser) {
   const proxy = await slowPageServer(url);
   try {
-    const context = await browser.newContext(phone);
-    const page = await context.newPage();
-    await page.goto(proxy.url);
-    await driver(page).waitFor('the first frame', t => t.frame >= 1);
-    await page.evaluate(() => navigator.serviceWorker.ready);
-    await page.waitForTimeout(1000);  // the worker's copies stored
+    const { context, page } = await installedBehind(browser, proxy);
     const before = await page.evaluate(() => caches.keys());
     const fetchText = async name => (await fetch(url + name, { headers: { 'Accept-Encoding': 'identity' } })).text();
     proxy.replaced = {
@@ -388,12 +394,7 @@ function slowPageServer(target) {
 async function weakNetwork(browser) {
   const proxy = await slowPageServer(url);
   try {
-    const context = await browser.newContext(phone);
-    const page = await context.newPage();
-    await page.goto(proxy.url);
-    await driver(page).waitFor('the first frame', t => t.frame >= 1);
-    await page.evaluate(() => navigator.serviceWorker.ready);
-    await page.waitForTimeout(1000);  // the worker's copies stored
+    const { context, page } = await installedBehind(browser, proxy);
     proxy.hold = 20000;
     const asked = Date.now();
     await page.goto(proxy.url, { waitUntil: 'commit' });
