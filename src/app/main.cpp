@@ -16,6 +16,7 @@
 #include "app/GameSession.h"
 #include "app/InputScript.h"
 #include "app/PictureSheet.h"
+#include "app/ReplayStore.h"
 #include "app/RunOutputs.h"
 #include "engine/Defs.h"
 #include "game/Game.h"
@@ -126,9 +127,11 @@ int runInBrowser() {
 #endif
 
 
-// The recorded events of --input, with the seed they were recorded with unless --seed gave one, and the
-// frames to run unless --frames did; an error when they cannot be read.
-std::string readInput(CommandLine& cl, std::vector<InputEvent>& script, std::optional<uint64_t>& seed) {
+// The recorded events of --input, with the seed they were recorded with unless --seed gave one, the
+// settings they started with when the recording says, and the frames to run unless --frames gave them;
+// an error when they cannot be read.
+std::string readInput(CommandLine& cl, std::vector<InputEvent>& script, std::optional<uint64_t>& seed,
+                      std::optional<InputScript::Settings>& settings) {
     if (const std::string why = unreadableInput(*cl.input); !why.empty()) return why;
     const std::string cannotRead = "cannot read the input file \"" + *cl.input + "\"";
     std::ifstream in(*cl.input);
@@ -138,6 +141,9 @@ std::string readInput(CommandLine& cl, std::vector<InputEvent>& script, std::opt
     if (in.bad()) return cannotRead;
     script = std::move(input.events);
     if (!seed) seed = input.seed;
+    settings = std::move(input.settings);
+    if (settings && cl.store)
+        return "--store is for play: the input file \"" + *cl.input + "\" carries the settings it started with, and its replay keeps them apart";
     if (!cl.frames) cl.frames = framesAfterLastEvent(script);
     return "";
 }
@@ -259,10 +265,18 @@ int main(int argc, char** argv) {
 
     std::vector<InputEvent> script;
     std::optional<uint64_t> seed = cl.seed;
+    std::optional<InputScript::Settings> settings;
     if (cl.input)
-        if (const std::string why = readInput(cl, script, seed); !why.empty()) return fail(why);
+        if (const std::string why = readInput(cl, script, seed, settings); !why.empty()) return fail(why);
     if (!seed) seed = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
-    Run run{cl, assetRoot, cl.store ? *cl.store : KeyValueStore::defaultFolder(), *seed, std::move(script), {}, RunOutputs(cl)};
+    std::unique_ptr<ReplayStore> replayStore;  // outlives the host, whose store writes into it
+    try {
+        if (settings) replayStore = std::make_unique<ReplayStore>(*settings);
+    } catch (const std::exception& e) {
+        return fail(e.what());
+    }
+    const std::string storeFolder = replayStore ? replayStore->folder() : cl.store ? *cl.store : KeyValueStore::defaultFolder();
+    Run run{cl, assetRoot, storeFolder, *seed, std::move(script), {}, RunOutputs(cl)};
     if (const std::string why = collectScreenshots(cl, run.shots); !why.empty()) return fail(why);
     if (const std::string why = run.outputs.check(run.storeFolder); !why.empty()) return fail(why);
     StopSignal::install();
