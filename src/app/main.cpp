@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -57,6 +58,10 @@ std::string unreadableInput(const std::string& path) {
 
 using Screenshots = std::multimap<int, std::string>;  // several may be asked of one frame
 
+// A finger or mouse is placed to a hundredth of a unit (a cell is 40): finer than any screen shows, and
+// the recording of it half as long as with every digit of the division that mapped it from pixels.
+double hundredths(double units) { return std::round(units * 100) / 100; }
+
 // The session as the window host sees it.
 class WindowSession : public WindowListener {
 public:
@@ -65,7 +70,7 @@ public:
 
     void pointer(Pointer kind, double x, double y) override {
         const auto k = kind == Pointer::Down ? InputEvent::Kind::Down : kind == Pointer::Up ? InputEvent::Kind::Up : InputEvent::Kind::Move;
-        session_.queue(k, x, y);
+        session_.queue(k, hundredths(x), hundredths(y));
     }
     void key(Key) override { session_.queueKey(Keys::Key::Escape); }  // Escape is the one key there is
     void focus(bool gained) override { session_.queue(gained ? InputEvent::Kind::Activate : InputEvent::Kind::Deactivate); }
