@@ -64,7 +64,7 @@ function native(args, env = {}) {
   return execFileSync(process.env.ZUBO_NATIVE, args, { env: { ...process.env, ...env }, stdio: ['ignore', 'pipe', 'pipe'] });
 }
 
-// Random touches on a phone until `frames` frames have run: taps, holds and drags anywhere (a little
+// Random touches on a phone until `frames` frames have run and a run has ended: taps, holds and drags anywhere (a little
 // beyond the board too), Escape now and then, the page hidden and shown; at the menu the shop first, then
 // the settings, then mostly the play arrow.
 async function playAtRandom(page, frames, roll) {
@@ -75,7 +75,8 @@ async function playAtRandom(page, frames, roll) {
   const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : at(x, y) });
   let trace = [];  // every frame's line, as the page gives them
   const seen = new Set();
-  for (let frame = 0; frame < frames;) {
+  // On past `frames` until a run has ended: a mini-game held out by chance takes a while longer.
+  for (let frame = 0; frame < frames || (!seen.has('HeroStateDone') && frame < 3 * frames);) {
     trace = trace.concat(lines(await takeTrace(page)));
     const last = trace.length ? JSON.parse(trace[trace.length - 1]) : { state: '', frame: 0 };
     frame = last.frame;
@@ -126,6 +127,9 @@ async function browserToDesktop(context, url, folder) {
   const saved = fs.readFileSync(await (await download).path(), 'utf8');
   if (!saved || !recording.startsWith(saved)) throw new Error('the saved session is not the page\'s recording');
   if (!/^# seed 4242\n# version [0-9]+\n/.test(recording)) throw new Error('the recording starts ' + JSON.stringify(recording.slice(0, 60)));
+  const pointers = recording.split('\n').filter(l => / (down|up|move) /.test(l));
+  const long = pointers.find(l => !/^[0-9]+ (down|up|move) -?[0-9]+(\.[0-9]{1,2})? -?[0-9]+(\.[0-9]{1,2})?$/.test(l));
+  if (long) throw new Error('a touch is recorded finer than a hundredth of a unit: ' + long);
   const kept = await page.evaluate(() => { const k = zuboSessions.keptKeys(); return k.length ? localStorage.getItem(k[k.length - 1]) : ''; });
   if (!kept || !recording.startsWith(kept)) throw new Error('the page keeps no copy of its session');
   const link = await page.evaluate(text => zuboSessions.link(text), recording);
@@ -204,12 +208,45 @@ async function desktopToBrowser(context, url, folder, playerCoins) {
               '); the player\'s ' + playerCoins + ' coins untouched');
 }
 
+// A recording of another version, in a link, is refused on the loading screen, whose foot saves the last
+// session kept and whose Try again plays; a file picked is watched, and Play goes back to the player's game.
+async function refusedAndPicked(context, url, recordingFile, playerCoins) {
+  const page = await context.newPage();
+  await page.goto(url);
+  const older = fs.readFileSync(recordingFile, 'utf8').replace(/^# version [0-9]+$/m, '# version 0');
+  const link = await page.evaluate(t => zuboSessions.link(t), older);
+  await page.goto('about:blank');  // a new load, not a move within the page
+  await page.goto(url + link.slice(link.indexOf('#')));
+  await page.locator('#loading.failed #retry').waitFor({ timeout: 30000 });
+  const said = (await page.locator('#message').textContent()) + ' / ' + (await page.locator('#cause').textContent());
+  if (!/^This recording cannot be shown\. \/ recorded by an older build/.test(said)) throw new Error('an older recording is refused with: ' + said);
+  // The error screen's foot saves the last session kept: the one the page went back to after watching.
+  const download = page.waitForEvent('download');
+  await page.locator('#save-last').click();
+  const last = fs.readFileSync(await (await download).path(), 'utf8');
+  const newest = await page.evaluate(() => localStorage.getItem(zuboSessions.keptKeys().pop()));
+  if (!/^# seed [0-9]+\n# version /.test(last) || last !== newest) throw new Error('the error screen saved ' + JSON.stringify(last.slice(0, 40)));
+  await page.locator('#retry').click();
+  await page.waitForFunction(() => window.Module && Module.calledRun && Module._zubo_trace && Module.UTF8ToString(Module._zubo_trace()), null,
+                             { timeout: 30000 });
+  await page.locator('#watch-file').setInputFiles(recordingFile);
+  await page.locator('#sessions.watch #watch-status').waitFor({ timeout: 30000 });
+  const start = JSON.parse(await page.evaluate(() => Module.UTF8ToString(Module._zubo_trace())));
+  if (start.coins !== 37) throw new Error('the picked recording is watched from ' + start.coins + ' coins, not its own 37');
+  await page.locator('#watch-play').click();
+  await page.waitForFunction(coins => window.Module && Module.calledRun && Module._zubo_trace && !document.querySelector('#sessions.watch') &&
+                             JSON.parse(Module.UTF8ToString(Module._zubo_trace()) || '{"coins":-1}').coins === coins, playerCoins, { timeout: 30000 });
+  await page.close();
+  console.log('a recording of an older build is refused: "' + said + '"; a picked file is watched from its own settings and Play goes back to play');
+}
+
 async function recordings(browser, { url, phone }) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zubo-recordings-'));
   const context = await browser.newContext(phone);
   try {
     const { coins } = await browserToDesktop(context, url, folder);
     await desktopToBrowser(context, url, folder, coins);
+    await refusedAndPicked(context, url, path.join(folder, 'desktop-session.txt'), coins);
   } finally {
     await context.close();
     fs.rmSync(folder, { recursive: true, force: true });
