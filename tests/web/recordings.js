@@ -208,14 +208,22 @@ async function desktopToBrowser(context, url, folder, playerCoins) {
               '); the player\'s ' + playerCoins + ' coins untouched');
 }
 
-// A recording of another version, in a link, is refused on the loading screen, whose foot saves the last
-// session kept and whose Try again plays; a file picked is watched, and Play goes back to the player's game.
+// A damaged link, and a link to a recording of another version, are refused on the loading screen, whose
+// foot saves the last session kept and whose Try again plays; a file picked is watched, and Play goes back
+// to the player's game.
 async function refusedAndPicked(context, url, recordingFile, playerCoins) {
   const page = await context.newPage();
   await page.goto(url);
   const older = fs.readFileSync(recordingFile, 'utf8').replace(/^# version [0-9]+$/m, '# version 0');
   const link = await page.evaluate(t => zuboSessions.link(t), older);
-  await page.goto('about:blank');  // a new load, not a move within the page
+  for (const damaged of ['A', 'aGVsbG8']) {  // not base64; base64 of "hello", not deflated
+    await page.goto('about:blank');  // a new load, not a move within the page
+    await page.goto(url + '#watch=' + damaged);
+    await page.locator('#loading.failed #retry').waitFor({ timeout: 30000 });
+    const text = await page.locator('#message').textContent();
+    if (text !== 'This recording cannot be shown.') throw new Error('a damaged link shows: ' + text);
+  }
+  await page.goto('about:blank');
   await page.goto(url + link.slice(link.indexOf('#')));
   await page.locator('#loading.failed #retry').waitFor({ timeout: 30000 });
   const said = (await page.locator('#message').textContent()) + ' / ' + (await page.locator('#cause').textContent());
@@ -237,7 +245,7 @@ async function refusedAndPicked(context, url, recordingFile, playerCoins) {
   await page.waitForFunction(coins => window.Module && Module.calledRun && Module._zubo_trace && !document.querySelector('#sessions.watch') &&
                              JSON.parse(Module.UTF8ToString(Module._zubo_trace()) || '{"coins":-1}').coins === coins, playerCoins, { timeout: 30000 });
   await page.close();
-  console.log('a recording of an older build is refused: "' + said + '"; a picked file is watched from its own settings and Play goes back to play');
+  console.log('damaged links and a recording of an older build are refused: "' + said + '"; a picked file is watched from its own settings and Play goes back to play');
 }
 
 async function recordings(browser, { url, phone }) {
