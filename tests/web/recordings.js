@@ -11,7 +11,8 @@ const path = require('path');
 
 const framesToPlay = 4000;
 
-// The players' dice, seeded, so that a failing session can be played again.
+// The players' dice, seeded: the same touches every time, though the frames they land on follow the
+// machine's pace, so each run plays its own session.
 function dice(seed) {
   let s = seed >>> 0;
   return () => {
@@ -22,7 +23,7 @@ function dice(seed) {
   };
 }
 
-// Every frame's trace line the page has kept since the last call ("?trace"), and its latest frame.
+// The trace lines of the frames run since the last call (the page opened with "?trace").
 async function takeTrace(page) {
   return page.evaluate(() => Module.UTF8ToString(Module._zubo_trace_lines()));
 }
