@@ -4,9 +4,9 @@
 GAME holds the built index.js, .wasm and .data; they are copied under names carrying their content hash, so
 a server may let browsers keep them for good. WEB holds the page, the manifest and the service worker, which
 are filled in with those names and a hash of the whole build. ICON_TOOL renders SVG into the icons. PLAYER,
-the desktop game, takes the screenshot of its menu that the manifest shows an installer. Every
-file is also written gzipped and in brotli beside itself where that is smaller; the sizes are printed. The
-brotli copies come from the brotli program (Debian package brotli)."""
+the desktop game, takes the screenshot of its menu that the manifest shows an installer. Every file is also
+written gzipped and in brotli (by the brotli program, Debian package brotli) beside itself where that is
+smaller; the sizes are printed."""
 import gzip
 import hashlib
 import json
@@ -138,7 +138,7 @@ def main(game, web, tool, svg, player, out):
         path = os.path.join(out, name)
         with open(path, 'rb') as f:
             data = f.read()
-        small = smaller = gzip.compress(data, 9, mtime=0)
+        small = gzip.compress(data, 9, mtime=0)
         if len(small) < len(data) * 0.95:  # pictures already packed are sent as they are
             smaller = brotli(data)
             write(path + '.gz', small)

@@ -561,8 +561,8 @@ async function phoneRun(browserProfile) {
       page.off('response', counting);
       console.log('first frame ' + (Date.now() - started) + ' ms after the page was asked for, ' + sent + ' bytes sent, the game files as ' + encodings['.wasm']);
       if (sent > maxCompressedBytes) throw new Error('the first load sent ' + sent + ' bytes');
-      const packed = e => e === 'br' || e === 'gzip';
-      if (!packed(encodings['.wasm']) || !packed(encodings['.data'])) throw new Error('sent uncompressed: ' + JSON.stringify(encodings));
+      // Chromium takes brotli from localhost as from any secure origin.
+      if (encodings['.wasm'] !== 'br' || encodings['.data'] !== 'br') throw new Error('not sent in brotli: ' + JSON.stringify(encodings));
     }
     await waitFor('the menu', t => t.state === 'HeroStateMenu' && t.frame > 40);
     await tap(180, 320);
