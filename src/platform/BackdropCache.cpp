@@ -22,6 +22,8 @@ double area(const BackdropCache::Rect& r) { return double(r.x1 - r.x0) * double(
 // SDL refuses a texture coordinate a rounding step outside [0, 1] (a board's edge at -0.000001).
 float unit(float coordinate) { return std::clamp(coordinate, 0.0f, 1.0f); }
 
+bool black(const SDL_Color& c) { return c.r == 0 && c.g == 0 && c.b == 0; }
+
 uint32_t packed(const SDL_Color& c) { return uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a; }
 
 // The part of `q` (upright) over the rectangle, in the same colour.
@@ -46,11 +48,16 @@ BackdropCache::~BackdropCache() {
 
 void BackdropCache::draw(const std::vector<DrawnQuad>& quads, int outputWidth, int outputHeight, const Submit& submit) {
     Layout layout;
-    if (find(quads, layout) && keep(quads, layout, outputWidth, outputHeight)) {
+    const bool found = find(quads, layout);
+    if (found && keep(quads, layout, outputWidth, outputHeight)) {
         drawKept(quads, layout, submit);
         return;
     }
-    for (const DrawnQuad& q : quads) submit(q);
+    // As they come; but a tile tinted black changes nothing over the cleared frame, when no tile lies on
+    // another (fifty of the menu's first frame).
+    const size_t blackFree = found && state_ != State::Unusable && !tilesOverlap(layout) ? layout.tiles : 0;
+    for (size_t i = 0; i < quads.size(); ++i)
+        if (i >= blackFree || !black(quads[i].vertices[0].color)) submit(quads[i]);
 }
 
 // The veil is the first later upright black picture over the first tile; the tiles, the fewest leading
@@ -119,13 +126,17 @@ bool BackdropCache::keep(const std::vector<DrawnQuad>& quads, const Layout& layo
     return state_ == State::Kept;
 }
 
-bool BackdropCache::make(const std::vector<DrawnQuad>& quads, const Layout& layout) {
+bool BackdropCache::tilesOverlap(const Layout& layout) const {
     for (size_t i = 0; i < layout.tiles; ++i)
         for (size_t j = 0; j < i; ++j) {
             const Rect &a = key_[i].rect, &b = key_[j].rect;
-            if (a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1) return false;
+            if (a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1) return true;
         }
+    return false;
+}
 
+bool BackdropCache::make(const std::vector<DrawnQuad>& quads, const Layout& layout) {
+    if (tilesOverlap(layout)) return false;
     if (!kept_ || keptWidth_ != outputWidth_ || keptHeight_ != outputHeight_) {
         if (kept_) SDL_DestroyTexture(kept_);
         kept_ = SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, outputWidth_, outputHeight_);
@@ -167,8 +178,7 @@ void BackdropCache::drawKept(const std::vector<DrawnQuad>& quads, const Layout& 
     const float w = float(outputWidth_), h = float(outputHeight_);
     for (size_t t = 0; t < layout.tiles; ++t) {
         const DrawnQuad& tile = quads[t];
-        const SDL_Color c = tile.vertices[0].color;
-        if (c.r == 0 && c.g == 0 && c.b == 0) continue;  // black over the cleared frame changes nothing
+        if (black(tile.vertices[0].color)) continue;  // over the cleared frame, it changes nothing
         if (covered_[t]) {
             submit(tile);
             continue;

@@ -44,6 +44,7 @@ private:
     bool find(const std::vector<DrawnQuad>& quads, Layout& layout);
     bool isBlack(const Image& image);
     bool keep(const std::vector<DrawnQuad>& quads, const Layout& layout, int outputWidth, int outputHeight);
+    bool tilesOverlap(const Layout& layout) const;  // of the layout in key_
     bool make(const std::vector<DrawnQuad>& quads, const Layout& layout);
     void drawKept(const std::vector<DrawnQuad>& quads, const Layout& layout, const Submit& submit);
 

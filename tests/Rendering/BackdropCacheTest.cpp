@@ -56,8 +56,9 @@ TEST(BackdropCache, FramesLookTheSameWithinRoundingAndFillFarLess) {
             plain.renderer().setCapture(true);
             kept.renderer().setCapture(true);
             plain.render(stage);
-            kept.render(stage);  // a layout is kept once it has held for a frame
-            kept.render(stage);
+            kept.render(stage);  // a new layout is drawn as it comes, less its black tiles: exactly
+            EXPECT_EQ(largestDifference(plain, kept), 0);
+            kept.render(stage);  // and kept once it has held for a frame
             EXPECT_LE(largestDifference(plain, kept), 2);
             EXPECT_LT(kept.renderer().capturedArea(), 0.6 * plain.renderer().capturedArea());
         }
