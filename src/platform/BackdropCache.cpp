@@ -62,7 +62,7 @@ void BackdropCache::draw(const std::vector<DrawnQuad>& quads, int outputWidth, i
 
 // The veil is the first later upright black picture over the first tile; the tiles, the fewest leading
 // upright opaque-tinted pictures whose areas add up to the veil's and whose bounds are its rectangle.
-// Whether they overlap is seen once, when the kept picture is made.
+// Whether they overlap is seen apart (tilesOverlap), once a layout.
 bool BackdropCache::find(const std::vector<DrawnQuad>& quads, Layout& layout) {
     size_t run = 0;
     Rect r{};

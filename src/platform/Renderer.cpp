@@ -34,6 +34,10 @@ void Renderer::setBackdropCache(bool on) {
     if (!on) backdrop_.reset();
 }
 
+void Renderer::forgetBackdrop() {
+    if (backdrop_) backdrop_ = std::make_unique<BackdropCache>(target_);
+}
+
 std::vector<std::array<float, 8>> Renderer::capturedCorners() const {
     std::vector<std::array<float, 8>> out;
     for (const DrawnQuad& q : captured_) {

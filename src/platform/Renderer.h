@@ -39,6 +39,7 @@ public:
     // pixels, each within a step of rounding of what it would have been. Off by default, so that pictures
     // saved of the game keep their exact bytes.
     void setBackdropCache(bool on);
+    void forgetBackdrop();  // its kept picture was lost with the driver's drawn-into textures: made again
 
     // For measuring the renderer's own cost: keep the quads of the next frames, then draw the kept quads
     // straight, with nothing but SDL calls.

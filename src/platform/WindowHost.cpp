@@ -179,6 +179,7 @@ void WindowHost::handleEvents(WindowListener& listener, bool& quit) {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) listener.focus(true);
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) noteDrawSize();
                 break;
+            case SDL_RENDER_TARGETS_RESET: renderer_->forgetBackdrop(); break;  // some drivers lose them
             case SDL_APP_WILLENTERBACKGROUND: listener.focus(false); break;
             case SDL_APP_DIDENTERFOREGROUND: listener.focus(true); break;
             default: break;
