@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "BenchGame.h"
-#include "game/minigames/FruitNinja/FruitNinjaGame.h"
 #include "game/run/Sequencer.h"
 #include "game/screens/ResultScreen.h"
 #include "platform/HostServices.h"
@@ -77,13 +76,9 @@ int main() {
         DisplayObject& stage = *game.host->services().stage;
         game.step(120);
         compare("menu", target, stage);
-        Sequencer& sequencer = game.manager();
-        for (int index : sequencer.pool())
-            if (dynamic_cast<FruitNinjaGame*>(sequencer.state(index))) sequencer.activateAt(index);
-        game.step(31);
-        game.tap(180, 320);
-        game.step(150);
+        game.playFruitNinja();
         compare("a mini-game in play", target, stage);
+        Sequencer& sequencer = game.manager();
         for (int i = 0; i < 3000 && !dynamic_cast<ResultScreen*>(sequencer.activeState()); ++i) game.step();
         game.step(90);
         compare(dynamic_cast<ResultScreen*>(sequencer.activeState()) ? "the result screen" : "(no result screen)", target,
