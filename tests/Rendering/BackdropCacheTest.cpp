@@ -28,7 +28,7 @@ int largestDifference(const SoftwareCanvas& a, const SoftwareCanvas& b) {
 // The board under the TV glass taken from one kept picture looks as it did drawn quad by quad, within
 // rounding, on the menu, in play and on the result screen (glows, labels, fruit and markers on the board),
 // at the game's own size and at a fractional density; and it fills well under the pixels it used to. SDL's
-// software blending rounds in two steps where a graphics card's rounds in one: 2 here, 1 in a window.
+// software blending rounds more coarsely than a graphics card's: within 2 here, 1 in a window.
 TEST(BackdropCache, FramesLookTheSameWithinRoundingAndFillFarLess) {
     GameHarness game;
     struct Scene {
