@@ -1,5 +1,5 @@
 // The yardstick for the game's start and memory: a bare SDL program that opens an audio device and plays
-// silence, opens a 405 x 720 window with an accelerated, vsynced renderer, presents one 360 x 640 texture
+// silence, opens a window of the game's size with an accelerated, vsynced renderer, presents one 360 x 640 texture
 // (uploaded from memory, as the game's first picture is) and exits; with a frame count, it presents that
 // many frames of the same texture first.
 #include <SDL.h>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BareAudio.h"
+#include "platform/WindowSize.h"
 
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
@@ -18,7 +19,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const SDL_AudioDeviceID audio = openSilentAudio();
-    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 405, 720, SDL_WINDOW_RESIZABLE);
+    SDL_Rect usable{0, 0, 405, 720};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 405, 720};
+    const WindowSize size = WindowSize::fit(usable.w, usable.h);
+    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                          SDL_WINDOW_RESIZABLE);
     SDL_Renderer* renderer =
         window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (!renderer && window) renderer = SDL_CreateRenderer(window, -1, 0);

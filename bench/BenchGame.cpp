@@ -6,6 +6,7 @@
 
 #include "game/core/Creature.h"
 #include "game/Game.h"
+#include "game/minigames/FruitNinja/FruitNinjaGame.h"
 #include "game/run/Sequencer.h"
 #include "platform/AssetLibrary.h"
 #include "platform/EventLog.h"
@@ -40,3 +41,12 @@ void BenchGame::step(int frames) {
 }
 
 Sequencer& BenchGame::manager() { return session->game().sequencer(); }
+
+void BenchGame::playFruitNinja() {
+    Sequencer& sequencer = manager();
+    for (int index : sequencer.pool())
+        if (dynamic_cast<FruitNinjaGame*>(sequencer.state(index))) sequencer.activateAt(index);
+    step(31);
+    tap(180, 320);
+    step(150);
+}

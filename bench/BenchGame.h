@@ -14,6 +14,7 @@ struct BenchGame {
     ~BenchGame();
     void tap(double x, double y);
     void step(int frames = 1);
+    void playFruitNinja();  // a few seconds into a round of it, fruit in the air
     Sequencer& manager();
 
     std::string storeDir;

@@ -1,11 +1,13 @@
 // The yardstick for an idle game window: the menu's own quads, captured from the game after its opening
 // fade, presented 60 times a second in a bare SDL window of the game's size (with an audio device playing
 // silence, as the game's mixer does) for the given seconds. Only SDL calls run in the loop: what the game's
-// process uses beyond this is the game's own.
+// process uses beyond this is the game's own. The quads are the window's, its backdrop kept; with "plain"
+// after the seconds, every picture drawn as it comes, as the window did before it kept one.
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "BareAudio.h"
 #include "BenchGame.h"
@@ -15,6 +17,7 @@
 
 int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
+    const bool plain = argc > 2 && std::strcmp(argv[2], "plain") == 0;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "idle window: %s\n", SDL_GetError());
         return 2;
@@ -37,9 +40,12 @@ int main(int argc, char** argv) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(target, &w, &h);
         Renderer renderer(target);
+        renderer.setBackdropCache(!plain);
+        renderer.render(*game.host->services().stage, w, h);  // a backdrop is kept once it has held a frame
         renderer.setCapture(true);
         renderer.render(*game.host->services().stage, w, h);
         renderer.setCapture(false);
+        std::printf("%d quads filling %.0f pixels of a %d x %d window\n", renderer.quadsDrawn(), renderer.capturedArea(), w, h);
         FrameClock clock;
         const Uint64 end = SDL_GetPerformanceCounter() + Uint64(seconds * double(SDL_GetPerformanceFrequency()));
         while (SDL_GetPerformanceCounter() < end) {

@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "BenchGame.h"
-#include "game/minigames/FruitNinja/FruitNinjaGame.h"
-#include "game/run/Sequencer.h"
 #include "platform/HostServices.h"
 #include "platform/Renderer.h"
 #include "platform/SoftwareCanvas.h"
@@ -22,16 +20,10 @@ enum Scene { kMenu, kFruitNinja };
 
 // The menu with its title, arrow and labels; or FruitNinja a few seconds into a round, fruit in the air.
 void show(BenchGame& game, int scene) {
-    if (scene == kMenu) {
+    if (scene == kMenu)
         game.step(120);
-        return;
-    }
-    Sequencer& sequencer = game.manager();
-    for (int index : sequencer.pool())
-        if (dynamic_cast<FruitNinjaGame*>(sequencer.state(index))) sequencer.activateAt(index);
-    game.step(31);
-    game.tap(180, 320);
-    game.step(150);
+    else
+        game.playFruitNinja();
 }
 
 enum class Drawing { Ours, Bare, OursUnfilled };

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/BackdropCache.h"
 #include "platform/Bitmap.h"
 #include "platform/DisplayObject.h"
+#include "platform/DrawnQuad.h"
 #include "platform/Image.h"
 
 namespace {
@@ -25,16 +27,20 @@ void Renderer::Affine::apply(double x, double y, float& ox, float& oy) const {
     oy = static_cast<float>(b * x + d * y + ty);
 }
 
-struct Renderer::CapturedQuad {
-    SDL_Texture* texture;
-    SDL_Vertex vertices[4];
-};
-
 Renderer::Renderer(SDL_Renderer* target) : target_(target) {}
+
+void Renderer::setBackdropCache(bool on) {
+    if (on && !backdrop_) backdrop_ = std::make_unique<BackdropCache>(target_);
+    if (!on) backdrop_.reset();
+}
+
+void Renderer::forgetBackdrop() {
+    if (backdrop_) backdrop_ = std::make_unique<BackdropCache>(target_);
+}
 
 std::vector<std::array<float, 8>> Renderer::capturedCorners() const {
     std::vector<std::array<float, 8>> out;
-    for (const CapturedQuad& q : captured_) {
+    for (const DrawnQuad& q : captured_) {
         std::array<float, 8> c{};
         for (int i = 0; i < 4; ++i) {
             c[size_t(2 * i)] = q.vertices[i].position.x;
@@ -43,6 +49,19 @@ std::vector<std::array<float, 8>> Renderer::capturedCorners() const {
         out.push_back(c);
     }
     return out;
+}
+
+double Renderer::capturedArea() const {
+    double sum = 0;
+    for (const DrawnQuad& q : captured_) {
+        double twice = 0;  // the shoelace formula
+        for (int i = 0; i < 4; ++i) {
+            const SDL_FPoint a = q.vertices[i].position, b = q.vertices[(i + 1) % 4].position;
+            twice += double(a.x) * b.y - double(b.x) * a.y;
+        }
+        sum += std::abs(twice) / 2;
+    }
+    return sum;
 }
 
 void Renderer::setCapture(bool on) {
@@ -54,10 +73,11 @@ void Renderer::replayCaptured() {
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
     SDL_RenderClear(target_);
-    for (const CapturedQuad& q : captured_) SDL_RenderGeometry(target_, q.texture, q.vertices, 4, indices, 6);
+    for (const DrawnQuad& q : captured_) SDL_RenderGeometry(target_, q.texture, q.vertices, 4, indices, 6);
 }
 
 Renderer::~Renderer() {
+    backdrop_.reset();  // its picture before the renderer's textures
     for (auto& [id, cached] : textures_) SDL_DestroyTexture(cached.texture);
 }
 
@@ -70,12 +90,19 @@ void Renderer::render(DisplayObject& root, int outputWidth, int outputHeight, in
     frameStart_ = SDL_GetPerformanceCounter();
     sharpeningsBefore_ = Bitmap::sharpenings();
     Bitmap::holdSharpening(sharpeningMs_ > 0 && frame_ == 1);  // the first frame comes as soon as it can
+    frameQuads_.clear();
     auto draw = [this](const DrawContent& content, const Affine& world, const Tint& tint) {
         holdSharpeningPastBudget();
-        this->draw(content, world, tint);
+        DrawnQuad q;
+        if (!quad(content, world, tint, q)) return;
+        if (backdrop_)
+            frameQuads_.push_back(q);
+        else
+            submit(q);
     };
     walk(root, screen(outputWidth, outputHeight, logicalWidth, logicalHeight), Tint{}, false, draw);
     Bitmap::holdSharpening(false);
+    if (backdrop_) backdrop_->draw(frameQuads_, outputWidth, outputHeight, [this](const DrawnQuad& q) { submit(q); });
     if (frame_ % kTextureIdleFrames == 0) evictUnused();
 }
 
@@ -114,27 +141,31 @@ void Renderer::holdSharpeningPastBudget() const {
         Bitmap::holdSharpening(true);
 }
 
-void Renderer::draw(const DrawContent& content, const Affine& world, const Tint& tint) {
-    if (content.image && content.image->width() > 0 && content.image->height() > 0) {
-        const Image& pixels = content.pixels ? *content.pixels : *content.image;
-        if (SDL_Texture* tex = texture(pixels, content.smoothing || content.pixels)) {
-            const double w = content.width > 0 ? content.width : content.image->logicalWidth();
-            const double h = content.height > 0 ? content.height : content.image->logicalHeight();
-            const SDL_Color color{channel(tint.r), channel(tint.g), channel(tint.b), channel(tint.a)};
-            SDL_Vertex v[4];
-            const double xs[4] = {0, w, w, 0}, ys[4] = {0, 0, h, h};
-            const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
-            for (int i = 0; i < 4; ++i) {
-                world.apply(content.offsetX + xs[i], content.offsetY + ys[i], v[i].position.x, v[i].position.y);
-                v[i].color = color;
-                v[i].tex_coord = SDL_FPoint{us[i], vs[i]};
-            }
-            static const int indices[6] = {0, 1, 2, 0, 2, 3};
-            SDL_RenderGeometry(target_, tex, v, 4, indices, 6);
-            ++quads_;
-            if (capture_) captured_.push_back({tex, {v[0], v[1], v[2], v[3]}});
-        }
+bool Renderer::quad(const DrawContent& content, const Affine& world, const Tint& tint, DrawnQuad& q) {
+    if (!content.image || content.image->width() <= 0 || content.image->height() <= 0) return false;
+    const Image& pixels = content.pixels ? *content.pixels : *content.image;
+    q.texture = texture(pixels, content.smoothing || content.pixels);
+    if (!q.texture) return false;
+    q.image = &pixels;
+    const double w = content.width > 0 ? content.width : content.image->logicalWidth();
+    const double h = content.height > 0 ? content.height : content.image->logicalHeight();
+    const SDL_Color color{channel(tint.r), channel(tint.g), channel(tint.b), channel(tint.a)};
+    const double xs[4] = {0, w, w, 0}, ys[4] = {0, 0, h, h};
+    const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
+    for (int i = 0; i < 4; ++i) {
+        SDL_Vertex& v = q.vertices[i];
+        world.apply(content.offsetX + xs[i], content.offsetY + ys[i], v.position.x, v.position.y);
+        v.color = color;
+        v.tex_coord = SDL_FPoint{us[i], vs[i]};
     }
+    return true;
+}
+
+void Renderer::submit(const DrawnQuad& q) {
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(target_, q.texture, q.vertices, 4, indices, 6);
+    ++quads_;
+    if (capture_) captured_.push_back(q);
 }
 
 SDL_Texture* Renderer::texture(const Image& image, bool smoothing) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -8,8 +9,10 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+class BackdropCache;
 class DisplayObject;
 struct DrawContent;
+struct DrawnQuad;
 class Image;
 struct ColorTransform;
 
@@ -32,6 +35,11 @@ public:
     // the next frame (see Bitmap::holdSharpening), once at least one has been; the first frame sharpens
     // none. 0, the default, never holds them.
     void setSharpeningBudget(double milliseconds) { sharpeningMs_ = milliseconds; }
+    // Takes the board under the TV glass from one kept picture (see BackdropCache): a screen fills far fewer
+    // pixels, each within a step of rounding of what it would have been. Off by default, so that pictures
+    // saved of the game keep their exact bytes.
+    void setBackdropCache(bool on);
+    void forgetBackdrop();  // its kept picture was lost with the driver's drawn-into textures: made again
 
     // For measuring the renderer's own cost: keep the quads of the next frames, then draw the kept quads
     // straight, with nothing but SDL calls.
@@ -39,6 +47,8 @@ public:
     void replayCaptured();
     // The corners (x0, y0, ... x3, y3) of every captured quad, in output pixels.
     std::vector<std::array<float, 8>> capturedCorners() const;
+    // The output pixels the captured quads fill, each quad counted whole: the frame's overdraw.
+    double capturedArea() const;
 
 private:
     struct Affine {
@@ -62,13 +72,15 @@ private:
     static void walk(DisplayObject& node, const Affine& parent, const Tint& parentTint, bool transparentToo, Visit& visit);
     static Affine screen(int outputWidth, int outputHeight, int logicalWidth, int logicalHeight);
     void holdSharpeningPastBudget() const;
-    void draw(const DrawContent& content, const Affine& world, const Tint& tint);
+    bool quad(const DrawContent& content, const Affine& world, const Tint& tint, DrawnQuad& q);
+    void submit(const DrawnQuad& q);
     SDL_Texture* texture(const Image& image, bool smoothing);
     void evictUnused();
 
-    struct CapturedQuad;
     SDL_Renderer* target_;
-    std::vector<CapturedQuad> captured_;
+    std::unique_ptr<BackdropCache> backdrop_;
+    std::vector<DrawnQuad> frameQuads_;  // this frame's, when the backdrop is cached
+    std::vector<DrawnQuad> captured_;
     bool capture_ = false;
     std::unordered_map<uint64_t, CachedTexture> textures_;
     uint64_t frame_ = 0;

@@ -95,6 +95,10 @@ void WindowHost::openRenderer() {
     // The page has no thread to render pictures ahead on: a dense screen's first frame comes sooner, its
     // pictures at their own density, and they sharpen over the frames that follow.
     renderer_->setSharpeningBudget(8);
+#else
+    // A desktop without a graphics card fills every pixel on the processor: the board under the glass
+    // is taken from one kept picture. Screenshots go through their own canvas and stay exact.
+    renderer_->setBackdropCache(true);
 #endif
     noteDrawSize();
 }
@@ -175,6 +179,7 @@ void WindowHost::handleEvents(WindowListener& listener, bool& quit) {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) listener.focus(true);
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) noteDrawSize();
                 break;
+            case SDL_RENDER_TARGETS_RESET: renderer_->forgetBackdrop(); break;  // some drivers lose them
             case SDL_APP_WILLENTERBACKGROUND: listener.focus(false); break;
             case SDL_APP_DIDENTERFOREGROUND: listener.focus(true); break;
             default: break;
