@@ -12,6 +12,7 @@
 GameSession::GameSession(HostServices& host, const GameOptions& options, std::span<const StateEntry> states)
     : host_(host) {
     host_.events->clear();
+    if (host_.store) startingSettings_ = host_.store->values();
     game_ = std::make_unique<Game>(host_, options, states);  // what start-up does is told with the first frame
 }
 
@@ -29,6 +30,8 @@ void GameSession::queueKey(Keys::Key key) {
     event.key = key;
     live_.push_back(event);
 }
+
+void GameSession::deliverNow(InputEvent::Kind kind) { deliver({frame_ + 1, kind}); }
 
 void GameSession::deliver(const InputEvent& event) {
     if (recording_) *recording_ << InputScript::format(event) << '\n';

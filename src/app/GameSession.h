@@ -28,6 +28,9 @@ public:
     // A live event, delivered before the next frame.
     void queue(InputEvent::Kind kind, double x = 0, double y = 0);
     void queueKey(Keys::Key key);
+    // An event heard between frames that cannot wait for the next (a page being hidden gets no more
+    // frames): delivered now, and recorded as the next frame's, which is when a replay delivers it.
+    void deliverNow(InputEvent::Kind kind);
     void step();
     void drawn(double microseconds);  // the last frame was drawn and shown in that time
     void flushFrameTime();            // the last frame's time, if not written yet
@@ -36,11 +39,14 @@ public:
     Game& game() { return *game_; }
     const std::vector<std::string>& lastEvents() const { return lastEvents_; }
     std::string lastTraceLine() const;
+    // The settings the store held before the game read them: a recording starts from them.
+    const InputScript::Settings& startingSettings() const { return startingSettings_; }
 
 private:
     void deliver(const InputEvent& event);
 
     HostServices& host_;
+    InputScript::Settings startingSettings_;
     std::unique_ptr<Game> game_;
     std::vector<InputEvent> script_;
     size_t nextScripted_ = 0;

@@ -52,6 +52,7 @@ InputScript::Parsed InputScript::parse(std::istream& in, const std::string& name
     Parsed result;
     std::string line;
     int lineNumber = 0;
+    bool inHeader = true;
     int lastFrame = 1;
     while (std::getline(in, line)) {
         ++lineNumber;
@@ -60,11 +61,32 @@ InputScript::Parsed InputScript::parse(std::istream& in, const std::string& name
             result.error = name + ":" + std::to_string(lineNumber) + ": " + why + ": " + Excerpt::quote(line);
             return result;
         };
-        if (lineNumber == 1 && line.rfind("# seed ", 0) == 0) {
+        // The header: "# seed" first, then "# version", then "# store" lines; anything else ends it.
+        if (inHeader && lineNumber == 1 && line.starts_with("# seed ")) {
             long long seed = 0;
             if (!readInt(line.substr(7), seed) || seed < 0) return fail("the seed must be a whole number of 0 or more");
             result.seed = uint64_t(seed);
+            continue;
         }
+        if (inHeader && !result.settings && lineNumber <= 2 && line.starts_with("# version")) {
+            long long version = 0;
+            if (!line.starts_with("# version ") || !readInt(line.substr(10), version))
+                return fail("the version must be a whole number");
+            if (version != kVersion)
+                return fail(std::string("recorded by ") + (version < kVersion ? "an older" : "a newer") +
+                            " build of Zubo, which plays differently (version " + std::to_string(version) +
+                            "; this build plays version " + std::to_string(kVersion) + ")");
+            result.settings.emplace();
+            continue;
+        }
+        if (inHeader && result.settings && line.starts_with("# store")) {
+            const size_t eq = line.find('=');
+            if (!line.starts_with("# store ") || eq == std::string::npos || eq == 8)
+                return fail("a setting is written \"# store KEY=VALUE\"");
+            (*result.settings)[line.substr(8, eq - 8)] = line.substr(eq + 1);
+            continue;
+        }
+        inHeader = false;
         const std::string content = line.substr(0, line.find('#'));
         std::istringstream words(content);
         std::vector<std::string> w;
@@ -93,6 +115,12 @@ InputScript::Parsed InputScript::parse(std::istream& in, const std::string& name
         result.events.push_back(event);
     }
     return result;
+}
+
+std::string InputScript::header(uint64_t seed, const Settings& settings) {
+    std::string text = "# seed " + std::to_string(seed) + "\n# version " + std::to_string(kVersion) + "\n";
+    for (const auto& [key, value] : settings) text += "# store " + key + "=" + value + "\n";
+    return text;
 }
 
 std::string InputScript::number(double value) { return NumberText::format(value); }

@@ -76,7 +76,7 @@ std::string RunOutputs::open(uint64_t seed, GameSession& session) {
             case Role::FrameTimes: session.setFrameTimes(&s.file); break;
             case Role::Trace: session.setTrace(&s.file); break;
             case Role::Recording:
-                s.file << "# seed " << seed << '\n';
+                s.file << InputScript::header(seed, session.startingSettings());
                 session.setRecording(&s.file);
                 break;
         }

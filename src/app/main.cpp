@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -10,12 +11,14 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <sstream>
 
 #include "app/CommandLine.h"
 #include "app/Environment.h"
 #include "app/GameSession.h"
 #include "app/InputScript.h"
 #include "app/PictureSheet.h"
+#include "app/ReplayStore.h"
 #include "app/RunOutputs.h"
 #include "engine/Defs.h"
 #include "game/Game.h"
@@ -55,6 +58,10 @@ std::string unreadableInput(const std::string& path) {
 
 using Screenshots = std::multimap<int, std::string>;  // several may be asked of one frame
 
+// A finger or mouse is placed to a hundredth of a unit (a cell is 40): finer than any screen shows, and
+// the recording of it half as long as with every digit of the division that mapped it from pixels.
+double hundredths(double units) { return std::round(units * 100) / 100; }
+
 // The session as the window host sees it.
 class WindowSession : public WindowListener {
 public:
@@ -63,7 +70,7 @@ public:
 
     void pointer(Pointer kind, double x, double y) override {
         const auto k = kind == Pointer::Down ? InputEvent::Kind::Down : kind == Pointer::Up ? InputEvent::Kind::Up : InputEvent::Kind::Move;
-        session_.queue(k, x, y);
+        session_.queue(k, hundredths(x), hundredths(y));
     }
     void key(Key) override { session_.queueKey(Keys::Key::Escape); }  // Escape is the one key there is
     void focus(bool gained) override { session_.queue(gained ? InputEvent::Kind::Activate : InputEvent::Kind::Deactivate); }
@@ -94,41 +101,112 @@ private:
 };
 
 #ifdef __EMSCRIPTEN__
+// A recording shown in the page: it takes no taps, its events come from the recording. Its end, a second
+// past the last event, is told to the page, which goes back to play.
+class WatchSession : public WindowSession {
+public:
+    using WindowSession::WindowSession;
+    void pointer(Pointer, double, double) override {}
+    void key(Key) override {}
+    void focus(bool) override {}
+    bool finished() override {
+        if (!WindowSession::finished()) return false;
+        if (!ended_) Browser::watchEnded();
+        ended_ = true;
+        return true;
+    }
+
+private:
+    bool ended_ = false;
+};
+
 // In a browser the game outlives main(): the page keeps it, through the functions that share it.
 struct BrowserGame {
+    std::unique_ptr<ReplayStore> watchedStore;  // outlives the host, whose store writes into it
     std::unique_ptr<WindowHost> host;
     std::unique_ptr<GameSession> session;
     std::unique_ptr<WindowSession> listener;
     CommandLine cl;
     Screenshots shots;
     RunOutputs outputs{cl};
+    uint64_t seed = 0;
+    bool watching = false;
+    std::ostringstream recording;   // the session played here, for the page to keep
+    std::ostringstream traceLines;  // with "?trace", until the page takes them
 };
+
+void makeBrowserSession(BrowserGame& game, const std::string& storeFolder) {
+    game.host->openStore(storeFolder);
+    game.session = std::make_unique<GameSession>(game.host->services(), Environment::gameOptions());
+    if (Browser::traceRequested()) game.session->setTrace(&game.traceLines);
+}
+
+void playInBrowser(BrowserGame& game) {
+    makeBrowserSession(game, Browser::storeFolder);
+    game.recording << InputScript::header(game.seed, game.session->startingSettings());
+    game.session->setRecording(&game.recording);
+    game.listener = std::make_unique<WindowSession>(*game.session, *game.host, game.cl, game.shots, game.outputs);
+    game.host->run(*game.listener);  // takes over the page's frames
+}
+
+// Shows `text`, a recording, from the settings it started with, in a folder that is not the player's:
+// what the watched session saves is lost with the page. One that cannot be shown is refused, the page
+// told why, and nothing starts: the player's store is not opened before a reload.
+void watchInBrowser(BrowserGame& game, const std::string& text) {
+    std::istringstream in(text);
+    InputScript::Parsed parsed = InputScript::parse(in, "the recording");
+    if (!parsed.error.empty()) {
+        Browser::cannotWatch(parsed.error);
+        return;
+    }
+    try {
+        game.watchedStore = std::make_unique<ReplayStore>(parsed.settings.value_or(InputScript::Settings{}));
+    } catch (const std::exception& e) {
+        Browser::cannotWatch(e.what());
+        return;
+    }
+    if (parsed.seed) game.host->services().random->seed(*parsed.seed);
+    game.cl.frames = framesAfterLastEvent(parsed.events);
+    game.watching = true;
+    makeBrowserSession(game, game.watchedStore->folder());
+    game.session->setScript(std::move(parsed.events));
+    game.listener = std::make_unique<WatchSession>(*game.session, *game.host, game.cl, game.shots, game.outputs);
+    game.host->run(*game.listener);
+    Browser::watching();
+}
 
 int runInBrowser() {
     auto game = std::make_shared<BrowserGame>();
     Browser::setTraceSource([game] { return game->session ? game->session->lastTraceLine() : std::string(); });
+    Browser::setRecordingSource([game] { return game->watching ? std::string() : game->recording.str(); });
+    Browser::setTraceLinesSource([game] {
+        std::string lines = game->traceLines.str();
+        game->traceLines.str("");
+        return lines;
+    });
+    // Heard between frames, and recorded, as a desktop window's focus is.
     Browser::setForegroundListener([game](bool gained) {
-        if (!game->session) return;
-        if (gained) game->session->game().activate();
-        else game->session->game().deactivate();
+        if (!game->session || game->watching) return;
+        game->session->deliverNow(gained ? InputEvent::Kind::Activate : InputEvent::Kind::Deactivate);
     });
     // The window, its drawing and the sound are made while the store loads.
-    game->host = std::make_unique<WindowHost>(AssetLibrary::defaultRoot(Environment::assetFolder()), Browser::seed());
-    game->host->services().events->setEnabled(false);
-    Browser::startWhenStoreLoaded([game] {
-        game->host->openStore(Browser::storeFolder);
-        game->session = std::make_unique<GameSession>(game->host->services(), Environment::gameOptions());
-        game->listener = std::make_unique<WindowSession>(*game->session, *game->host, game->cl, game->shots, game->outputs);
-        game->host->run(*game->listener);  // takes over the page's frames
+    game->seed = Browser::seed();
+    game->host = std::make_unique<WindowHost>(AssetLibrary::defaultRoot(Environment::assetFolder()), game->seed);
+    game->host->services().events->setEnabled(Browser::traceRequested());  // events are kept only for the trace
+    Browser::whenRecordingKnown([game](const std::string& recording) {
+        if (!recording.empty()) watchInBrowser(*game, recording);
+        else Browser::startWhenStoreLoaded([game] { playInBrowser(*game); });
     });
     return 0;
 }
 #endif
 
 
-// The recorded events of --input, with the seed they were recorded with unless --seed gave one, and the
-// frames to run unless --frames did; an error when they cannot be read.
-std::string readInput(CommandLine& cl, std::vector<InputEvent>& script, std::optional<uint64_t>& seed) {
+// The recorded events of --input, with the seed they were recorded with unless --seed gave one, the
+// settings they started with when the recording says, and the frames to run unless --frames gave them;
+// an error when they cannot be read.
+std::string readInput(CommandLine& cl, std::vector<InputEvent>& script, std::optional<uint64_t>& seed,
+                      std::optional<InputScript::Settings>& settings) {
     if (const std::string why = unreadableInput(*cl.input); !why.empty()) return why;
     const std::string cannotRead = "cannot read the input file \"" + *cl.input + "\"";
     std::ifstream in(*cl.input);
@@ -138,6 +216,9 @@ std::string readInput(CommandLine& cl, std::vector<InputEvent>& script, std::opt
     if (in.bad()) return cannotRead;
     script = std::move(input.events);
     if (!seed) seed = input.seed;
+    settings = std::move(input.settings);
+    if (settings && cl.store)
+        return "--store is for play: the input file \"" + *cl.input + "\" carries the settings it started with, and its replay keeps them apart";
     if (!cl.frames) cl.frames = framesAfterLastEvent(script);
     return "";
 }
@@ -259,10 +340,18 @@ int main(int argc, char** argv) {
 
     std::vector<InputEvent> script;
     std::optional<uint64_t> seed = cl.seed;
+    std::optional<InputScript::Settings> settings;
     if (cl.input)
-        if (const std::string why = readInput(cl, script, seed); !why.empty()) return fail(why);
+        if (const std::string why = readInput(cl, script, seed, settings); !why.empty()) return fail(why);
     if (!seed) seed = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
-    Run run{cl, assetRoot, cl.store ? *cl.store : KeyValueStore::defaultFolder(), *seed, std::move(script), {}, RunOutputs(cl)};
+    std::unique_ptr<ReplayStore> replayStore;  // outlives the host, whose store writes into it
+    try {
+        if (settings) replayStore = std::make_unique<ReplayStore>(*settings);
+    } catch (const std::exception& e) {
+        return fail(e.what());
+    }
+    const std::string storeFolder = replayStore ? replayStore->folder() : cl.store ? *cl.store : KeyValueStore::defaultFolder();
+    Run run{cl, assetRoot, storeFolder, *seed, std::move(script), {}, RunOutputs(cl)};
     if (const std::string why = collectScreenshots(cl, run.shots); !why.empty()) return fail(why);
     if (const std::string why = run.outputs.check(run.storeFolder); !why.empty()) return fail(why);
     StopSignal::install();

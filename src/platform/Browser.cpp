@@ -10,6 +10,15 @@ namespace {
 std::function<void()> startGame;
 std::function<std::string()> traceSource;
 std::function<void(bool)> foregroundListener;
+std::function<std::string()> recordingSource;
+std::function<std::string()> traceLinesSource;
+std::function<void(const std::string&)> recordingKnown;
+
+// Text handed to the page stays valid until the next call of the same function.
+const char* handOut(std::string& kept, const std::function<std::string()>& source) {
+    kept = source ? source() : "";
+    return kept.c_str();
+}
 }  // namespace
 
 uint64_t Browser::seed() {
@@ -100,9 +109,54 @@ void Browser::setForegroundListener(std::function<void(bool)> listener) { foregr
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* zubo_trace() {
     static std::string line;
-    line = traceSource ? traceSource() : "";
-    return line.c_str();
+    return handOut(line, traceSource);
 }
+
+void Browser::setRecordingSource(std::function<std::string()> source) { recordingSource = std::move(source); }
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zubo_recording() {
+    static std::string recording;
+    return handOut(recording, recordingSource);
+}
+
+bool Browser::traceRequested() { return EM_ASM_INT(return new URLSearchParams(location.search).has("trace") ? 1 : 0;) != 0; }
+
+void Browser::setTraceLinesSource(std::function<std::string()> source) { traceLinesSource = std::move(source); }
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zubo_trace_lines() {
+    static std::string lines;
+    return handOut(lines, traceLinesSource);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void zubo_recording_known(const char* recording) { recordingKnown(recording); }
+
+void Browser::whenRecordingKnown(std::function<void(const std::string&)> then) {
+    recordingKnown = std::move(then);
+    EM_ASM({
+        Promise.resolve(Module.zuboWatch).then(function(text) {
+            Module.ccall("zubo_recording_known", null, ["string"], [text || ""]);
+        }, function(e) {
+            if (Module.zuboCannotWatch) Module.zuboCannotWatch('the link holds no recording that can be read (' + e + ')');
+        });
+    });
+}
+
+void Browser::watching() {
+    EM_ASM({
+        if (Module.onGameStarted) Module.onGameStarted();
+        if (Module.zuboWatching) Module.zuboWatching();
+    });
+}
+
+void Browser::watchEnded() {
+    EM_ASM(if (Module.zuboWatchEnded) Module.zuboWatchEnded(););
+}
+
+EM_JS(void, tellCannotWatch, (const char* why), {
+    if (Module.zuboCannotWatch) Module.zuboCannotWatch(UTF8ToString(why));
+});
+
+void Browser::cannotWatch(const std::string& why) { tellCannotWatch(why.c_str()); }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void zubo_foreground(int gained) {
     if (foregroundListener) foregroundListener(gained != 0);
@@ -114,4 +168,11 @@ void Browser::startWhenStoreLoaded(std::function<void()>) {}
 void Browser::keepStore() {}
 void Browser::setTraceSource(std::function<std::string()>) {}
 void Browser::setForegroundListener(std::function<void(bool)>) {}
+void Browser::setRecordingSource(std::function<std::string()>) {}
+bool Browser::traceRequested() { return false; }
+void Browser::setTraceLinesSource(std::function<std::string()>) {}
+void Browser::whenRecordingKnown(std::function<void(const std::string&)>) {}
+void Browser::watching() {}
+void Browser::watchEnded() {}
+void Browser::cannotWatch(const std::string&) {}
 #endif

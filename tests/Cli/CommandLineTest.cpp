@@ -99,6 +99,11 @@ TEST(CommandLine, BadInputGivesOneLineAndStatusTwo) {
     std::ofstream(d.path + "/bad.txt") << "1 down 10 10\n2 dwn 3 4\n";
     std::ofstream(d.path + "/order.txt") << "5 down 10 10\n2 up 3 4\n";
     std::ofstream(d.path + "/seed.txt") << "# seed twelve\n40 down 180 320\n";
+    std::ofstream(d.path + "/newer.txt") << "# seed 1\n# version 99\n40 down 180 320\n";
+    std::ofstream(d.path + "/older.txt") << "# version 0\n40 down 180 320\n";
+    std::ofstream(d.path + "/version.txt") << "# seed 1\n# version one\n";
+    std::ofstream(d.path + "/setting.txt") << "# seed 1\n# version 1\n# store gamePoints\n";
+    std::ofstream(d.path + "/own.txt") << "# seed 1\n# version 1\n# store gamePoints=4\n40 down 180 320\n";
     std::ofstream(d.path + "/long.txt") << "3 down \x1b[2J" << std::string(100000, '9') << "\n";
     fs::create_directory(d.path + "/folder");
     struct Case {
@@ -121,6 +126,11 @@ TEST(CommandLine, BadInputGivesOneLineAndStatusTwo) {
         {"--trace", "needs a value"},
         {"--headless --frames 5 --input " + d.path + "/folder", "is a folder"},
         {"--headless --frames 5 --input " + d.path + "/seed.txt", "seed.txt:1"},
+        {"--headless --frames 5 --input " + d.path + "/newer.txt", "newer.txt:2: recorded by a newer build"},
+        {"--headless --frames 5 --input " + d.path + "/older.txt", "older.txt:1: recorded by an older build"},
+        {"--headless --frames 5 --input " + d.path + "/version.txt", "version.txt:2"},
+        {"--headless --frames 5 --input " + d.path + "/setting.txt", "setting.txt:3"},
+        {"--headless --frames 5 --input " + d.path + "/own.txt", "--store is for play"},
         {"--headless --frames 5 --input " + d.path + "/long.txt", "\"3 down \\x1b[2J999"},
         {"--sheet /dev/full", "/dev/full"},
         {"--headless --frames 5 --scale 5", "--scale"},

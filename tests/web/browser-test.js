@@ -6,14 +6,16 @@
 // at once and sounds again when shown, a reload keeps the coins, a second tab takes the game over and
 // gives it back with no coin lost, and with the network off the game still starts. With sound allowed from the first frame, the menu music fades in. Then the start-up timeline,
 // desktop and phone, first and second visit: medians of five, taken in turn with those of a previous build
-// when its address is given.
-// Usage: node browser-test.js URL [PREVIOUS_URL]  (needs playwright-core and a chromium on PATH or in CHROMIUM).
+// when its address is given. Recorded sessions replay alike in the page and on the desktop (recordings.js).
+// Usage: node browser-test.js URL [PREVIOUS_URL]  (needs playwright-core and a chromium on PATH or in CHROMIUM,
+// xvfb-run, and the desktop binary in ZUBO_NATIVE).
 const { chromium } = require('playwright-core');
 const { execSync } = require('child_process');
 const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
+const { recordings } = require('./recordings');
 
 const url = process.argv[2] || 'http://127.0.0.1:8080/';
 const previousUrl = process.argv[3];
@@ -595,6 +597,7 @@ async function main() {
     await weakNetwork(browser);
     await updateTakesOver(browser);
     await pageDetails(browser);
+    await recordings(browser, { url, phone });
   } finally {
     await browser.close();
   }
