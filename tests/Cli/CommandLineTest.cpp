@@ -274,7 +274,9 @@ TEST(CommandLine, OptionsAtTheEdgesOfWhatTheHelpPromises) {
         const auto r = run(zubo + " --store " + store + " " + c.args);
         EXPECT_EQ(r.status, c.status) << c.args << ": " << r.err;
         EXPECT_EQ(countLines(r.err), c.status ? 1 : 0) << c.args << ": " << r.err;
-        if (c.status) EXPECT_FALSE(fs::exists(store)) << c.args << ": refused before anything ran";
+        if (c.status) {
+            EXPECT_FALSE(fs::exists(store)) << c.args << ": refused before anything ran";
+        }
     }
     const auto seeded = run(zubo + " --headless --frames 101 --seed 0 --store " + d.path + "/store2 --input " + d.path +
                             "/seed0.txt --trace " + d.path + "/given.jsonl");

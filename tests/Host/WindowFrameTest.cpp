@@ -11,7 +11,7 @@ std::string assetRoot() { return std::getenv("ZUBO_ASSETS") ? std::getenv("ZUBO_
 
 // Runs `frames` frames and keeps what the host says of their drawing.
 struct CountingListener : WindowListener {
-    explicit CountingListener(int frames) : frames(frames) {}
+    explicit CountingListener(int count) : frames(count) {}
     void pointer(Pointer, double, double) override {}
     void key(Key) override {}
     void focus(bool) override {}

@@ -40,7 +40,9 @@ TEST(LaneGameEdges, TheButtonsNeverStepTheCreatureOffTheGrid) {
                 ASSERT_GE(creature.currentY, 0);
                 ASSERT_LT(creature.currentY, kGridRows);
             }
-            if (!over()) EXPECT_EQ(game.creature().currentX, edge) << "after " << presses << " presses";
+            if (!over()) {
+                EXPECT_EQ(game.creature().currentX, edge) << "after " << presses << " presses";
+            }
         }
     }
 }
