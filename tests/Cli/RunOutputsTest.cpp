@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -68,18 +67,13 @@ TEST(RunOutputs, AnOutputIsCheckedForTheRightToWriteIt) {
     std::ofstream{writeOnly};
     fs::permissions(readOnly, fs::perms::owner_read);
     fs::permissions(writeOnly, fs::perms::owner_write);
-    std::string as;
-    if (geteuid() == 0) {
-        run("chown -R 65534:65534 " + d.path);
-        as = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
-    }
-    const RunResult refused = run(as + zubo + " --headless --frames 5 --store " + store + " --trace " + readOnly);
+    const RunResult refused = run(asUnprivileged(d.path, zubo + " --headless --frames 5 --store " + store + " --trace " + readOnly));
     EXPECT_EQ(refused.status, 2);
     EXPECT_NE(refused.err.find("cannot write the trace \"" + readOnly + "\""), std::string::npos) << refused.err;
     EXPECT_FALSE(fs::exists(store)) << "nothing ran";
     EXPECT_EQ(readFile(readOnly), "kept\n");
 
-    const RunResult written = run(as + zubo + " --headless --frames 5 --store " + store + " --trace " + writeOnly);
+    const RunResult written = run(asUnprivileged(d.path, zubo + " --headless --frames 5 --store " + store + " --trace " + writeOnly));
     EXPECT_EQ(written.status, 0) << written.err;
     EXPECT_GT(fs::file_size(writeOnly), 0u);
 }
