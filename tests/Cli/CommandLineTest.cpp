@@ -105,6 +105,7 @@ TEST(CommandLine, BadInputGivesOneLineAndStatusTwo) {
     std::ofstream(d.path + "/setting.txt") << "# seed 1\n# version 1\n# store gamePoints\n";
     std::ofstream(d.path + "/own.txt") << "# seed 1\n# version 1\n# store gamePoints=4\n40 down 180 320\n";
     std::ofstream(d.path + "/long.txt") << "3 down \x1b[2J" << std::string(100000, '9') << "\n";
+    std::ofstream(d.path + "/extra.txt") << "1 down 10 10\n4 up 10 10 10\n";
     fs::create_directory(d.path + "/folder");
     struct Case {
         std::string args, mention;
@@ -119,6 +120,7 @@ TEST(CommandLine, BadInputGivesOneLineAndStatusTwo) {
         {"--headless --frames 5 --screenshot nine.png", "FRAME:FILE"},
         {"--headless --frames 5 --input " + d.path + "/bad.txt", "bad.txt:2"},
         {"--headless --frames 5 --input " + d.path + "/order.txt", "order.txt:2"},
+        {"--headless --frames 5 --input " + d.path + "/extra.txt", "extra.txt:2"},
         {"--headless --frames 5 --input " + d.path + "/none.txt", "none.txt"},
         {"--headless --frames 5 --trace /nonexistent/dir/t.jsonl", "/nonexistent/dir/t.jsonl"},
         {"--headless --frames 5 --screenshot 2:/nonexistent/s.png", "/nonexistent/s.png"},
@@ -240,6 +242,7 @@ TEST(CommandLine, QuotesAreSafeForATerminalAndCutToEightyCharacters) {
         {"3 down 1 2", "\"3 down 1 2\""},
         {"a\x1b[2Jb", "\"a\\x1b[2Jb\""},
         {"del\x7f", "\"del\\x7f\""},
+        {std::string("\0\x1f ~", 4), "\"\\x00\\x1f ~\""},  // the ends of the control range, and the printable range
         {"tab\there\r", "\"tab\\x09here\\x0d\""},
         {"say \"hi\" \\ bye", "\"say \\x22hi\\x22 \\x5c bye\""},
         {"caf\xc3\xa9", "\"caf\xc3\xa9\""},

@@ -56,3 +56,24 @@ TEST(RunOutputs, AnOutputThatWouldOverwriteAnotherFileIsRefused) {
     // Devices and pipes are no one's file: two outputs may share one.
     EXPECT_EQ(run(zubo + " --headless --frames 5 --store " + store + " --trace /dev/null --frame-times /dev/null").status, 0);
 }
+
+// An output is checked as the player may use it: one they may not write is refused before anything runs,
+// the settings folder untouched, and one they may write but not read is written. Run as an unprivileged
+// user when run as root (as CI runs), since root may write any file.
+TEST(RunOutputs, AnOutputIsCheckedForTheRightToWriteIt) {
+    Folder d;
+    const std::string store = d.path + "/store", readOnly = d.path + "/read-only", writeOnly = d.path + "/write-only";
+    std::ofstream(readOnly) << "kept\n";
+    std::ofstream{writeOnly};
+    fs::permissions(readOnly, fs::perms::owner_read);
+    fs::permissions(writeOnly, fs::perms::owner_write);
+    const RunResult refused = run(asUnprivileged(d.path, zubo + " --headless --frames 5 --store " + store + " --trace " + readOnly));
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("cannot write the trace \"" + readOnly + "\""), std::string::npos) << refused.err;
+    EXPECT_FALSE(fs::exists(store)) << "nothing ran";
+    EXPECT_EQ(readFile(readOnly), "kept\n");
+
+    const RunResult written = run(asUnprivileged(d.path, zubo + " --headless --frames 5 --store " + store + " --trace " + writeOnly));
+    EXPECT_EQ(written.status, 0) << written.err;
+    EXPECT_GT(fs::file_size(writeOnly), 0u);
+}

@@ -36,13 +36,6 @@ std::vector<std::string> tracedCalls(const std::string& dir, const std::string& 
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
-
-// As an unprivileged user when run as root (as CI runs), so that permissions hold: the folder becomes theirs.
-std::string asUnprivileged(const std::string& folder, const std::string& command) {
-    if (geteuid() != 0) return command;
-    run("chown -R 65534:65534 " + folder);
-    return "setpriv --reuid=65534 --regid=65534 --clear-groups " + command;
-}
 }  // namespace
 
 // Each settings write reaches the disk before it replaces the file, and the folder after it: a crash

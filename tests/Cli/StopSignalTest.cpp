@@ -8,6 +8,7 @@
 #include <map>
 
 #include "platform/KeyValueStore.h"
+#include "platform/StopSignal.h"
 #include "Run.h"
 
 namespace {
@@ -57,6 +58,16 @@ TEST(StopSignal, EveryStoppingSignalKeepsTheLastChangeAndIsTheExitStatus) {
         EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
         EXPECT_EQ(soundIn(store), "1");
     }
+}
+
+// A second signal while the game is ending (Ctrl-C after a kill) does not change what stopped it. Raised
+// here, in the test's own process, each is taken before raise returns: their order is certain.
+TEST(StopSignal, TheFirstSignalIsTheExitStatus) {
+    StopSignal::install();
+    ::raise(SIGTERM);
+    ::raise(SIGINT);
+    EXPECT_TRUE(StopSignal::requested());
+    EXPECT_EQ(StopSignal::exitStatus(), 128 + SIGTERM);
 }
 
 // An output that can take no more (its reader gone, the file size limit reached) is one line and status 2,

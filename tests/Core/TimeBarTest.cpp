@@ -46,6 +46,7 @@ TEST(TimeBar, ChangesBlinkTheColumnsTheyCross) {
         {0, 0.5, 1, 1, 1, "#####...."},
         {1, -0.34, 1, 0, 0, ".....####"},
         {0.9, 0.5, 1, 1, 1, "........."},  // to the top: shown full at once, so no white
+        {0.5, 0.5, 1, 1, 1, "........."},  // exactly to the top, as two halves fill it
         {0.3, -0.5, 1, 0, 0, "###......"},
     };
     Bar game;

@@ -36,3 +36,9 @@ Folder::~Folder() {
     std::error_code ec;
     std::filesystem::remove_all(path, ec);
 }
+
+std::string asUnprivileged(const std::string& folder, const std::string& command) {
+    if (geteuid() != 0) return command;
+    run("chown -R 65534:65534 " + folder);
+    return "setpriv --reuid=65534 --regid=65534 --clear-groups " + command;
+}

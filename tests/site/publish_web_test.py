@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""publish_web_test.py ICON_TOOL: a build as it is published, fetched by a browser from the site server."""
+import gzip
+import http.client
+import importlib.util
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.join(HERE, '..', '..')
+spec = importlib.util.spec_from_file_location('serve_web', os.path.join(ROOT, 'tools', 'serve-web.py'))
+serve_web = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(serve_web)
+ICON_TOOL = sys.argv.pop(1) if len(sys.argv) > 1 else ''
+
+# A built game: code that packs well, and a module of random bytes that does not.
+BUILT = {'js': b'var game = 1;\n' * 400, 'wasm': os.urandom(6000), 'data': b'\0' * 3000}
+
+
+class PublishedSite(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.work = tempfile.mkdtemp(prefix='zubo-publish-')
+        game = os.path.join(cls.work, 'game')
+        os.makedirs(game)
+        for kind, data in BUILT.items():
+            with open(os.path.join(game, 'index.' + kind), 'wb') as f:
+                f.write(data)
+        cls.site = os.path.join(cls.work, 'site')
+        subprocess.run([sys.executable, os.path.join(ROOT, 'tools', 'publish-web.py'), game, os.path.join(ROOT, 'web'),
+                        ICON_TOOL, os.path.join(ROOT, 'packaging', 'zubo.svg'), cls.site], check=True, stdout=subprocess.DEVNULL)
+        serve_web.Handler.root = cls.site
+        os.environ['ZUBO_WEB_QUIET'] = '1'
+        cls.server = serve_web.Server(('127.0.0.1', 0), serve_web.Handler)
+        cls.server.daemon_threads = True
+        threading.Thread(target=cls.server.serve_forever, daemon=True).start()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.shutdown()
+        cls.server.server_close()
+        shutil.rmtree(cls.work)
+
+    def get(self, path):
+        conn = http.client.HTTPConnection('127.0.0.1', self.server.server_address[1], timeout=5)
+        conn.request('GET', path, headers={'Accept-Encoding': 'gzip'})
+        response = conn.getresponse()
+        body = response.read()
+        conn.close()
+        if response.getheader('Content-Encoding') == 'gzip':
+            body = gzip.decompress(body)
+        return response, body
+
+    def files(self):
+        _, page = self.get('/')
+        found = re.search(rb'<script id="files" type="application/json">(.*?)</script>', page, re.S)
+        self.assertIsNotNone(found, 'the page names the game files')
+        return json.loads(found.group(1))
+
+    def test_the_game_files_the_page_names_are_kept_by_the_browser_for_good(self):
+        for kind, entry in self.files().items():
+            with self.subTest(kind=kind):
+                response, body = self.get('/' + entry['url'])
+                self.assertEqual(response.status, 200)
+                self.assertEqual(body, BUILT[kind])
+                self.assertEqual(entry['size'], len(BUILT[kind]))
+                self.assertEqual(response.getheader('Cache-Control'), 'public, max-age=31536000, immutable')
+
+    def test_what_packs_well_is_sent_gzipped_and_what_does_not_as_it_is(self):
+        files = self.files()
+        for path, zipped in [('/', True), ('/' + files['js']['url'], True), ('/' + files['wasm']['url'], False)]:
+            with self.subTest(path=path):
+                response, _ = self.get(path)
+                self.assertEqual(response.getheader('Content-Encoding') == 'gzip', zipped)
+
+
+if __name__ == '__main__':
+    unittest.main()
