@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""publish_web_test.py ICON_TOOL: a build as it is published, fetched by a browser from the site server."""
+"""publish_web_test.py ICON_TOOL PLAYER: a build as it is published, fetched by a browser from the site server."""
 import gzip
 import http.client
 import importlib.util
@@ -19,6 +19,7 @@ spec = importlib.util.spec_from_file_location('serve_web', os.path.join(ROOT, 't
 serve_web = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(serve_web)
 ICON_TOOL = sys.argv.pop(1) if len(sys.argv) > 1 else ''
+PLAYER = sys.argv.pop(1) if len(sys.argv) > 1 else ''
 
 # A built game: code that packs well, and a module of random bytes that does not.
 BUILT = {'js': b'var game = 1;\n' * 400, 'wasm': os.urandom(6000), 'data': b'\0' * 3000}
@@ -35,7 +36,7 @@ class PublishedSite(unittest.TestCase):
                 f.write(data)
         cls.site = os.path.join(cls.work, 'site')
         subprocess.run([sys.executable, os.path.join(ROOT, 'tools', 'publish-web.py'), game, os.path.join(ROOT, 'web'),
-                        ICON_TOOL, os.path.join(ROOT, 'packaging', 'zubo.svg'), cls.site], check=True, stdout=subprocess.DEVNULL)
+                        ICON_TOOL, os.path.join(ROOT, 'packaging', 'zubo.svg'), PLAYER, cls.site], check=True, stdout=subprocess.DEVNULL)
         serve_web.Handler.root = cls.site
         os.environ['ZUBO_WEB_QUIET'] = '1'
         cls.server = serve_web.Server(('127.0.0.1', 0), serve_web.Handler)
