@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """serve-web.py FOLDER HOST PORT: serves the published page in FOLDER.
 
-A file's gzipped copy (NAME.gz) goes to browsers that take gzip. The page, the service worker and the
-manifest are revalidated on every load; the hashed game files are kept for good; icons for a day. A
-connection that sends nothing for IDLE_SECONDS is closed, so idle ones cannot hold every open file."""
+A file's brotli or gzipped copy (NAME.br, NAME.gz) goes to browsers that take it. The page, the service
+worker and the manifest are revalidated on every load; the hashed game files are kept for good; icons for a
+day. A connection that sends nothing for IDLE_SECONDS is closed, so idle ones cannot hold every open file."""
 import email.utils
 import http.server
 import os
@@ -21,8 +21,9 @@ HASHED = re.compile(r'\.[0-9a-f]{12}\.[a-z]+$')
 IDLE_SECONDS = 10
 
 
-def takes_gzip(accept_encoding):
-    """Whether an Accept-Encoding header allows gzip: named, or covered by "*", with a q above 0."""
+def encoding(accept_encoding, available):
+    """Of the encodings `available` ("br", "gzip"), the one an Accept-Encoding header weighs highest above
+    q=0, named or covered by "*"; brotli, the smaller, when they weigh the same. None for the file as it is."""
     weights = {}
     for item in accept_encoding.split(','):
         name, _, params = item.strip().partition(';')
@@ -36,7 +37,10 @@ def takes_gzip(accept_encoding):
                     q = 0.0
         if name.strip():
             weights[name.strip().lower()] = q
-    return weights.get('gzip', weights.get('x-gzip', weights.get('*', 0.0))) > 0
+    anything = weights.get('*', 0.0)
+    offered = {'br': weights.get('br', anything), 'gzip': weights.get('gzip', weights.get('x-gzip', anything))}
+    best = max(available, key=lambda e: (offered[e], e == 'br'), default=None)
+    return best if best and offered[best] > 0 else None
 
 
 def cache_control(name):
@@ -64,7 +68,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             path += 'index.html'
         parts = [p for p in path.split('/') if p]
         # Only the published files themselves: no walking out of the folder, no hidden or compressed copies.
-        if not parts or any(p.startswith('.') for p in parts) or path.endswith('.gz'):
+        if not parts or any(p.startswith('.') for p in parts) or path.endswith(('.gz', '.br')):
             return None
         full = os.path.join(self.root, *parts)
         return full if os.path.isfile(full) and os.path.splitext(full)[1] in TYPES else None
@@ -75,11 +79,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_error(404)
             return
         accepts = self.headers.get('Accept-Encoding', '')
-        sent, encoding = full, None
-        if takes_gzip(accepts) and os.path.isfile(full + '.gz'):
-            sent, encoding = full + '.gz', 'gzip'
+        copies = {'br': full + '.br', 'gzip': full + '.gz'}
+        coding = encoding(accepts, [e for e, copy in copies.items() if os.path.isfile(copy)])
+        sent = copies[coding] if coding else full
         stat = os.stat(sent)
-        tag = '"%x-%x%s"' % (stat.st_mtime_ns, stat.st_size, '-gz' if encoding else '')
+        tag = '"%x-%x%s"' % (stat.st_mtime_ns, stat.st_size, '-' + coding if coding else '')
         unchanged = self.headers.get('If-None-Match') == tag
         self.send_response(304 if unchanged else 200)
         self.send_header('Content-Type', TYPES[os.path.splitext(full)[1]])
@@ -88,8 +92,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_header('Last-Modified', email.utils.formatdate(stat.st_mtime, usegmt=True))
         self.send_header('Vary', 'Accept-Encoding')
         self.send_header('X-Content-Type-Options', 'nosniff')
-        if encoding:
-            self.send_header('Content-Encoding', encoding)
+        if coding:
+            self.send_header('Content-Encoding', coding)
         if not unchanged:  # a 304 has no body to measure
             self.send_header('Content-Length', str(stat.st_size))
         self.end_headers()

@@ -63,16 +63,29 @@ void Browser::startWhenStoreLoaded(std::function<void()> start) {
             whenIdle.push(done);
             persist();
         };
+        const ready = function(err) {
+            if (err) console.warn('settings could not be read: ' + err);
+            loaded = true;
+            Module.zuboStoreReady = 1;
+            Module._zubo_store_loaded();
+        };
+        // What the page read of the store, written into the folder as a sync would; the database stays
+        // open for the syncs that keep it. Paths come in order, each folder before what it holds.
+        const takeIn = function(read) {
+            IDBFS.dbs['/zubo-store'] = read.db;
+            let failed = null;
+            read.paths.forEach(function(path, i) {
+                IDBFS.storeLocalEntry(path, read.entries[i], function(err) { failed = failed || err; });
+            });
+            ready(failed);
+        };
         FS.mkdir('/zubo-store');
         FS.mount(IDBFS, {}, '/zubo-store');
-        // The page may hold the store back until no other tab plays the game.
-        Promise.resolve(Module.zuboHeld).then(function() {
-            sync(true, function(err) {
-                if (err) console.warn('settings could not be read: ' + err);
-                loaded = true;
-                Module.zuboStoreReady = 1;
-                Module._zubo_store_loaded();
-            });
+        // The page reads the store once no other tab plays the game, or holds it back until then.
+        Promise.resolve(Module.zuboStoreRead || Module.zuboHeld).then(function(read) {
+            if (read && read.db.version === IDBFS.DB_VERSION) return takeIn(read);
+            if (read) read.db.close();  // another layout: an open database would block its upgrade
+            sync(true, ready);
         });
     });
 }

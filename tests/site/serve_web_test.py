@@ -22,6 +22,10 @@ spec.loader.exec_module(serve_web)
 DEFAULT_IDLE_SECONDS = serve_web.Handler.timeout
 
 PAGE = b'<!doctype html><title>Zubo</title>' + b' ' * 2000
+# The server only picks a copy: any bytes stand for the page in brotli.
+PAGE_BR = b'\x1b\xd0\x07the page in brotli'
+PAGE_GZ = gzip.compress(PAGE)
+WORKER = b'self;' + b' ' * 500
 
 
 class SiteServer(unittest.TestCase):
@@ -30,12 +34,11 @@ class SiteServer(unittest.TestCase):
         cls.site = tempfile.mkdtemp(prefix='zubo-site-')
         cls.outside = tempfile.mkdtemp(prefix='zubo-outside-')
         files = {'index.html': PAGE, 'index.0123456789ab.js': b'var game;', 'icon-192.png': b'\x89PNG',
-                 'LICENSE.txt': b'licence text', 'sw.js': b'self;', '.hidden.js': b'secret'}
+                 'LICENSE.txt': b'licence text', 'sw.js': WORKER, '.hidden.js': b'secret',
+                 'index.html.gz': PAGE_GZ, 'index.html.br': PAGE_BR, 'sw.js.gz': gzip.compress(WORKER)}
         for name, body in files.items():
             with open(os.path.join(cls.site, name), 'wb') as f:
                 f.write(body)
-        with open(os.path.join(cls.site, 'index.html.gz'), 'wb') as f:
-            f.write(gzip.compress(PAGE))
         os.makedirs(os.path.join(cls.site, 'game'))
         with open(os.path.join(cls.outside, 'index.js'), 'wb') as f:
             f.write(b'outside the site')
@@ -68,7 +71,7 @@ class SiteServer(unittest.TestCase):
     def test_nothing_outside_the_published_files_is_served(self):
         outside = os.path.basename(self.outside)
         for path in ['/../' + outside + '/index.js', '/%2e%2e/' + outside + '/index.js', '/..%5c' + outside + '%5cindex.js',
-                     '/index.html%00.png', '/.hidden.js', '/index.html.gz', '/game/', '/missing.js', '//etc/passwd']:
+                     '/index.html%00.png', '/.hidden.js', '/index.html.gz', '/index.html.br', '/game/', '/missing.js', '//etc/passwd']:
             with self.subTest(path=path):
                 response, body = self.get(path)
                 self.assertEqual(response.status, 404)
@@ -89,27 +92,38 @@ class SiteServer(unittest.TestCase):
                 self.assertEqual(response.getheader('Cache-Control'), caching)
                 self.assertEqual(int(response.getheader('Content-Length')), len(body))
 
-    def test_gzip_only_where_the_browser_takes_it(self):
-        cases = [('gzip, deflate, br', True), ('gzip;q=0, identity', False), ('identity', False), ('*', True),
-                 ('*;q=0', False), ('br;q=1, gzip;q=0.5', True), ('GZIP;Q=0', False), ('', False)]
-        for accepts, zipped in cases:
+    def test_the_smallest_copy_the_browser_takes(self):
+        cases = [('gzip, deflate, br', 'br'), ('BR', 'br'), ('br;q=0.5, gzip;q=0.5', 'br'), ('br, gzip;q=0.5', 'br'),
+                 ('br;q=0.5, gzip', 'gzip'), ('br;q=0, gzip', 'gzip'), ('gzip;q=0.2, *;q=0.4', 'br'), ('x-gzip', 'gzip'),
+                 ('*', 'br'), ('*;q=0', None), ('br;q=0, gzip;q=0, identity', None), ('GZIP;Q=0', None),
+                 ('br;q=x', None), ('identity', None), ('', None)]
+        sent = {'br': PAGE_BR, 'gzip': PAGE_GZ, None: PAGE}
+        for accepts, coding in cases:
             with self.subTest(accepts=accepts):
                 response, body = self.get('/', {'Accept-Encoding': accepts} if accepts else {})
-                self.assertEqual(response.getheader('Content-Encoding') == 'gzip', zipped)
-                self.assertEqual(gzip.decompress(body) if zipped else body, PAGE)
+                self.assertEqual(response.getheader('Content-Encoding'), coding)
+                self.assertEqual(response.getheader('Vary'), 'Accept-Encoding')
+                self.assertEqual(body, sent[coding])
+
+    def test_a_file_with_no_brotli_copy_goes_gzipped(self):
+        response, body = self.get('/sw.js', {'Accept-Encoding': 'gzip, deflate, br'})
+        self.assertEqual(response.getheader('Content-Encoding'), 'gzip')
+        self.assertEqual(gzip.decompress(body), WORKER)
 
     def test_an_unchanged_file_is_answered_304_with_no_body_or_length(self):
-        for accepts in ['gzip', 'identity']:
+        tags = {}
+        for accepts in ['br', 'gzip', 'identity']:
             with self.subTest(accepts=accepts):
                 first, _ = self.get('/', {'Accept-Encoding': accepts})
-                tag = first.getheader('ETag')
+                tag = tags[accepts] = first.getheader('ETag')
                 again, body = self.get('/', {'Accept-Encoding': accepts, 'If-None-Match': tag})
                 self.assertEqual(again.status, 304)
                 self.assertEqual(body, b'')
                 self.assertIsNone(again.getheader('Content-Length'))
                 self.assertEqual(again.getheader('ETag'), tag)
-                other, _ = self.get('/', {'Accept-Encoding': 'gzip' if accepts == 'identity' else 'identity'})
-                self.assertNotEqual(other.getheader('ETag'), tag)  # the two encodings are different bodies
+        self.assertEqual(len(set(tags.values())), 3, 'each encoding is a different body: %s' % tags)
+        other, _ = self.get('/', {'Accept-Encoding': 'gzip', 'If-None-Match': tags['br']})
+        self.assertEqual(other.status, 200, 'a tag of another encoding is no match')
 
     def test_idle_connections_are_closed(self):
         self.assertTrue(0 < DEFAULT_IDLE_SECONDS <= 30, 'the server closes idle connections by default')

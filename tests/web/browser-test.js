@@ -341,7 +341,7 @@ async function loadingScreen(browser) {
 }
 
 // A phone held sideways in a browser tab shows the hint to turn it, upright none; a long press selects
-// nothing; the manifest offers a maskable icon that is there.
+// nothing; the manifest offers a maskable icon and a portrait screenshot that are there.
 async function pageDetails(browser) {
   const context = await browser.newContext({ ...phone, viewport: { width: 844, height: 390 } });
   const page = await context.newPage();
@@ -353,14 +353,24 @@ async function pageDetails(browser) {
   // (Chromium knows no touch callout, which only iOS has: the selection is what can be seen here.)
   const selection = await page.evaluate(() => getComputedStyle(document.body).userSelect);
   if (selection !== 'none') throw new Error('a long press may select text: user-select ' + selection);
-  const icon = await page.evaluate(async () => {
+  const listed = await page.evaluate(async () => {
     const manifest = await (await fetch('manifest.webmanifest')).json();
-    const masked = manifest.icons.find(i => i.purpose === 'maskable');
-    const response = masked && await fetch(masked.src);
-    return { id: manifest.id, src: masked && masked.src, type: response && response.ok && response.headers.get('content-type') };
+    // A picture as served: its type, and its size from the PNG header.
+    const served = async entry => {
+      const response = entry && await fetch(entry.src);
+      if (!response || !response.ok) return null;
+      const header = new DataView(await response.arrayBuffer());
+      return { ...entry, served: response.headers.get('content-type'), size: header.getUint32(16) + 'x' + header.getUint32(20) };
+    };
+    return { id: manifest.id, masked: await served(manifest.icons.find(i => i.purpose === 'maskable')),
+             shot: await served((manifest.screenshots || []).find(s => s.form_factor === 'narrow')) };
   });
-  if (!icon.id || icon.type !== 'image/png') throw new Error('the manifest\'s id and maskable icon: ' + JSON.stringify(icon));
-  console.log('sideways the page hints to turn the phone; no text selection; maskable icon ' + icon.src);
+  const { id, masked, shot } = listed;
+  if (!id || !masked || masked.served !== 'image/png') throw new Error('the manifest\'s id and maskable icon: ' + JSON.stringify(listed));
+  if (!shot || shot.type !== 'image/png' || shot.served !== 'image/png' || shot.size !== shot.sizes)
+    throw new Error('the manifest\'s portrait screenshot: ' + JSON.stringify(listed));
+  console.log('sideways the page hints to turn the phone; no text selection; maskable icon ' + masked.src +
+              '; portrait screenshot ' + shot.src + ', ' + shot.size);
   await context.close();
 }
 
@@ -550,9 +560,10 @@ async function phoneRun(browserProfile) {
     if (seed === 1) {
       await waitFor('the first frame', t => t.frame >= 1);
       page.off('response', counting);
-      console.log('first frame ' + (Date.now() - started) + ' ms after the page was asked for, ' + sent + ' bytes sent');
+      console.log('first frame ' + (Date.now() - started) + ' ms after the page was asked for, ' + sent + ' bytes sent, the game files as ' + encodings['.wasm']);
       if (sent > maxCompressedBytes) throw new Error('the first load sent ' + sent + ' bytes');
-      if (encodings['.wasm'] !== 'gzip' || encodings['.data'] !== 'gzip') throw new Error('sent uncompressed: ' + JSON.stringify(encodings));
+      // Chromium takes brotli from localhost as from any secure origin.
+      if (encodings['.wasm'] !== 'br' || encodings['.data'] !== 'br') throw new Error('not sent in brotli: ' + JSON.stringify(encodings));
     }
     await waitFor('the menu', t => t.state === 'HeroStateMenu' && t.frame > 40);
     await tap(180, 320);
