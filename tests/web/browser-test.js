@@ -23,7 +23,7 @@ const args = ['--enable-unsafe-swiftshader', '--use-gl=swiftshader', '--disable-
               '--disable-component-update', '--disable-sync', '--no-first-run'];
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 const desktop = { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 };
-const maxCompressedBytes = 1.05e6;
+const maxCompressedBytes = 0.85e6;
 
 // Everything the page's sound reaches the speakers through also feeds an analyser, so a test can hear it.
 function tapAudio() {
