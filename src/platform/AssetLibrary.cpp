@@ -172,8 +172,8 @@ std::shared_ptr<const Image> AssetLibrary::draw(const VectorPicture& picture, bo
 std::string AssetLibrary::soundPath(const std::string& name) const {
     const std::string wav = root_ + "/sfx/" + name + ".wav";
     if (fs::exists(wav)) return wav;
-    const std::string ogg = root_ + "/sfx/" + name + ".ogg";  // the browser's packed assets
-    return fs::exists(ogg) ? ogg : wav;
+    const std::string made = root_ + "/sfx/" + name + ".length";  // the browser's: made from its recipe
+    return fs::exists(made) ? made : wav;
 }
 
 std::string AssetLibrary::fontPath(const std::string& name) const { return root_ + "/" + name + ".ttf"; }

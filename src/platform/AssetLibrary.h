@@ -23,7 +23,7 @@ struct VectorPicture {
 // The game's pictures, sounds and font by symbol name, found under one folder:
 //   gfx/NAME.svg             a picture
 //   gfx/NAME/001.svg, ...    a multi-frame picture
-//   sfx/NAME.wav             a sound
+//   sfx/NAME.wav             a sound (in a browser sfx/NAME.length, made from the recipes in sfx/*.sfx)
 //   NAME.ttf                 a font
 // Pictures may be read and rasterised from a second thread, the library's own (see ahead()).
 class AssetLibrary {

@@ -32,9 +32,6 @@ public:
 
     // The length of a WAV file in seconds, read without an audio device; negative when it cannot be read.
     static double wavSeconds(const std::string& path);
-    // The length of an Ogg Vorbis file in seconds, from its headers and last page, without decoding it;
-    // negative when it is not one.
-    static double oggSeconds(const std::string& path);
 
 protected:
     std::vector<ChannelId> ended_;

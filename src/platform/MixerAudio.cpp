@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/WorkerThread.h"
@@ -13,30 +12,28 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
-extern "C" EMSCRIPTEN_KEEPALIVE void zubo_sound_decoded(MixerAudio* audio, int sound, uint8_t* samples, int bytes) {
-    audio->decoded(sound, samples, bytes);
+#include <filesystem>
+#include <fstream>
+
+#include "platform/SoundMaker.h"
+#include "platform/sfx/Synth.h"
+
+// A sound made afresh from its recipe, for the page's tests to hold against the desktop's file; the
+// samples stay until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const int16_t* zubo_sound_samples(const char* name, int* count) {
+    static SoundMaker maker("/assets/sfx");
+    static std::vector<int16_t> samples;
+    samples = maker.has(name) ? maker.make(name).samples : std::vector<int16_t>{};
+    *count = int(samples.size());
+    return samples.data();
 }
 
-// The browser decodes the file on its own threads and resamples it to its output's rate, which is the
-// mixer's; the samples are made 16-bit with the mixer's channels, a mono sound in each. One file at a time,
-// in the order loaded, so that the first sounds asked for come first.
-EM_JS(void, decodeInPage, (MixerAudio* audio, int sound, const char* file, int rate, int channels), {
-    const done = (samples, bytes) => Module._zubo_sound_decoded(audio, sound, samples, bytes);
-    const output = Module.SDL2 && Module.SDL2.audioContext;
-    if (!output || output.sampleRate !== rate) return done(0, 0);
-    const bytes = FS.readFile(UTF8ToString(file)).buffer;
-    Module.zuboDecoding = (Module.zuboDecoding || Promise.resolve()).then(() => output.decodeAudioData(bytes)).then(buffer => {
-        const count = buffer.length * channels;
-        const samples = _malloc(count * 2);
-        const into = HEAP16.subarray(samples >> 1, (samples >> 1) + count);
-        for (let c = 0; c < channels; ++c) {
-            const from = buffer.getChannelData(Math.min(c, buffer.numberOfChannels - 1));
-            for (let i = 0, k = c; i < buffer.length; ++i, k += channels)
-                into[k] = Math.max(-32768, Math.min(32767, Math.round(from[i] * 32768)));
-        }
-        done(samples, count * 2);
-    }, () => done(0, 0));
-});
+struct MixerAudio::Converting {
+    SoundId sound = 0;
+    std::vector<int16_t> samples;    // as made
+    size_t frames = 0, done = 0;     // at the mixer's rate
+    std::vector<int16_t> converted;  // interleaved, the mixer's channels
+};
 #endif
 
 std::mutex MixerAudio::finishedLock_;
@@ -59,6 +56,7 @@ MixerAudio::MixerAudio() {
     int channels = 0;
     Mix_QuerySpec(&frequency_, &format, &channels);
     frameBytes_ = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+    deviceChannels_ = channels;
     // SDL chooses its sample converters on the first conversion, which the converter thread and a play
     // converting its own sound must not race into: a conversion built here chooses them first.
     SDL_AudioCVT warmUp;
@@ -75,12 +73,8 @@ MixerAudio::~MixerAudio() {
     Mix_HaltChannel(-1);
     for (Play& play : plays_)
         if (play.offsetChunk) Mix_FreeChunk(play.offsetChunk);
-    for (auto& [id, chunk] : chunks_) {
-        if (!chunk) continue;
-        uint8_t* decodedHere = chunk->allocated ? nullptr : chunk->abuf;  // samples the page decoded
-        Mix_FreeChunk(chunk);
-        std::free(decodedHere);
-    }
+    for (auto& [id, chunk] : chunks_)
+        if (chunk) Mix_FreeChunk(chunk);  // a made sound's chunk leaves its samples to samples_
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -93,16 +87,21 @@ void MixerAudio::channelFinished(int mixerChannel) {
 Audio::SoundId MixerAudio::load(const std::string& path) {
     const SoundId id = SoundId(seconds_.size()) + 1;
 #ifdef __EMSCRIPTEN__
-    const double seconds = oggSeconds(path);  // the page's sounds are Ogg Vorbis
+    const std::filesystem::path file(path);
+    long samples = -1;
+    std::ifstream(file) >> samples;
+    if (samples < 0) return 0;
+    if (!maker_) maker_ = std::make_unique<SoundMaker>(file.parent_path().string());
+    const std::string name = file.stem().string();
+    if (!maker_->has(name)) return 0;
+    seconds_[id] = double(samples) / zubo::sfx::Synth::kSampleRate;
+    names_[id] = name;
+    ids_[name] = id;
+    maker_->want(name);
 #else
     const double seconds = wavSeconds(path);
-#endif
     if (seconds < 0) return 0;
     seconds_[id] = seconds;
-#ifdef __EMSCRIPTEN__
-    decoding_[id] = path;
-    decodeInPage(this, id, path.c_str(), frequency_, frameBytes_ / 2);  // the mixer's samples are 16-bit
-#else
     paths_[id] = path;
     if (!converter_) converter_ = std::make_unique<WorkerThread>("zubo sounds");
     converter_->post([this, id, path] { converted(id, Mix_LoadWAV(path.c_str())); });
@@ -136,6 +135,7 @@ Audio::ChannelId MixerAudio::play(SoundId sound, double startMs, int repeats, do
 #ifdef __EMSCRIPTEN__
     if (!chunks_.count(sound)) {
         if (!seconds_.count(sound)) return 0;
+        maker_->hurry(names_[sound]);
         waiting_.push_back({nextChannel_, sound, startMs, repeats, volume});
         return nextChannel_++;
     }
@@ -236,6 +236,7 @@ void MixerAudio::pump([[maybe_unused]] double seconds) {
 #ifdef __EMSCRIPTEN__
     for (Waiting& w : waiting_) w.waited += seconds;
     rampUp(seconds);
+    makeSounds();
     startWaiting();
 #endif
 }
@@ -246,14 +247,48 @@ MixerAudio::Waiting* MixerAudio::waiting(ChannelId id) {
     return it == waiting_.end() ? nullptr : &*it;
 }
 
-void MixerAudio::decoded(SoundId sound, uint8_t* samples, int bytes) {
-    Mix_Chunk* chunk = samples ? Mix_QuickLoad_RAW(samples, Uint32(bytes)) : nullptr;
-    if (!chunk) {  // the mixer decodes it, then
-        std::free(samples);
-        chunk = Mix_LoadWAV(decoding_[sound].c_str());
+void MixerAudio::makeSounds() {
+    if (!maker_) return;
+    const uint64_t now = SDL_GetPerformanceCounter(), perSecond = SDL_GetPerformanceFrequency();
+    if (lastSlice_ != 0 && double(now - lastSlice_) < kSliceEvery * double(perSecond)) return;
+    const uint64_t until = now + uint64_t(kSlice * double(perSecond));
+    while ((converting_ || maker_->busy()) && SDL_GetPerformanceCounter() < until) {
+        if (converting_) convertSome();
+        else if (auto made = maker_->step()) startConverting(ids_[made->name], std::move(made->samples));
     }
-    decoding_.erase(sound);
-    converted(sound, chunk);
+    lastSlice_ = SDL_GetPerformanceCounter();
+}
+
+void MixerAudio::startConverting(SoundId sound, std::vector<int16_t> samples) {
+    auto c = std::make_unique<Converting>();
+    c->sound = sound;
+    c->frames = size_t(double(samples.size()) * frequency_ / zubo::sfx::Synth::kSampleRate);
+    c->converted.resize(c->frames * size_t(deviceChannels_));
+    c->samples = std::move(samples);
+    converting_ = std::move(c);
+}
+
+// A slice of the sound being converted to the mixer's rate and channels (its 16-bit format is the one
+// the sound is made in), by cubic interpolation; the last slice hands it to the mixer.
+void MixerAudio::convertSome() {
+    constexpr size_t kFrames = 8192;
+    Converting& c = *converting_;
+    const auto in = [&](long i) { return i >= 0 && size_t(i) < c.samples.size() ? double(c.samples[size_t(i)]) : 0.0; };
+    const double step = zubo::sfx::Synth::kSampleRate / frequency_;
+    const size_t end = std::min(c.frames, c.done + kFrames);
+    for (size_t j = c.done; j < end; ++j) {
+        const double t = double(j) * step;
+        const long i = long(t);
+        const double f = t - double(i), a = in(i - 1), b = in(i), d = in(i + 1), e = in(i + 2);
+        const double y = b + 0.5 * f * (d - a + f * (2 * a - 5 * b + 4 * d - e + f * (3 * (b - d) + e - a)));
+        const auto sample = int16_t(std::lround(std::clamp(y, -32768.0, 32767.0)));
+        std::fill_n(c.converted.begin() + long(j) * deviceChannels_, deviceChannels_, sample);
+    }
+    c.done = end;
+    if (c.done < c.frames) return;
+    std::vector<int16_t>& kept = samples_[c.sound] = std::move(c.converted);
+    converted(c.sound, Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(kept.data()), Uint32(kept.size() * sizeof(int16_t))));
+    converting_.reset();
 }
 
 void MixerAudio::startWaiting() {

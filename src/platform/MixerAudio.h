@@ -10,6 +10,7 @@
 #include "platform/Audio.h"
 
 struct Mix_Chunk;
+class SoundMaker;
 class WorkerThread;
 
 // Sound through SDL2_mixer: every play is a chunk on a mixer channel. A play from an offset gets a chunk that
@@ -17,9 +18,10 @@ class WorkerThread;
 // A sound's length is read from its file at once; its samples are converted for the device on a background
 // thread, in the order the sounds were loaded; a play that comes first converts its own sound at once, and
 // the one finished first is kept.
-// In a browser, where the game has no second thread, the browser decodes the sounds on its own threads; a
-// play asked for before its sound is decoded starts between the frames after it is, fading in to the volume
-// it has been given by then.
+// In a browser, where the game has no second thread, the sounds are made from their recipes between frames,
+// a slice of a few milliseconds an animation frame, in the order loaded (a sound's file there, NAME.length
+// beside the recipes, holds its length in samples); a play asked for before its sound is made moves it to
+// the front, and starts between the frames after it is made, fading in to the volume it has by then.
 class MixerAudio : public Audio {
 public:
     // Opens the audio device; throws std::runtime_error when there is none.
@@ -33,10 +35,6 @@ public:
     void stop(ChannelId channel) override;
     bool isPlaying(ChannelId channel) const override;
     void pump(double seconds) override;
-#ifdef __EMSCRIPTEN__
-    // The page's decoder has made `samples` (malloc'd, device format, or null when it could not) of `sound`.
-    void decoded(SoundId sound, uint8_t* samples, int bytes);
-#endif
 
 private:
     // What plays on one mixer channel.
@@ -60,11 +58,12 @@ private:
     ChannelId nextChannel_ = 1;
     int frequency_ = 0;
     int frameBytes_ = 0;
+    int deviceChannels_ = 0;
 
     std::unique_ptr<WorkerThread> converter_;  // stopped first, while the rest is there
 
 #ifdef __EMSCRIPTEN__
-    struct Waiting {  // a play whose sound is not decoded yet
+    struct Waiting {  // a play whose sound is not made yet
         ChannelId id;
         SoundId sound;
         double startMs;
@@ -77,12 +76,23 @@ private:
         double reached() const { return std::min(1.0, elapsed / seconds); }
     };
     static constexpr double kShortestRamp = 0.25, kLongestRamp = 0.5;  // seconds
+    struct Converting;  // a sound made, on its way to the mixer's format
+    // Work on the sounds for at most kSlice, once an animation frame: the frames it catches up on share it.
+    static constexpr double kSlice = 0.004, kSliceEvery = 0.008;  // seconds
     Waiting* waiting(ChannelId id);
     void startWaiting();
     void rampUp(double seconds);
-    std::map<SoundId, std::string> decoding_;  // the files of the sounds the page decodes
+    void makeSounds();
+    void startConverting(SoundId sound, std::vector<int16_t> samples);
+    void convertSome();
     std::vector<Waiting> waiting_;
     std::map<ChannelId, Ramp> ramps_;
+    std::unique_ptr<SoundMaker> maker_;  // made with the first sound loaded, from the recipes beside it
+    std::map<SoundId, std::string> names_;
+    std::map<std::string, SoundId> ids_;
+    std::map<SoundId, std::vector<int16_t>> samples_;  // what the chunks of made sounds play
+    std::unique_ptr<Converting> converting_;
+    uint64_t lastSlice_ = 0;  // performance counter
 #endif
 
     static std::mutex finishedLock_;

@@ -16,6 +16,7 @@ const http = require('http');
 const os = require('os');
 const path = require('path');
 const { recordings } = require('./recordings');
+const soundTest = require('./sound-test.js');
 
 const url = process.argv[2] || 'http://127.0.0.1:8080/';
 const previousUrl = process.argv[3];
@@ -24,7 +25,7 @@ const args = ['--enable-unsafe-swiftshader', '--use-gl=swiftshader', '--disable-
               '--disable-component-update', '--disable-sync', '--no-first-run'];
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 const desktop = { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 };
-const maxCompressedBytes = 1.6e6;
+const maxCompressedBytes = 0.85e6;
 
 // Everything the page's sound reaches the speakers through also feeds an analyser, so a test can hear it.
 function tapAudio() {
@@ -608,6 +609,14 @@ async function main() {
     fs.rmSync(profile, { recursive: true, force: true });
   }
   await musicFadesIn();
+  const measured = await chromium.launch({ executablePath, headless: true, args });
+  try {
+    const env = { url, previousUrl, phone, driver };
+    await soundTest.soundsMatchTheirFiles(env, measured);
+    await soundTest.soundAndLoadTimes(env, measured);
+  } finally {
+    await measured.close();
+  }
   const timing = await chromium.launch({ executablePath, headless: true, args });
   try {
     await startupTimes(timing);

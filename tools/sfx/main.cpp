@@ -2,9 +2,9 @@
 // Renders every sound of a .sfx recipe file to OUT_DIR/NAME.wav
 // (mono, 16-bit PCM, 22050 Hz). Exit codes: 0 ok, 1 cannot write, 2 bad
 // usage or a malformed recipe (one stderr line quoting file:line).
-#include "Recipe.h"
-#include "Synth.h"
-#include "WavWriter.h"
+#include "platform/sfx/Recipe.h"
+#include "platform/sfx/Synth.h"
+#include "platform/sfx/WavWriter.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "Synth.h"
+#include "platform/sfx/Synth.h"
 
-#include "Voice.h"
+#include "platform/sfx/Voice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,9 +69,14 @@ void Synth::startAtZeroCrossing(std::vector<float>& buf) {
 }
 
 Synth::Result Synth::render(const SoundRecipe& sound) const {
-    const bool loop = sound.isLoop();
+    Rendering rendering = begin(sound);
+    while (!rendering.mixed()) mixNote(rendering);
+    return finish(rendering);
+}
+
+Synth::Rendering Synth::begin(const SoundRecipe& sound) const {
     size_t length = 0;
-    if (loop) {
+    if (sound.isLoop()) {
         length = size_t(std::lround(sound.loopSeconds() * kSampleRate));
     } else {
         for (const auto& note : sound.notes)
@@ -85,13 +90,20 @@ Synth::Result Synth::render(const SoundRecipe& sound) const {
         }
         length += 64;
     }
+    return {&sound, std::vector<float>(length, 0.0f), 0};
+}
 
+void Synth::mixNote(Rendering& rendering) const {
+    const NoteEvent& note = rendering.sound->notes[rendering.nextNote++];
+    Voice v(note, kSampleRate);
+    v.mixInto(rendering.samples, size_t(std::lround(note.start * kSampleRate)), rendering.sound->isLoop());
+}
+
+Synth::Result Synth::finish(Rendering& rendering) const {
+    const SoundRecipe& sound = *rendering.sound;
+    const bool loop = sound.isLoop();
     Result r;
-    r.samples.assign(length, 0.0f);
-    for (const auto& note : sound.notes) {
-        Voice v(note, kSampleRate);
-        v.mixInto(r.samples, size_t(std::lround(note.start * kSampleRate)), loop);
-    }
+    r.samples = std::move(rendering.samples);
     postProcess(sound, r.samples);
     if (loop) startAtZeroCrossing(r.samples);
 

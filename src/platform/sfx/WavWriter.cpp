@@ -1,4 +1,4 @@
-#include "WavWriter.h"
+#include "platform/sfx/WavWriter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +21,10 @@ void tag(std::vector<char>& b, const char* t) { b.insert(b.end(), t, t + 4); }
 
 }  // namespace
 
+std::int16_t WavWriter::pcm16(float sample) {
+    return std::int16_t(std::lround(std::clamp(double(sample), -1.0, 1.0) * 32767.0));
+}
+
 bool WavWriter::write(const std::string& path, const std::vector<float>& samples) const {
     const auto dataBytes = std::uint32_t(samples.size() * 2);
     std::vector<char> b;
@@ -38,10 +42,7 @@ bool WavWriter::write(const std::string& path, const std::vector<float>& samples
     put16(b, 16);                        // bits per sample
     tag(b, "data");
     put32(b, dataBytes);
-    for (float s : samples) {
-        const long v = std::lround(std::clamp(double(s), -1.0, 1.0) * 32767.0);
-        put16(b, std::uint16_t(std::int16_t(v)));
-    }
+    for (float s : samples) put16(b, std::uint16_t(pcm16(s)));
     std::ofstream out(path, std::ios::binary);
     out.write(b.data(), std::streamsize(b.size()));
     return bool(out);

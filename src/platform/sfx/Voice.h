@@ -3,7 +3,7 @@
 // state-variable filter, mixed into a sample buffer.
 #pragma once
 
-#include "Recipe.h"
+#include "platform/sfx/Recipe.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,7 @@
-#include "Recipe.h"
+#include "platform/sfx/Recipe.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <fstream>
 #include <cctype>
@@ -67,10 +68,11 @@ std::pair<std::string, std::string> RecipeParser::splitKeyValue(const std::strin
 }
 
 double RecipeParser::number(const std::string& key, const std::string& value) const {
-    double v = 0;
-    const char* end = value.data() + value.size();
-    auto [ptr, ec] = std::from_chars(value.data(), end, v);
-    if (value.empty() || ec != std::errc() || ptr != end || !std::isfinite(v))
+    // strtod (the browser's library has no from_chars for doubles), held to a plain decimal number
+    char* end = nullptr;
+    const double v = std::strtod(value.c_str(), &end);
+    const bool plain = !value.empty() && value[0] != '+' && value.find_first_of("xX") == std::string::npos;
+    if (!plain || end != value.c_str() + value.size() || !std::isfinite(v))
         fail("'" + key + "' needs a number, got '" + value + "'");
     return v;
 }

@@ -3,7 +3,7 @@
 // end flows into their start without a seam.
 #pragma once
 
-#include "Recipe.h"
+#include "platform/sfx/Recipe.h"
 
 #include <vector>
 
@@ -22,7 +22,19 @@ public:
         double loudnessDb = 0.0;
     };
 
-    Result render(const SoundRecipe& sound) const;
+    // A sound being rendered a note at a time, for a caller that must not be held up for long.
+    struct Rendering {
+        const SoundRecipe* sound = nullptr;
+        std::vector<float> samples;
+        size_t nextNote = 0;
+        bool mixed() const { return nextNote == sound->notes.size(); }
+    };
+
+    Result render(const SoundRecipe& sound) const;  // all at once
+    // The same in steps: begin, mixNote until mixed(), finish (which takes the samples).
+    Rendering begin(const SoundRecipe& sound) const;
+    void mixNote(Rendering& rendering) const;
+    Result finish(Rendering& rendering) const;
 
     static double toDb(double linear);
     static double loudness(const std::vector<float>& samples, bool wholeRms);

@@ -1,6 +1,7 @@
 // Writes mono 16-bit PCM WAV files.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ public:
     // Samples in -1..1 are rounded to 16 bits (clamped, never wrapped).
     // Returns false when the file cannot be written.
     bool write(const std::string& path, const std::vector<float>& samples) const;
+
+    // One sample as the file holds it.
+    static std::int16_t pcm16(float sample);
 
 private:
     int rate_;

@@ -1,4 +1,4 @@
-#include "Voice.h"
+#include "platform/sfx/Voice.h"
 
 #include <algorithm>
 #include <cmath>
