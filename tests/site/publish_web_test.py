@@ -2,7 +2,6 @@
 """publish_web_test.py ICON_TOOL PLAYER: a build as it is published, fetched by a browser from the site server."""
 import gzip
 import http.client
-import importlib.util
 import json
 import os
 import re
@@ -10,14 +9,11 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, '..', '..')
-spec = importlib.util.spec_from_file_location('serve_web', os.path.join(ROOT, 'tools', 'serve-web.py'))
-serve_web = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(serve_web)
+from site_server import start, stop
 ICON_TOOL = sys.argv.pop(1) if len(sys.argv) > 1 else ''
 PLAYER = sys.argv.pop(1) if len(sys.argv) > 1 else ''
 
@@ -37,16 +33,11 @@ class PublishedSite(unittest.TestCase):
         cls.site = os.path.join(cls.work, 'site')
         subprocess.run([sys.executable, os.path.join(ROOT, 'tools', 'publish-web.py'), game, os.path.join(ROOT, 'web'),
                         ICON_TOOL, os.path.join(ROOT, 'packaging', 'zubo.svg'), PLAYER, cls.site], check=True, stdout=subprocess.DEVNULL)
-        serve_web.Handler.root = cls.site
-        os.environ['ZUBO_WEB_QUIET'] = '1'
-        cls.server = serve_web.Server(('127.0.0.1', 0), serve_web.Handler)
-        cls.server.daemon_threads = True
-        threading.Thread(target=cls.server.serve_forever, daemon=True).start()
+        cls.server = start(cls.site)
 
     @classmethod
     def tearDownClass(cls):
-        cls.server.shutdown()
-        cls.server.server_close()
+        stop(cls.server)
         shutil.rmtree(cls.work)
 
     def get(self, path):

@@ -2,7 +2,6 @@
 """The site server as a browser and a careless or hostile client see it, request by request."""
 import gzip
 import http.client
-import importlib.util
 import os
 import resource
 import shutil
@@ -10,15 +9,10 @@ import socket
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 import unittest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SERVER = os.path.join(HERE, '..', '..', 'tools', 'serve-web.py')
-spec = importlib.util.spec_from_file_location('serve_web', SERVER)
-serve_web = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(serve_web)
+from site_server import SERVER, serve_web, start, stop
 DEFAULT_IDLE_SECONDS = serve_web.Handler.timeout
 
 PAGE = b'<!doctype html><title>Zubo</title>' + b' ' * 2000
@@ -42,18 +36,13 @@ class SiteServer(unittest.TestCase):
         os.makedirs(os.path.join(cls.site, 'game'))
         with open(os.path.join(cls.outside, 'index.js'), 'wb') as f:
             f.write(b'outside the site')
-        serve_web.Handler.root = cls.site
         serve_web.Handler.timeout = 0.5  # the idle limit, short for the test
-        os.environ['ZUBO_WEB_QUIET'] = '1'
-        cls.server = serve_web.Server(('127.0.0.1', 0), serve_web.Handler)
-        cls.server.daemon_threads = True
+        cls.server = start(cls.site)
         cls.port = cls.server.server_address[1]
-        threading.Thread(target=cls.server.serve_forever, daemon=True).start()
 
     @classmethod
     def tearDownClass(cls):
-        cls.server.shutdown()
-        cls.server.server_close()
+        stop(cls.server)
         shutil.rmtree(cls.site)
         shutil.rmtree(cls.outside)
 
