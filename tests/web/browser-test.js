@@ -568,6 +568,7 @@ async function phoneRun(browserProfile) {
       if (encodings['.wasm'] !== 'br' || encodings['.data'] !== 'br') throw new Error('not sent in brotli: ' + JSON.stringify(encodings));
     }
     await waitFor('the menu', t => t.state === 'HeroStateMenu' && t.frame > 40);
+    if (seed === 1) await menuIsDrawn(page);
     await tap(180, 320);
     first = await waitFor('the first mini-game', t => t.state !== 'HeroStateMenu');
   }
@@ -589,6 +590,28 @@ async function phoneRun(browserProfile) {
   await context.setOffline(false);
   if (errors.length) throw new Error(errors.length + ' console errors, the first: ' + errors.slice(0, 3).join(' | '));
   await context.close();
+}
+
+// The canvas as the player sees it shows the menu: its title and play arrow light a good part of it. (A
+// WebGL canvas reads back blank between frames, so the page's own screenshot is what is measured.)
+async function menuIsDrawn(page) {
+  const shot = await page.locator('canvas').screenshot();
+  const lit = await page.evaluate(async png => {
+    const picture = new Image();
+    picture.src = 'data:image/png;base64,' + png;
+    await picture.decode();
+    const copy = document.createElement('canvas');
+    copy.width = picture.width;
+    copy.height = picture.height;
+    const g = copy.getContext('2d');
+    g.drawImage(picture, 0, 0);
+    const d = g.getImageData(0, 0, copy.width, copy.height).data;
+    let bright = 0;
+    for (let i = 0; i < d.length; i += 4) if (d[i] + d[i + 1] + d[i + 2] > 300) ++bright;
+    return bright / (d.length / 4);
+  }, shot.toString('base64'));
+  if (lit < 0.05) throw new Error('the menu is not drawn: ' + (100 * lit).toFixed(1) + ' % of the canvas lit');
+  console.log('the menu is drawn: ' + (100 * lit).toFixed(1) + ' % of the canvas lit');
 }
 
 async function main() {
