@@ -9,8 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "BareAudio.h"
-#include "platform/WindowSize.h"
+#include "Yardstick.h"
 
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
@@ -19,11 +18,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const SDL_AudioDeviceID audio = openSilentAudio();
-    SDL_Rect usable{0, 0, 405, 720};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 405, 720};
-    const WindowSize size = WindowSize::fit(usable.w, usable.h);
-    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                                          SDL_WINDOW_RESIZABLE);
+    SDL_Window* window = openGameSizedWindow("bare", SDL_WINDOW_RESIZABLE);
     SDL_Renderer* renderer =
         window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (!renderer && window) renderer = SDL_CreateRenderer(window, -1, 0);

@@ -9,11 +9,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "BareAudio.h"
+#include "Yardstick.h"
 #include "BenchGame.h"
 #include "platform/FrameClock.h"
 #include "platform/Renderer.h"
-#include "platform/WindowSize.h"
 
 int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
@@ -23,11 +22,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const SDL_AudioDeviceID audio = openSilentAudio();
-    SDL_Rect usable{0, 0, 405, 720};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 405, 720};
-    const WindowSize size = WindowSize::fit(usable.w, usable.h);
-    SDL_Window* window = SDL_CreateWindow("idle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = openGameSizedWindow("idle", SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* target =
         window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (!target) {
