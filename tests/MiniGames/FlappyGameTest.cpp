@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/gui/Gui.h"
@@ -217,4 +219,57 @@ TEST(FlappyGame, TypesItsInstruction) {
     EXPECT_GT(game.stepUntil([&] { return game.label("Flappy Zubo\nAvoid the walls") != nullptr; }, 300), 0);
     Label* info = game.label("Flappy Zubo\nAvoid the walls");
     EXPECT_NEAR(info->txt->y + info->txt->height() / 2, 120, 1);
+}
+
+TEST(FlappyGame, EveryWallHasOneFiveRowOpeningBetweenTheRedRows) {
+    for (const uint64_t seed : {1u, 7u, 42u, 1234u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        GameHarness::Options options;
+        options.seed = seed;
+        GameHarness game(options);
+        FlappyGame* f = start(game, 1);
+        int walls = 0, lastCoeff = 0, frame = 0;
+        while (!over(*f) && frame++ < 3000) {
+            flyFrame(game, *f, targetRow(*f));
+            if (f->moveCoeff == lastCoeff) continue;
+            lastCoeff = f->moveCoeff;
+            const auto& wall = f->maze[8];
+            if (wall[0] != 1) continue;  // no new wall this step
+            ++walls;
+            std::vector<int> open;
+            for (int y = 0; y < 16; ++y)
+                if (wall[size_t(y)] == 0) open.push_back(y);
+            ASSERT_EQ(open.size(), 5u) << "wall " << walls;
+            EXPECT_EQ(open.back() - open.front(), 4) << "wall " << walls;  // in one piece
+            EXPECT_GE(open.front(), 2);
+            EXPECT_LE(open.back(), 14);
+        }
+        EXPECT_TRUE(f->isWon);
+        EXPECT_GE(walls, 4);
+    }
+}
+
+TEST(FlappyGame, AWallFillsTheBarOnlyOnceItHasPassedTheCreature) {
+    for (const int level : {1, 7}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        GameHarness game;
+        FlappyGame* f = start(game, level);
+        double bar = game.ctx().timeBar.value;
+        int lastCoeff = 0, frame = 0, counted = 0;
+        while (!over(*f) && frame++ < 3000) {
+            flyFrame(game, *f, targetRow(*f));
+            if (f->moveCoeff == lastCoeff) continue;
+            lastCoeff = f->moveCoeff;
+            // Walls are several steps apart, so column 1 holds a wall only on the step just past the creature.
+            const bool justPassed = f->maze[FlappyGame::COLUMN - 1][0] == 1;
+            const double now = game.ctx().timeBar.value;
+            EXPECT_EQ(now > bar, justPassed) << "step " << f->moveCoeff;
+            counted += now > bar;
+            bar = now;
+        }
+        ASSERT_TRUE(over(*f));
+        EXPECT_TRUE(f->isWon);
+        EXPECT_DOUBLE_EQ(bar, 1);
+        EXPECT_GE(counted, 4);
+    }
 }

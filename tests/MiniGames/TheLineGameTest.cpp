@@ -238,3 +238,24 @@ INSTANTIATE_TEST_SUITE_P(Table, TheLineLevels,
                                            TheLineLevel{5, 2.65, 16, 55}, TheLineLevel{6, 2.95, 14, 63},
                                            TheLineLevel{7, 3.25, 13, 68}),
                          [](const ::testing::TestParamInfo<TheLineLevel>& p) { return "Level" + std::to_string(p.param.level); });
+
+TEST_F(TheLine, SpeedBuildsUpFromRestAndLevelsOffAtTheLevelsTopSpeed) {
+    for (const int level : {1, 7}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        start(level);
+        const double top = TheLineGame::maxSpeed(level);
+        EXPECT_LE(line->speed, 0.1 + 1e-9);  // one frame of play from a standstill
+        double last = line->speed;
+        int risingFrames = 0;
+        while (playing() && playFrame < 600) {
+            steer();
+            EXPECT_GE(line->speed, last);
+            EXPECT_LE(line->speed, top + 1e-9);
+            risingFrames += line->speed > last;
+            last = line->speed;
+        }
+        EXPECT_TRUE(playing());
+        EXPECT_NEAR(last, top, 1e-9);
+        EXPECT_GT(risingFrames, 5);  // it gets there gradually, not at once
+    }
+}
