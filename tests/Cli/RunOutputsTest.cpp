@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 #include "platform/KeyValueStore.h"
 #include "Run.h"
@@ -76,4 +78,27 @@ TEST(RunOutputs, AnOutputIsCheckedForTheRightToWriteIt) {
     const RunResult written = run(asUnprivileged(d.path, zubo + " --headless --frames 5 --store " + store + " --trace " + writeOnly));
     EXPECT_EQ(written.status, 0) << written.err;
     EXPECT_GT(fs::file_size(writeOnly), 0u);
+}
+
+// An output named with no folder is in the current directory, and is written there like any other.
+TEST(RunOutputs, AnOutputNamedWithoutAFolderIsWrittenInTheCurrentDirectory) {
+    Folder d;
+    const std::string here = "cd " + d.path + " && ";
+    const RunResult r = run(here + zubo + " --headless --frames 5 --store " + d.path +
+                            "/store --trace trace.json --frame-times times.txt --screenshot 5:shot.png");
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> names = {"trace.json", "times.txt", "shot.png"};
+    // A recording is made in a window only, under a virtual display; the leak checker would count the
+    // display libraries' allocations kept until exit against us.
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") == 0) {
+        const RunResult window = run(here + "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 480x800x24' " + zubo +
+                                     " --frames 5 --store " + d.path + "/store --record recording.txt");
+        EXPECT_EQ(window.status, 0) << window.err;
+        names.push_back("recording.txt");
+    }
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(fs::exists(d.path + "/" + name));
+        EXPECT_GT(fs::file_size(d.path + "/" + name), 0u);
+    }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -67,4 +68,39 @@ TEST(MixerAudio, ASoundPlaysAtOnceAfterLoadingWithTheLengthOfItsFile) {
     EXPECT_NE(channel, 0);
     EXPECT_TRUE(audio->isPlaying(channel));
     EXPECT_EQ(audio->load(assetRoot() + "/sfx/no_such_sound.wav"), 0);
+}
+
+// A play lasts its passes: the first and then `repeats` more, each the sound's own length, and its end is
+// reported once. The dummy device plays in real time; the margins allow for its buffering and a busy machine.
+TEST(MixerAudio, APlayEndsAfterItsPassesAndNoMore) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::unique_ptr<MixerAudio> audio;
+    try {
+        audio = std::make_unique<MixerAudio>();
+    } catch (const std::exception& e) {
+        GTEST_SKIP() << e.what();
+    }
+    const Audio::SoundId sound = audio->load(assetRoot() + "/sfx/sfx_action4.wav");
+    ASSERT_NE(sound, 0);
+    const double pass = audio->duration(sound);
+    ASSERT_GT(pass, 0.4);
+    for (const int repeats : {0, 2}) {
+        SCOPED_TRACE("repeats " + std::to_string(repeats));
+        const auto began = std::chrono::steady_clock::now();
+        const Audio::ChannelId channel = audio->play(sound, 0, repeats, 1.0);
+        ASSERT_NE(channel, 0);
+        std::vector<Audio::ChannelId> ended, allEnded;
+        double seconds = 0;
+        while (audio->isPlaying(channel) && seconds < pass * (repeats + 4)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            audio->pump(0.005);
+            audio->takeEnded(ended);
+            allEnded.insert(allEnded.end(), ended.begin(), ended.end());
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        }
+        EXPECT_FALSE(audio->isPlaying(channel));
+        EXPECT_GT(seconds, pass * (repeats + 0.5));
+        EXPECT_LT(seconds, pass * (repeats + 1.5));
+        EXPECT_EQ(allEnded, std::vector<Audio::ChannelId>{channel});
+    }
 }

@@ -72,6 +72,20 @@ class PublishedSite(unittest.TestCase):
                 response, _ = self.get(path)
                 self.assertEqual(response.getheader('Content-Encoding') == 'gzip', zipped)
 
+    def test_the_manifest_shows_the_portrait_menu_as_a_narrow_screenshot_of_its_real_size(self):
+        _, body = self.get('/manifest.webmanifest')
+        shots = json.loads(body)['screenshots']
+        self.assertEqual(len(shots), 1)
+        shot = shots[0]
+        response, png = self.get('/' + shot['src'])
+        self.assertEqual(response.status, 200)
+        self.assertEqual(png[:8], b'\x89PNG\r\n\x1a\n')
+        width, height = int.from_bytes(png[16:20], 'big'), int.from_bytes(png[20:24], 'big')
+        self.assertLess(width, height, 'the game is portrait')
+        self.assertEqual(shot['sizes'], '%dx%d' % (width, height))
+        self.assertEqual(shot['type'], 'image/png')
+        self.assertEqual(shot['form_factor'], 'narrow')
+
 
 if __name__ == '__main__':
     unittest.main()
