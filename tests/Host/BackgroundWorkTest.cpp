@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -14,6 +15,18 @@
 
 namespace {
 std::string assetRoot() { return std::getenv("ZUBO_ASSETS") ? std::getenv("ZUBO_ASSETS") : "assets"; }
+
+// The mixer on SDL's dummy device, which plays in real time with no sound card; null, saying why, when it
+// cannot open.
+std::unique_ptr<MixerAudio> dummyMixer(std::string& why) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    try {
+        return std::make_unique<MixerAudio>();
+    } catch (const std::exception& e) {
+        why = e.what();
+        return nullptr;
+    }
+}
 }  // namespace
 
 TEST(WorkerThread, RunsJobsInOrderAndOutlivesAJobThatThrows) {
@@ -52,13 +65,9 @@ TEST(AssetLibrary, AFailedRasterisationAheadIsReportedWhenAskedAgain) {
 
 // A sound is known by its length as soon as it is loaded; a play that comes before its conversion converts it.
 TEST(MixerAudio, ASoundPlaysAtOnceAfterLoadingWithTheLengthOfItsFile) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    std::unique_ptr<MixerAudio> audio;
-    try {
-        audio = std::make_unique<MixerAudio>();
-    } catch (const std::exception& e) {
-        GTEST_SKIP() << e.what();
-    }
+    std::string why;
+    const std::unique_ptr<MixerAudio> audio = dummyMixer(why);
+    if (!audio) GTEST_SKIP() << why;
     const std::string path = assetRoot() + "/sfx/sfx_loop1.wav";
     const Audio::SoundId loop = audio->load(path);
     ASSERT_NE(loop, 0);
@@ -73,13 +82,9 @@ TEST(MixerAudio, ASoundPlaysAtOnceAfterLoadingWithTheLengthOfItsFile) {
 // A play lasts its passes: the first and then `repeats` more, each the sound's own length, and its end is
 // reported once. The dummy device plays in real time; the margins allow for its buffering and a busy machine.
 TEST(MixerAudio, APlayEndsAfterItsPassesAndNoMore) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    std::unique_ptr<MixerAudio> audio;
-    try {
-        audio = std::make_unique<MixerAudio>();
-    } catch (const std::exception& e) {
-        GTEST_SKIP() << e.what();
-    }
+    std::string why;
+    const std::unique_ptr<MixerAudio> audio = dummyMixer(why);
+    if (!audio) GTEST_SKIP() << why;
     const Audio::SoundId sound = audio->load(assetRoot() + "/sfx/sfx_action4.wav");
     ASSERT_NE(sound, 0);
     const double pass = audio->duration(sound);
