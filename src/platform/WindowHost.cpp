@@ -13,6 +13,7 @@
 #include "platform/HeadlessHost.h"
 #include "platform/Letterbox.h"
 #include "platform/MixerAudio.h"
+#include "platform/RenderDriver.h"
 #include "platform/Renderer.h"
 #include "platform/SilentAudio.h"
 #include "platform/SoftwareCanvas.h"
@@ -86,10 +87,14 @@ WindowSize WindowHost::firstWindowSize() {
 
 void WindowHost::openRenderer() {
     if (sdlRenderer_) return;
+#ifndef __EMSCRIPTEN__
+    RenderDriver::preferSoftwareWithoutGraphicsCard();
+#endif
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    vsync_ = sdlRenderer_ != nullptr;
     if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdlRenderer_) throw std::runtime_error(std::string("cannot draw in the window (") + SDL_GetError() + ")");
+    SDL_RendererInfo info{};
+    vsync_ = SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     renderer_ = std::make_unique<Renderer>(sdlRenderer_);
 #ifdef __EMSCRIPTEN__
     // The page has no thread to render pictures ahead on: a dense screen's first frame comes sooner, its
