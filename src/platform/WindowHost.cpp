@@ -33,7 +33,11 @@ WindowHost::WindowHost(const std::string& assetRoot, uint64_t seed) : assets_(as
 }
 
 void WindowHost::open() {
+    // SDL's hints are set before the threads that may read them start.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers are handled as fingers, once
+#ifndef __EMSCRIPTEN__
+    RenderDriver::preferSoftwareWithoutGraphicsCard();
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("no display available (") + SDL_GetError() + ")");
     // SDL falls back to drawing nowhere when there is no display; that is no window for a player.
@@ -87,9 +91,6 @@ WindowSize WindowHost::firstWindowSize() {
 
 void WindowHost::openRenderer() {
     if (sdlRenderer_) return;
-#ifndef __EMSCRIPTEN__
-    RenderDriver::preferSoftwareWithoutGraphicsCard();
-#endif
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdlRenderer_) throw std::runtime_error(std::string("cannot draw in the window (") + SDL_GetError() + ")");
