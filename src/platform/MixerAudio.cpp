@@ -46,6 +46,28 @@ int mixerVolume(double volume) { return int(std::lround(std::clamp(volume, 0.0, 
 }
 
 MixerAudio::MixerAudio() {
+#ifndef __EMSCRIPTEN__
+    openDevice();
+#endif
+}
+
+void MixerAudio::openDevice() {
+    if (deviceOpen_) return;
+#ifdef __EMSCRIPTEN__
+    if (silent_) return;
+    try {
+        openMixer();
+        if (!recipeFolder_.empty()) makeMaker();
+    } catch (const std::exception&) {
+        silence();
+        throw;
+    }
+#else
+    openMixer();
+#endif
+}
+
+void MixerAudio::openMixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(std::string("no audio: ") + SDL_GetError());
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         // The subsystem stays up for whoever shuts SDL down: quitting it here waits up to 100 ms for the
@@ -65,10 +87,12 @@ MixerAudio::MixerAudio() {
     finished_.reserve(plays_.size());
     finishing_.reserve(plays_.size());
     Mix_ChannelFinished(&MixerAudio::channelFinished);
+    deviceOpen_ = true;
 }
 
 MixerAudio::~MixerAudio() {
     converter_.reset();
+    if (!deviceOpen_) return;
     Mix_ChannelFinished(nullptr);
     Mix_HaltChannel(-1);
     for (Play& play : plays_)
@@ -91,13 +115,14 @@ Audio::SoundId MixerAudio::load(const std::string& path) {
     long samples = -1;
     std::ifstream(file) >> samples;
     if (samples < 0) return 0;
-    if (!maker_) maker_ = std::make_unique<SoundMaker>(file.parent_path().string());
+    if (recipeFolder_.empty()) recipeFolder_ = file.parent_path().string();
+    if (deviceOpen_ && !maker_ && !silent_) makeMaker();
     const std::string name = file.stem().string();
-    if (!maker_->has(name)) return 0;
+    if (maker_ && !maker_->has(name)) return 0;
     seconds_[id] = double(samples) / zubo::sfx::Synth::kSampleRate;
     names_[id] = name;
     ids_[name] = id;
-    maker_->want(name);
+    if (maker_) maker_->want(name);
 #else
     const double seconds = wavSeconds(path);
     if (seconds < 0) return 0;
@@ -134,8 +159,8 @@ double MixerAudio::duration(SoundId sound) const {
 Audio::ChannelId MixerAudio::play(SoundId sound, double startMs, int repeats, double volume) {
 #ifdef __EMSCRIPTEN__
     if (!chunks_.count(sound)) {
-        if (!seconds_.count(sound)) return 0;
-        maker_->hurry(names_[sound]);
+        if (silent_ || !seconds_.count(sound)) return 0;
+        if (maker_) maker_->hurry(names_[sound]);
         waiting_.push_back({nextChannel_, sound, startMs, repeats, volume});
         return nextChannel_++;
     }
@@ -242,6 +267,40 @@ void MixerAudio::pump([[maybe_unused]] double seconds) {
 }
 
 #ifdef __EMSCRIPTEN__
+// The recipes read, and the sounds loaded so far queued in the order loaded, those already asked to play
+// first; one with no recipe is dropped.
+void MixerAudio::makeMaker() {
+    maker_ = std::make_unique<SoundMaker>(recipeFolder_);
+    for (auto it = names_.begin(); it != names_.end();) {
+        if (maker_->has(it->second)) {
+            maker_->want(it->second);
+            ++it;
+            continue;
+        }
+        endWaiting([&](const Waiting& w) { return w.sound == it->first; });
+        seconds_.erase(it->first);
+        ids_.erase(it->second);
+        it = names_.erase(it);
+    }
+    for (const Waiting& w : waiting_) maker_->hurry(names_[w.sound]);
+}
+
+void MixerAudio::silence() {
+    silent_ = true;
+    endWaiting([](const Waiting&) { return true; });
+}
+
+void MixerAudio::endWaiting(const std::function<bool(const Waiting&)>& which) {
+    for (auto it = waiting_.begin(); it != waiting_.end();) {
+        if (!which(*it)) {
+            ++it;
+            continue;
+        }
+        ended_.push_back(it->id);
+        it = waiting_.erase(it);
+    }
+}
+
 MixerAudio::Waiting* MixerAudio::waiting(ChannelId id) {
     auto it = std::find_if(waiting_.begin(), waiting_.end(), [&](const Waiting& w) { return w.id == id; });
     return it == waiting_.end() ? nullptr : &*it;

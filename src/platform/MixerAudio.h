@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -22,11 +23,16 @@ class WorkerThread;
 // a slice of a few milliseconds an animation frame, in the order loaded (a sound's file there, NAME.length
 // beside the recipes, holds its length in samples); a play asked for before its sound is made moves it to
 // the front, and starts between the frames after it is made, fading in to the volume it has by then.
+// There the device opens, and the recipes are read, only when openDevice() is called: a page's first sound
+// output takes tens of milliseconds to open, which its first frame need not wait for.
 class MixerAudio : public Audio {
 public:
-    // Opens the audio device; throws std::runtime_error when there is none.
+    // Opens the audio device (in a browser, not yet); throws std::runtime_error when there is none.
     MixerAudio();
     ~MixerAudio() override;
+    // Opens the device once; throws std::runtime_error when there is none, or, in a browser, when the
+    // recipes cannot be read: its plays then end and later ones get no channel.
+    void openDevice();
 
     SoundId load(const std::string& path) override;
     double duration(SoundId sound) const override;
@@ -42,6 +48,7 @@ private:
         ChannelId id = 0;                  // 0 when nothing of ours plays there
         Mix_Chunk* offsetChunk = nullptr;  // owned, or null when the sound's own chunk plays
     };
+    void openMixer();
     static void channelFinished(int mixerChannel);
     Play* find(ChannelId id);
     ChannelId start(ChannelId id, Mix_Chunk* chunk, double startMs, int repeats, double volume);
@@ -59,6 +66,7 @@ private:
     int frequency_ = 0;
     int frameBytes_ = 0;
     int deviceChannels_ = 0;
+    bool deviceOpen_ = false;
 
     std::unique_ptr<WorkerThread> converter_;  // stopped first, while the rest is there
 
@@ -80,6 +88,9 @@ private:
     // Work on the sounds for at most kSlice, once an animation frame: the frames it catches up on share it.
     static constexpr double kSlice = 0.004, kSliceEvery = 0.008;  // seconds
     Waiting* waiting(ChannelId id);
+    void makeMaker();
+    void silence();
+    void endWaiting(const std::function<bool(const Waiting&)>& which);
     void startWaiting();
     void rampUp(double seconds);
     void makeSounds();
@@ -87,7 +98,9 @@ private:
     void convertSome();
     std::vector<Waiting> waiting_;
     std::map<ChannelId, Ramp> ramps_;
-    std::unique_ptr<SoundMaker> maker_;  // made with the first sound loaded, from the recipes beside it
+    std::string recipeFolder_;           // beside the first sound loaded
+    std::unique_ptr<SoundMaker> maker_;  // made once the device is open
+    bool silent_ = false;                // the device or the recipes failed
     std::map<SoundId, std::string> names_;
     std::map<std::string, SoundId> ids_;
     std::map<SoundId, std::vector<int16_t>> samples_;  // what the chunks of made sounds play
