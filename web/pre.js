@@ -13,9 +13,6 @@ function autoResumeAudioContext(ctx) {
   });
 }
 
-// The page may have opened the output already, while the files downloaded.
-if (Module.SDL2 && Module.SDL2.audioContext) autoResumeAudioContext(Module.SDL2.audioContext);
-
 (function () {
   var hidden = false;
   var tellGame = function (gained) {

@@ -7,6 +7,7 @@
 
 #include <iostream>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/Bitmap.h"
 #include "platform/FrameClock.h"
@@ -18,6 +19,10 @@
 #include "platform/SilentAudio.h"
 #include "platform/SoftwareCanvas.h"
 #include "platform/WindowSize.h"
+
+namespace {
+void reportSilence(const std::exception& why) { std::cerr << "zubo: " << why.what() << "; the game runs silent\n"; }
+}
 
 WindowHost::WindowHost(const std::string& assetRoot, const std::string& storeFolder, uint64_t seed)
     : assets_(assetRoot), random_(seed) {
@@ -59,12 +64,19 @@ void WindowHost::open() {
 #endif
     noteDrawSize(firstPixelWidth_, firstPixelHeight_);
 
+#ifdef __EMSCRIPTEN__
+    // A page's sound output is opened once its first frames are shown: see openSound().
+    auto mixer = std::make_unique<MixerAudio>();
+    soundToOpen_ = mixer.get();
+    audio_ = std::move(mixer);
+#else
     try {
         audio_ = std::make_unique<MixerAudio>();
     } catch (const std::exception& e) {
-        std::cerr << "zubo: " << e.what() << "; the game runs silent\n";
+        reportSilence(e);
         audio_ = std::make_unique<SilentAudio>();
     }
+#endif
     services_.stage = &stage_;
     services_.assets = &assets_;
     services_.audio = audio_.get();
@@ -193,8 +205,21 @@ void WindowHost::handleEvents(WindowListener& listener, bool& quit) {
     }
 }
 
+// A browser's first sound output takes tens of milliseconds to open, which the first frames do not wait
+// for (the page takes its loading screen away with the second); sounds asked for meanwhile start once it
+// is open.
+void WindowHost::openSound() {
+    MixerAudio* mixer = std::exchange(soundToOpen_, nullptr);
+    try {
+        mixer->openDevice();
+    } catch (const std::exception& e) {
+        reportSilence(e);
+    }
+}
+
 bool WindowHost::iterate(WindowListener& listener) {
     openRenderer();
+    if (soundToOpen_ && framesShown_ >= 2) openSound();
     if (!clock_) clock_ = std::make_unique<FrameClock>();
     bool quit = false;
     handleEvents(listener, quit);
@@ -207,6 +232,7 @@ bool WindowHost::iterate(WindowListener& listener) {
         SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
         renderer_->render(stage_, w, h);
         SDL_RenderPresent(sdlRenderer_);
+        ++framesShown_;
         listener.drawn(1e6 * double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency()));
     }
     return !quit && !listener.finished();

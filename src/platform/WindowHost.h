@@ -15,6 +15,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 class FrameClock;
+class MixerAudio;
 class Renderer;
 class SoftwareCanvas;
 
@@ -62,6 +63,7 @@ public:
 
 private:
     void open();  // the window and the sound
+    void openSound();
     static WindowSize firstWindowSize();
     // The density pictures are rasterised at ahead of need: from the drawing size, or the window's before
     // there is a renderer.
@@ -73,6 +75,8 @@ private:
     DisplayObject stage_;
     AssetLibrary assets_;
     std::unique_ptr<Audio> audio_;
+    MixerAudio* soundToOpen_ = nullptr;  // a page's, opened once its first frames have been shown
+    int framesShown_ = 0;
     std::unique_ptr<KeyValueStore> store_;
     RandomSource random_;
     EventLog events_;
