@@ -1,18 +1,22 @@
 // The yardstick for the game's start and memory: a bare SDL program that opens an audio device and plays
 // silence, opens a window of the game's size with an accelerated, vsynced renderer, presents one 360 x 640 texture
 // (uploaded from memory, as the game's first picture is) and exits; with a frame count, it presents that
-// many frames of the same texture first.
+// many frames of the same texture first. With "as-game" after it, the renderer is chosen as the game
+// chooses its own (SDL's software renderer on a machine with no graphics card); else SDL's default.
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "Yardstick.h"
+#include "platform/RenderDriver.h"
 
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
+    if (argc > 2 && std::strcmp(argv[2], "as-game") == 0) RenderDriver::preferSoftwareWithoutGraphicsCard();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "bare window: %s\n", SDL_GetError());
         return 2;

@@ -129,7 +129,9 @@ Audio::SoundId MixerAudio::load(const std::string& path) {
     seconds_[id] = seconds;
     paths_[id] = path;
     if (!converter_) converter_ = std::make_unique<WorkerThread>("zubo sounds");
-    converter_->post([this, id, path] { converted(id, Mix_LoadWAV(path.c_str())); });
+    converter_->post([this, id, path] {
+        if (!isConverted(id)) converted(id, Mix_LoadWAV(path.c_str()));  // else a play converted it first
+    });
 #endif
     return id;
 }
@@ -137,6 +139,11 @@ Audio::SoundId MixerAudio::load(const std::string& path) {
 void MixerAudio::converted(SoundId sound, Mix_Chunk* chunk) {
     std::lock_guard<std::mutex> lock(chunksLock_);
     if (!chunks_.emplace(sound, chunk).second && chunk) Mix_FreeChunk(chunk);  // the other thread's came first
+}
+
+bool MixerAudio::isConverted(SoundId sound) {
+    std::lock_guard<std::mutex> lock(chunksLock_);
+    return chunks_.count(sound) != 0;
 }
 
 Mix_Chunk* MixerAudio::chunk(SoundId sound) {
@@ -161,6 +168,13 @@ Audio::ChannelId MixerAudio::play(SoundId sound, double startMs, int repeats, do
     if (!chunks_.count(sound)) {
         if (silent_ || !seconds_.count(sound)) return 0;
         if (maker_) maker_->hurry(names_[sound]);
+        waiting_.push_back({nextChannel_, sound, startMs, repeats, volume});
+        return nextChannel_++;
+    }
+#else
+    // Music takes tens of milliseconds to convert, which whoever asks for it (the game's first frame among
+    // them) should not spend: it starts a moment later instead.
+    if (duration(sound) > kLongSound && !isConverted(sound)) {
         waiting_.push_back({nextChannel_, sound, startMs, repeats, volume});
         return nextChannel_++;
     }
@@ -203,23 +217,19 @@ MixerAudio::Play* MixerAudio::find(ChannelId id) {
 }
 
 void MixerAudio::setVolume(ChannelId channel, double volume) {
-#ifdef __EMSCRIPTEN__
     if (Waiting* w = waiting(channel)) w->volume = volume;
     if (auto ramp = ramps_.find(channel); ramp != ramps_.end()) {
         ramp->second.volume = volume;
         volume *= ramp->second.reached();
     }
-#endif
     if (Play* play = find(channel)) Mix_Volume(int(play - plays_.data()), mixerVolume(volume));
 }
 
 void MixerAudio::stop(ChannelId channel) {
-#ifdef __EMSCRIPTEN__
     if (Waiting* w = waiting(channel)) {
         waiting_.erase(waiting_.begin() + (w - waiting_.data()));
         return;
     }
-#endif
     Play* play = find(channel);
     if (!play) return;
     release(*play);  // forget it first, so the finish notice that Mix_HaltChannel raises is not an end
@@ -228,9 +238,7 @@ void MixerAudio::stop(ChannelId channel) {
 
 bool MixerAudio::isPlaying(ChannelId channel) const {
     auto* self = const_cast<MixerAudio*>(this);
-#ifdef __EMSCRIPTEN__
     if (self->waiting(channel)) return true;
-#endif
     return self->find(channel) != nullptr;
 }
 
@@ -243,7 +251,7 @@ void MixerAudio::release(Play& play) {
     play = {};
 }
 
-void MixerAudio::pump([[maybe_unused]] double seconds) {
+void MixerAudio::pump(double seconds) {
     finishing_.clear();
     {
         std::lock_guard<std::mutex> lock(finishedLock_);
@@ -258,12 +266,43 @@ void MixerAudio::pump([[maybe_unused]] double seconds) {
         release(play);
         ended_.push_back(id);
     }
-#ifdef __EMSCRIPTEN__
     for (Waiting& w : waiting_) w.waited += seconds;
     rampUp(seconds);
+#ifdef __EMSCRIPTEN__
     makeSounds();
-    startWaiting();
 #endif
+    startWaiting();
+}
+
+MixerAudio::Waiting* MixerAudio::waiting(ChannelId id) {
+    auto it = std::find_if(waiting_.begin(), waiting_.end(), [&](const Waiting& w) { return w.id == id; });
+    return it == waiting_.end() ? nullptr : &*it;
+}
+
+void MixerAudio::startWaiting() {
+    for (size_t i = 0; i < waiting_.size();) {
+        const Waiting w = waiting_[i];
+        if (!isConverted(w.sound)) {
+            ++i;
+            continue;
+        }
+        waiting_.erase(waiting_.begin() + long(i));
+        // A play that starts late fades in over about as long as it waited, so that it never starts at
+        // once at the volume a fade has reached meanwhile.
+        const bool late = w.waited > 0;
+        if (start(w.id, chunk(w.sound), w.startMs, w.repeats, late ? 0.0 : w.volume) == 0) ended_.push_back(w.id);
+        else if (late) ramps_[w.id] = {std::clamp(w.waited, kShortestRamp, kLongestRamp), 0.0, w.volume};
+    }
+}
+
+void MixerAudio::rampUp(double seconds) {
+    for (auto it = ramps_.begin(); it != ramps_.end();) {
+        Play* play = find(it->first);
+        Ramp& ramp = it->second;
+        ramp.elapsed += seconds;
+        if (play) Mix_Volume(int(play - plays_.data()), mixerVolume(ramp.volume * ramp.reached()));
+        it = !play || ramp.reached() >= 1 ? ramps_.erase(it) : std::next(it);
+    }
 }
 
 #ifdef __EMSCRIPTEN__
@@ -299,11 +338,6 @@ void MixerAudio::endWaiting(const std::function<bool(const Waiting&)>& which) {
         ended_.push_back(it->id);
         it = waiting_.erase(it);
     }
-}
-
-MixerAudio::Waiting* MixerAudio::waiting(ChannelId id) {
-    auto it = std::find_if(waiting_.begin(), waiting_.end(), [&](const Waiting& w) { return w.id == id; });
-    return it == waiting_.end() ? nullptr : &*it;
 }
 
 void MixerAudio::makeSounds() {
@@ -350,29 +384,4 @@ void MixerAudio::convertSome() {
     converting_.reset();
 }
 
-void MixerAudio::startWaiting() {
-    for (size_t i = 0; i < waiting_.size();) {
-        const Waiting w = waiting_[i];
-        if (!chunks_.count(w.sound)) {
-            ++i;
-            continue;
-        }
-        waiting_.erase(waiting_.begin() + long(i));
-        // A play that starts late fades in over about as long as it waited, so that it never starts at
-        // once at the volume a fade has reached meanwhile.
-        const bool late = w.waited > 0;
-        if (start(w.id, chunks_[w.sound], w.startMs, w.repeats, late ? 0.0 : w.volume) == 0) ended_.push_back(w.id);
-        else if (late) ramps_[w.id] = {std::clamp(w.waited, kShortestRamp, kLongestRamp), 0.0, w.volume};
-    }
-}
-
-void MixerAudio::rampUp(double seconds) {
-    for (auto it = ramps_.begin(); it != ramps_.end();) {
-        Play* play = find(it->first);
-        Ramp& ramp = it->second;
-        ramp.elapsed += seconds;
-        if (play) Mix_Volume(int(play - plays_.data()), mixerVolume(ramp.volume * ramp.reached()));
-        it = !play || ramp.reached() >= 1 ? ramps_.erase(it) : std::next(it);
-    }
-}
 #endif

@@ -14,6 +14,7 @@
 #include "platform/HeadlessHost.h"
 #include "platform/Letterbox.h"
 #include "platform/MixerAudio.h"
+#include "platform/RenderDriver.h"
 #include "platform/Renderer.h"
 #include "platform/SilentAudio.h"
 #include "platform/SoftwareCanvas.h"
@@ -37,7 +38,11 @@ WindowHost::WindowHost(const std::string& assetRoot, uint64_t seed) : assets_(as
 }
 
 void WindowHost::open() {
+    // SDL's hints are set before the threads that may read them start.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers are handled as fingers, once
+#ifndef __EMSCRIPTEN__
+    RenderDriver::preferSoftwareWithoutGraphicsCard();
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("no display available (") + SDL_GetError() + ")");
     // SDL falls back to drawing nowhere when there is no display; that is no window for a player.
@@ -105,9 +110,10 @@ WindowSize WindowHost::firstWindowSize() {
 void WindowHost::openRenderer() {
     if (sdlRenderer_) return;
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    vsync_ = sdlRenderer_ != nullptr;
     if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdlRenderer_) throw std::runtime_error(std::string("cannot draw in the window (") + SDL_GetError() + ")");
+    SDL_RendererInfo info{};
+    vsync_ = SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     renderer_ = std::make_unique<Renderer>(sdlRenderer_);
 #ifdef __EMSCRIPTEN__
     // The page has no thread to render pictures ahead on: a dense screen's first frame comes sooner, its
