@@ -41,6 +41,13 @@ std::vector<int> MixerAudio::finished_;
 
 namespace {
 constexpr int kChannels = 32;  // two music loops and plenty of effects at once
+#ifdef __EMSCRIPTEN__
+constexpr int kMixRate = 44100, kMixChannels = 2, kMixFrames = 1024;
+#else
+// As the sounds are made: loading one is a copy, not a conversion, and keeps a quarter of the samples;
+// SDL reaches the device's own rate as it plays. 512 frames are the same 23 ms of latency as 1024 at 44.1 kHz.
+constexpr int kMixRate = 22050, kMixChannels = 1, kMixFrames = 512;
+#endif
 
 int mixerVolume(double volume) { return int(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)); }
 }
@@ -69,7 +76,7 @@ void MixerAudio::openDevice() {
 
 void MixerAudio::openMixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(std::string("no audio: ") + SDL_GetError());
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (Mix_OpenAudio(kMixRate, AUDIO_S16SYS, kMixChannels, kMixFrames) != 0) {
         // The subsystem stays up for whoever shuts SDL down: quitting it here waits up to 100 ms for the
         // driver's device watcher, and the game would open its window that much later.
         throw std::runtime_error(std::string("no audio device: ") + Mix_GetError());
@@ -129,9 +136,7 @@ Audio::SoundId MixerAudio::load(const std::string& path) {
     seconds_[id] = seconds;
     paths_[id] = path;
     if (!converter_) converter_ = std::make_unique<WorkerThread>("zubo sounds");
-    converter_->post([this, id, path] {
-        if (!isConverted(id)) converted(id, Mix_LoadWAV(path.c_str()));  // else a play converted it first
-    });
+    converter_->post([this, id, path] { converted(id, Mix_LoadWAV(path.c_str())); });
 #endif
     return id;
 }
@@ -139,11 +144,6 @@ Audio::SoundId MixerAudio::load(const std::string& path) {
 void MixerAudio::converted(SoundId sound, Mix_Chunk* chunk) {
     std::lock_guard<std::mutex> lock(chunksLock_);
     if (!chunks_.emplace(sound, chunk).second && chunk) Mix_FreeChunk(chunk);  // the other thread's came first
-}
-
-bool MixerAudio::isConverted(SoundId sound) {
-    std::lock_guard<std::mutex> lock(chunksLock_);
-    return chunks_.count(sound) != 0;
 }
 
 Mix_Chunk* MixerAudio::chunk(SoundId sound) {
@@ -168,13 +168,6 @@ Audio::ChannelId MixerAudio::play(SoundId sound, double startMs, int repeats, do
     if (!chunks_.count(sound)) {
         if (silent_ || !seconds_.count(sound)) return 0;
         if (maker_) maker_->hurry(names_[sound]);
-        waiting_.push_back({nextChannel_, sound, startMs, repeats, volume});
-        return nextChannel_++;
-    }
-#else
-    // Music takes tens of milliseconds to convert, which whoever asks for it (the game's first frame among
-    // them) should not spend: it starts a moment later instead.
-    if (duration(sound) > kLongSound && !isConverted(sound)) {
         waiting_.push_back({nextChannel_, sound, startMs, repeats, volume});
         return nextChannel_++;
     }
@@ -217,19 +210,23 @@ MixerAudio::Play* MixerAudio::find(ChannelId id) {
 }
 
 void MixerAudio::setVolume(ChannelId channel, double volume) {
+#ifdef __EMSCRIPTEN__
     if (Waiting* w = waiting(channel)) w->volume = volume;
     if (auto ramp = ramps_.find(channel); ramp != ramps_.end()) {
         ramp->second.volume = volume;
         volume *= ramp->second.reached();
     }
+#endif
     if (Play* play = find(channel)) Mix_Volume(int(play - plays_.data()), mixerVolume(volume));
 }
 
 void MixerAudio::stop(ChannelId channel) {
+#ifdef __EMSCRIPTEN__
     if (Waiting* w = waiting(channel)) {
         waiting_.erase(waiting_.begin() + (w - waiting_.data()));
         return;
     }
+#endif
     Play* play = find(channel);
     if (!play) return;
     release(*play);  // forget it first, so the finish notice that Mix_HaltChannel raises is not an end
@@ -238,7 +235,9 @@ void MixerAudio::stop(ChannelId channel) {
 
 bool MixerAudio::isPlaying(ChannelId channel) const {
     auto* self = const_cast<MixerAudio*>(this);
+#ifdef __EMSCRIPTEN__
     if (self->waiting(channel)) return true;
+#endif
     return self->find(channel) != nullptr;
 }
 
@@ -251,7 +250,7 @@ void MixerAudio::release(Play& play) {
     play = {};
 }
 
-void MixerAudio::pump(double seconds) {
+void MixerAudio::pump([[maybe_unused]] double seconds) {
     finishing_.clear();
     {
         std::lock_guard<std::mutex> lock(finishedLock_);
@@ -266,43 +265,12 @@ void MixerAudio::pump(double seconds) {
         release(play);
         ended_.push_back(id);
     }
+#ifdef __EMSCRIPTEN__
     for (Waiting& w : waiting_) w.waited += seconds;
     rampUp(seconds);
-#ifdef __EMSCRIPTEN__
     makeSounds();
-#endif
     startWaiting();
-}
-
-MixerAudio::Waiting* MixerAudio::waiting(ChannelId id) {
-    auto it = std::find_if(waiting_.begin(), waiting_.end(), [&](const Waiting& w) { return w.id == id; });
-    return it == waiting_.end() ? nullptr : &*it;
-}
-
-void MixerAudio::startWaiting() {
-    for (size_t i = 0; i < waiting_.size();) {
-        const Waiting w = waiting_[i];
-        if (!isConverted(w.sound)) {
-            ++i;
-            continue;
-        }
-        waiting_.erase(waiting_.begin() + long(i));
-        // A play that starts late fades in over about as long as it waited, so that it never starts at
-        // once at the volume a fade has reached meanwhile.
-        const bool late = w.waited > 0;
-        if (start(w.id, chunk(w.sound), w.startMs, w.repeats, late ? 0.0 : w.volume) == 0) ended_.push_back(w.id);
-        else if (late) ramps_[w.id] = {std::clamp(w.waited, kShortestRamp, kLongestRamp), 0.0, w.volume};
-    }
-}
-
-void MixerAudio::rampUp(double seconds) {
-    for (auto it = ramps_.begin(); it != ramps_.end();) {
-        Play* play = find(it->first);
-        Ramp& ramp = it->second;
-        ramp.elapsed += seconds;
-        if (play) Mix_Volume(int(play - plays_.data()), mixerVolume(ramp.volume * ramp.reached()));
-        it = !play || ramp.reached() >= 1 ? ramps_.erase(it) : std::next(it);
-    }
+#endif
 }
 
 #ifdef __EMSCRIPTEN__
@@ -338,6 +306,11 @@ void MixerAudio::endWaiting(const std::function<bool(const Waiting&)>& which) {
         ended_.push_back(it->id);
         it = waiting_.erase(it);
     }
+}
+
+MixerAudio::Waiting* MixerAudio::waiting(ChannelId id) {
+    auto it = std::find_if(waiting_.begin(), waiting_.end(), [&](const Waiting& w) { return w.id == id; });
+    return it == waiting_.end() ? nullptr : &*it;
 }
 
 void MixerAudio::makeSounds() {
@@ -384,4 +357,29 @@ void MixerAudio::convertSome() {
     converting_.reset();
 }
 
+void MixerAudio::startWaiting() {
+    for (size_t i = 0; i < waiting_.size();) {
+        const Waiting w = waiting_[i];
+        if (!chunks_.count(w.sound)) {
+            ++i;
+            continue;
+        }
+        waiting_.erase(waiting_.begin() + long(i));
+        // A play that starts late fades in over about as long as it waited, so that it never starts at
+        // once at the volume a fade has reached meanwhile.
+        const bool late = w.waited > 0;
+        if (start(w.id, chunks_[w.sound], w.startMs, w.repeats, late ? 0.0 : w.volume) == 0) ended_.push_back(w.id);
+        else if (late) ramps_[w.id] = {std::clamp(w.waited, kShortestRamp, kLongestRamp), 0.0, w.volume};
+    }
+}
+
+void MixerAudio::rampUp(double seconds) {
+    for (auto it = ramps_.begin(); it != ramps_.end();) {
+        Play* play = find(it->first);
+        Ramp& ramp = it->second;
+        ramp.elapsed += seconds;
+        if (play) Mix_Volume(int(play - plays_.data()), mixerVolume(ramp.volume * ramp.reached()));
+        it = !play || ramp.reached() >= 1 ? ramps_.erase(it) : std::next(it);
+    }
+}
 #endif

@@ -18,8 +18,7 @@ class WorkerThread;
 // views the samples from there; it is released once its channel has ended.
 // A sound's length is read from its file at once; its samples are converted for the device on a background
 // thread, in the order the sounds were loaded; a play that comes first converts its own sound at once, and
-// the one finished first is kept, but a long sound's (music, long to convert) starts a moment later, once
-// the converter has it, fading in to the volume it has by then.
+// the one finished first is kept.
 // In a browser, where the game has no second thread, the sounds are made from their recipes between frames,
 // a slice of a few milliseconds an animation frame, in the order loaded (a sound's file there, NAME.length
 // beside the recipes, holds its length in samples); a play asked for before its sound is made moves it to
@@ -56,7 +55,6 @@ private:
     void release(Play& play);
     void converted(SoundId sound, Mix_Chunk* chunk);  // null when the file could not be read
     Mix_Chunk* chunk(SoundId sound);                   // converted here when the converter has not yet
-    bool isConverted(SoundId sound);
 
     std::map<SoundId, double> seconds_;
     std::map<SoundId, std::string> paths_;
@@ -72,7 +70,8 @@ private:
 
     std::unique_ptr<WorkerThread> converter_;  // stopped first, while the rest is there
 
-    struct Waiting {  // a play whose sound is not ready yet
+#ifdef __EMSCRIPTEN__
+    struct Waiting {  // a play whose sound is not made yet
         ChannelId id;
         SoundId sound;
         double startMs;
@@ -85,23 +84,20 @@ private:
         double reached() const { return std::min(1.0, elapsed / seconds); }
     };
     static constexpr double kShortestRamp = 0.25, kLongestRamp = 0.5;  // seconds
-    static constexpr double kLongSound = 5.0;  // seconds: effects are shorter, music longer
-    Waiting* waiting(ChannelId id);
-    void startWaiting();
-    void rampUp(double seconds);
-    std::vector<Waiting> waiting_;
-    std::map<ChannelId, Ramp> ramps_;
-
-#ifdef __EMSCRIPTEN__
     struct Converting;  // a sound made, on its way to the mixer's format
     // Work on the sounds for at most kSlice, once an animation frame: the frames it catches up on share it.
     static constexpr double kSlice = 0.004, kSliceEvery = 0.008;  // seconds
+    Waiting* waiting(ChannelId id);
     void makeMaker();
     void silence();
     void endWaiting(const std::function<bool(const Waiting&)>& which);
+    void startWaiting();
+    void rampUp(double seconds);
     void makeSounds();
     void startConverting(SoundId sound, std::vector<int16_t> samples);
     void convertSome();
+    std::vector<Waiting> waiting_;
+    std::map<ChannelId, Ramp> ramps_;
     std::string recipeFolder_;           // beside the first sound loaded
     std::unique_ptr<SoundMaker> maker_;  // made once the device is open
     bool silent_ = false;                // the device or the recipes failed

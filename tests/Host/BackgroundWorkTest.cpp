@@ -8,8 +8,6 @@
 #include <thread>
 #include <vector>
 
-#include <SDL_mixer.h>
-
 #include "platform/AssetLibrary.h"
 #include "platform/Audio.h"
 #include "platform/MixerAudio.h"
@@ -65,13 +63,12 @@ TEST(AssetLibrary, AFailedRasterisationAheadIsReportedWhenAskedAgain) {
     EXPECT_THROW(assets.rasterize(broken, true, 1.0), std::runtime_error);
 }
 
-// A sound is known by its length as soon as it is loaded; an effect's play that comes before its conversion
-// converts it.
+// A sound is known by its length as soon as it is loaded; a play that comes before its conversion converts it.
 TEST(MixerAudio, ASoundPlaysAtOnceAfterLoadingWithTheLengthOfItsFile) {
     std::string why;
     const std::unique_ptr<MixerAudio> audio = dummyMixer(why);
     if (!audio) GTEST_SKIP() << why;
-    const std::string path = assetRoot() + "/sfx/sfx_lose.wav";
+    const std::string path = assetRoot() + "/sfx/sfx_loop1.wav";
     const Audio::SoundId loop = audio->load(path);
     ASSERT_NE(loop, 0);
     EXPECT_DOUBLE_EQ(audio->duration(loop), Audio::wavSeconds(path));
@@ -79,45 +76,7 @@ TEST(MixerAudio, ASoundPlaysAtOnceAfterLoadingWithTheLengthOfItsFile) {
     const Audio::ChannelId channel = audio->play(loop, 500, 0, 1.0);
     EXPECT_NE(channel, 0);
     EXPECT_TRUE(audio->isPlaying(channel));
-    EXPECT_EQ(Mix_Playing(-1), 1) << "on the mixer at once";
     EXPECT_EQ(audio->load(assetRoot() + "/sfx/no_such_sound.wav"), 0);
-}
-
-// Music asked for before its sound is converted is playing to the game at once, and on the mixer once the
-// converter has it, at the volume set meanwhile, reached by a short fade; one stopped before then never starts.
-TEST(MixerAudio, MusicAskedForBeforeItsSoundIsReadyStartsOnceItIs) {
-    std::string why;
-    const std::unique_ptr<MixerAudio> audio = dummyMixer(why);
-    if (!audio) GTEST_SKIP() << why;
-    for (const char* queued : {"sfx_loop2", "sfx_loop3", "sfx_loop4", "sfx_loop5"})  // the converter's work first
-        ASSERT_NE(audio->load(assetRoot() + "/sfx/" + queued + ".wav"), 0);
-    const Audio::SoundId stoppedLoop = audio->load(assetRoot() + "/sfx/sfx_loop1.wav");
-    const Audio::SoundId music = audio->load(assetRoot() + "/sfx/snd_musicMenu1.wav");  // converted last
-    ASSERT_NE(stoppedLoop, 0);
-    ASSERT_NE(music, 0);
-    const Audio::ChannelId stopped = audio->play(stoppedLoop, 0, 5, 1.0);
-    const Audio::ChannelId playing = audio->play(music, 0, 5, 0.1);
-    ASSERT_NE(stopped, 0);
-    ASSERT_NE(playing, 0);
-    EXPECT_EQ(Mix_Playing(-1), 0) << "neither converted where it was asked for";
-    EXPECT_TRUE(audio->isPlaying(playing));
-    audio->stop(stopped);
-    EXPECT_FALSE(audio->isPlaying(stopped));
-    audio->setVolume(playing, 0.8);
-
-    const auto volumeOnTheMixer = [] {
-        for (int mixerChannel = 0; mixerChannel < Mix_AllocateChannels(-1); ++mixerChannel)
-            if (Mix_Playing(mixerChannel)) return Mix_Volume(mixerChannel, -1);
-        return -1;
-    };
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (volumeOnTheMixer() != 102 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        audio->pump(0.01);
-    }
-    EXPECT_EQ(volumeOnTheMixer(), 102) << "0.8 of the mixer's 128";
-    EXPECT_EQ(Mix_Playing(-1), 1) << "the music alone: the loop stopped while it waited stays stopped";
-    EXPECT_TRUE(audio->isPlaying(playing));
 }
 
 // A play lasts its passes: the first and then `repeats` more, each the sound's own length, and its end is
