@@ -37,11 +37,13 @@ public:
 
     // The density a picture drawn at `scale` pixels per unit is rendered at: never below 1.
     static double densityFor(double scale);
-    // While held, no picture is rendered sharper than it was: one never rendered sharper is drawn at its own
-    // density. A renderer holds sharpening once a frame has spent its time on it, so that a dense screen's
-    // first frames come at once and their pictures sharpen over the frames that follow.
+    // While held, no picture or text is rendered sharper than it was: one never rendered sharper is drawn at
+    // its own density. A renderer holds sharpening once a frame has spent its time on it, so that a dense
+    // screen's first frames come at once and their pictures sharpen over the frames that follow.
     static void holdSharpening(bool held) { sharpeningHeld_ = held; }
-    static uint64_t sharpenings() { return sharpenings_; }  // pictures rendered sharper so far
+    static bool sharpeningHeld() { return sharpeningHeld_; }
+    static uint64_t sharpenings() { return sharpenings_; }  // pictures and texts rendered sharper so far
+    static void countSharpening() { ++sharpenings_; }
 
 private:
     struct Deferred {

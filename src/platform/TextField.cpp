@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Bitmap.h"
 #include "platform/Font.h"
 #include "platform/Image.h"
 #include "platform/OutsideRegion.h"
@@ -312,7 +313,12 @@ void TextField::render() {
 }
 
 DrawContent TextField::content(double density) {
-    setDensity(std::max(1.0, std::round(density * 4) / 4));
+    // Held back, text keeps the density it has, 1 before it was ever drawn, and sharpens in a later frame.
+    const double wanted = std::max(1.0, std::round(density * 4) / 4);
+    if (!Bitmap::sharpeningHeld()) {
+        if (wanted > density_) Bitmap::countSharpening();
+        setDensity(wanted);
+    }
     if (!imageValid_) render();
     return {image_.get(), -imageOffset_, -imageOffset_, true, nullptr, drawWidth_, drawHeight_};
 }

@@ -53,8 +53,14 @@ void WindowHost::open() {
         throw std::runtime_error("no display available");
     }
     const WindowSize size = firstWindowSize();
-    window_ = SDL_CreateWindow("Zubo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#ifdef __EMSCRIPTEN__
+    // The page draws with WebGL: a window made for it is not made again by the renderer, and a flat
+    // picture needs no depth buffer the size of the screen.
+    flags |= SDL_WINDOW_OPENGL;
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+#endif
+    window_ = SDL_CreateWindow("Zubo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     if (!window_) throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() + ")");
     SDL_SetWindowMinimumSize(window_, WindowSize::MIN_WIDTH, WindowSize::MIN_HEIGHT);
     firstPixelWidth_ = size.width;
@@ -65,7 +71,7 @@ void WindowHost::open() {
     noteDrawSize(firstPixelWidth_, firstPixelHeight_);
 
 #ifdef __EMSCRIPTEN__
-    // A page's sound output is opened once its first frames are shown: see openSound().
+    // A page's sound output is opened once its first frame is shown: see openSound().
     auto mixer = std::make_unique<MixerAudio>();
     soundToOpen_ = mixer.get();
     audio_ = std::move(mixer);
@@ -205,9 +211,8 @@ void WindowHost::handleEvents(WindowListener& listener, bool& quit) {
     }
 }
 
-// A browser's first sound output takes tens of milliseconds to open, which the first frames do not wait
-// for (the page takes its loading screen away with the second); sounds asked for meanwhile start once it
-// is open.
+// A browser's first sound output takes tens of milliseconds to open, which the first frame, shown as the
+// page takes its loading screen away, does not wait for; sounds asked for meanwhile start once it is open.
 void WindowHost::openSound() {
     MixerAudio* mixer = std::exchange(soundToOpen_, nullptr);
     try {
@@ -219,7 +224,7 @@ void WindowHost::openSound() {
 
 bool WindowHost::iterate(WindowListener& listener) {
     openRenderer();
-    if (soundToOpen_ && framesShown_ >= 2) openSound();
+    if (soundToOpen_ && frameShown_) openSound();
     if (!clock_) clock_ = std::make_unique<FrameClock>();
     bool quit = false;
     handleEvents(listener, quit);
@@ -232,7 +237,7 @@ bool WindowHost::iterate(WindowListener& listener) {
         SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
         renderer_->render(stage_, w, h);
         SDL_RenderPresent(sdlRenderer_);
-        ++framesShown_;
+        frameShown_ = true;
         listener.drawn(1e6 * double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency()));
     }
     return !quit && !listener.finished();

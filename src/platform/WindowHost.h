@@ -75,8 +75,8 @@ private:
     DisplayObject stage_;
     AssetLibrary assets_;
     std::unique_ptr<Audio> audio_;
-    MixerAudio* soundToOpen_ = nullptr;  // a page's, opened once its first frames have been shown
-    int framesShown_ = 0;
+    MixerAudio* soundToOpen_ = nullptr;  // a page's, opened once its first frame has been shown
+    bool frameShown_ = false;
     std::unique_ptr<KeyValueStore> store_;
     RandomSource random_;
     EventLog events_;

@@ -6,6 +6,7 @@
 #include "platform/HostServices.h"
 #include "platform/Renderer.h"
 #include "platform/SoftwareCanvas.h"
+#include "platform/TextField.h"
 
 // On a denser screen every picture and text is drawn from a sharper rendering, in exactly the same logical
 // rectangle.
@@ -39,8 +40,8 @@ int differingPixels(const SoftwareCanvas& a, const SoftwareCanvas& b) {
 }
 }  // namespace
 
-// With a time for sharpening, the first frame draws every picture at its own density, in the same
-// rectangles; the frames that follow sharpen them, at least one a frame, until the screen is the one a
+// With a time for sharpening, the first frame draws every picture at its own density and every text at
+// density 1, in the same rectangles; the frames that follow sharpen them, at least one a frame, until the screen is the one a
 // frame with time draws.
 TEST(Density, PicturesHeldBackFromSharpeningCatchUpOverTheFollowingFrames) {
     GameHarness unhurried, hurried;
@@ -60,4 +61,24 @@ TEST(Density, PicturesHeldBackFromSharpeningCatchUpOverTheFollowingFrames) {
     }
     EXPECT_EQ(differingPixels(reference, canvas), 0) << "still not sharp after " << frames << " frames";
     EXPECT_GT(frames, 2);
+}
+
+// Held back, a text never drawn comes at density 1, and one drawn sharper stays as sharp when it changes;
+// let go, it is drawn at the density asked for, which counts as a sharpening once.
+TEST(Density, HeldTextKeepsTheDensityItHas) {
+    GameHarness game;
+    TextField field;
+    field.setFormat(game.ctx().text.normal);
+    field.setText("Tap to play");
+    Bitmap::holdSharpening(true);
+    EXPECT_EQ(field.content(3.0).image->density(), 1.0);
+    Bitmap::holdSharpening(false);
+    const uint64_t before = Bitmap::sharpenings();
+    EXPECT_EQ(field.content(3.0).image->density(), 3.0);
+    field.content(3.0);
+    EXPECT_EQ(Bitmap::sharpenings(), before + 1);
+    Bitmap::holdSharpening(true);
+    field.setText("Tap to play again");
+    EXPECT_EQ(field.content(4.0).image->density(), 3.0);
+    Bitmap::holdSharpening(false);
 }

@@ -103,8 +103,9 @@ async function musicFadesIn() {
 
 // When each step of starting is reached, in milliseconds since the page was asked for, read from outside
 // the page so that any build can be timed: the loading screen's first paint, each file's arrival, the
-// code instantiated, main() called, the store read, the game built, its first frame run, and the next
-// animation frame, by which that frame has been shown.
+// code instantiated, main() called, the store read, the game built, its first frame run, the next
+// animation frame, by which that frame has been shown, and the animation frame after the one in which the
+// loading screen went, by which the player sees the game.
 function startupProbe() {
   const at = {};
   const mark = step => { if (!(step in at)) at[step] = performance.now(); };
@@ -132,11 +133,13 @@ function startupProbe() {
     module = m;
   } });
   const frame = window.requestAnimationFrame;
-  let firstFrameTime = Infinity;  // the animation frame's time stamp
+  let firstFrameTime = Infinity, uncoveredTime = Infinity;  // the animation frames' time stamps
   window.requestAnimationFrame = function (f) {
     return frame.call(window, time => {
       if (time > firstFrameTime) mark('shown');
+      if (time > uncoveredTime) mark('seen');
       f(time);
+      if (uncoveredTime === Infinity && document.querySelector('#loading.gone')) uncoveredTime = time;
       if ('frame' in at || !module || !module.calledRun || !module._zubo_trace) return;
       const line = module.UTF8ToString(module._zubo_trace());
       if (line && JSON.parse(line).frame >= 1) {
@@ -147,12 +150,12 @@ function startupProbe() {
   };
 }
 
-const steps = ['painted', 'wasm', 'data', 'js', 'instantiated', 'main', 'store', 'built', 'frame', 'shown'];
+const steps = ['painted', 'wasm', 'data', 'js', 'instantiated', 'main', 'store', 'built', 'frame', 'shown', 'seen'];
 
-// One visit's timeline, once the first frame has run.
+// One visit's timeline, once the game is seen.
 async function visit(page, address) {
   await page.goto(address);
-  await page.waitForFunction(() => 'shown' in window.zuboStartup, null, { timeout: 30000, polling: 50 });
+  await page.waitForFunction(() => 'shown' in window.zuboStartup && 'seen' in window.zuboStartup, null, { timeout: 30000, polling: 50 });
   return page.evaluate(() => {
     const at = Object.assign({}, window.zuboStartup);
     for (const r of performance.getEntriesByType('resource')) {
